@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board.h"
+
+namespace tuko {
+
+class Sink;
+
+// All the state of the rules. The program has exactly one, owned by the main
+// window; tests make their own.
+struct Game {
+    explicit Game(Sink& sink) : sink(sink) {}
+
+    std::int32_t Board[Board_columns][Board_rows] = {};
+    std::int32_t Player_x = 0;
+    std::int32_t Player_y = 0;
+    std::int32_t Goals_left = 0;
+
+    std::int32_t Level = 0;
+    std::int32_t Level_count = 0;
+    std::string Map_file;
+    bool Playing = false;
+
+    Sink& sink;
+};
+
+}  // namespace tuko

@@ -1,0 +1,308 @@
+#include "map_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "fixture.h"
+
+namespace tuko::testing {
+namespace {
+
+const std::vector<std::string> kPlain = {
+    "#######", "#@ $ .#", "#  $ .#", "# *   #", "#    .#", "#######",
+};
+
+class Loader : public ::testing::Test {
+protected:
+    Recording_sink sink;
+    Game game{sink};
+    Temp_dir dir;
+
+    void Use(const std::string& name) { game.Map_file = dir / name; }
+
+    bool Border_is_wall() const {
+        for (int x = 0; x < Board_columns; ++x)
+            for (int y = 0; y < Board_rows; ++y)
+                if (!Is_interior(x, y) && game.Board[x][y] != Wall) return false;
+        return true;
+    }
+};
+
+TEST_F(Loader, ShowsEverySquareInReadingOrderRightAfterReadingIt) {
+    Write_map(dir / "a.mp", Level_of(kPlain));
+    Use("a.mp");
+    Mup_Read(game, 1);
+
+    ASSERT_EQ(sink.log.size(), 42u);
+    const auto codes = Level_of(kPlain);
+    for (int k = 0; k < 42; ++k) {
+        const int x = k % 7 + 1, y = k / 7 + 1;
+        EXPECT_EQ(sink.log[k], "show " + std::to_string(x) + " " + std::to_string(y) + " " +
+                                   std::to_string(codes[k]));
+    }
+    EXPECT_TRUE(Border_is_wall());
+    EXPECT_EQ(game.Board[2][2], Floor);  // the start square is stored as floor
+    EXPECT_EQ(game.Board[4][2], Box);
+    EXPECT_EQ(game.Board[3][4], Box_on_goal);
+    EXPECT_EQ(game.Player_x, 2);
+    EXPECT_EQ(game.Player_y, 2);
+    EXPECT_EQ(game.Goals_left, 3);  // the box on a goal does not count
+    EXPECT_EQ(game.Level_count, 1);
+}
+
+TEST_F(Loader, KeepsOddCodesAndStandsOnTheLastStartSquare) {
+    std::vector<std::int32_t> codes(42, 0);
+    codes[0] = 4;
+    codes[1] = 5;
+    codes[2] = 7;
+    codes[3] = -1;
+    codes[4] = 33554432;
+    codes[20] = 4;  // x 7, y 3
+    codes[22] = 4;  // x 2, y 4: last in reading order
+    Write_map(dir / "odd.mp", codes);
+    Use("odd.mp");
+    Mup_Read(game, 1);
+
+    EXPECT_EQ(game.Board[2][1], 5);
+    EXPECT_EQ(game.Board[3][1], 7);
+    EXPECT_EQ(game.Board[4][1], -1);
+    EXPECT_EQ(game.Board[5][1], 33554432);
+    EXPECT_EQ(game.Board[1][1], Floor);
+    EXPECT_EQ(game.Board[7][3], Floor);
+    EXPECT_EQ(game.Player_x, 2);
+    EXPECT_EQ(game.Player_y, 4);
+    EXPECT_EQ(sink.log[0], "show 1 1 4");
+    EXPECT_EQ(sink.log[4], "show 5 1 33554432");
+    EXPECT_EQ(game.Goals_left, 0);
+}
+
+TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
+    auto other = Level_of(kPlain);
+    other[8] = 0;  // no start square
+    Write_map(dir / "two.mp", Concat({Level_of({"@      ", "       ", "       ", "       ",
+                                                "       ", "       "}),
+                                      other}));
+    Use("two.mp");
+    Mup_Read(game, 1);
+    Mup_Read(game, 2);
+    EXPECT_EQ(game.Player_x, 1);
+    EXPECT_EQ(game.Player_y, 1);
+    EXPECT_EQ(game.Board[1][1], Wall);  // whatever the square now holds
+}
+
+TEST_F(Loader, ReloadRestoresTheLevel) {
+    Write_map(dir / "a.mp", Level_of(kPlain));
+    Use("a.mp");
+    Mup_Read(game, 1);
+    game.Board[4][2] = Floor;
+    game.Board[5][2] = Box;
+    game.Goals_left = 0;
+    game.Player_x = 3;
+    Mup_Read(game, 1);
+    EXPECT_EQ(game.Board[4][2], Box);
+    EXPECT_EQ(game.Board[5][2], Floor);
+    EXPECT_EQ(game.Goals_left, 3);
+    EXPECT_EQ(game.Player_x, 2);
+}
+
+// Whole levels counted, by file size in records and loose bytes.
+struct Count_case {
+    int records;
+    int extra_bytes;
+    int levels;
+};
+
+class Level_count_test : public Loader, public ::testing::WithParamInterface<Count_case> {};
+
+TEST_P(Level_count_test, CountsWholeLevelsOnly) {
+    const auto& c = GetParam();
+    Write_map(dir / "n.mp", std::vector<std::int32_t>(c.records, 0), c.extra_bytes);
+    Use("n.mp");
+    try {
+        Mup_Read(game, 1);
+    } catch (const EInOutError&) {
+    }
+    EXPECT_EQ(game.Level_count, c.levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Level_count_test,
+                         ::testing::Values(Count_case{0, 0, 0}, Count_case{41, 3, 0},
+                                           Count_case{42, 0, 1}, Count_case{42, 3, 1},
+                                           Count_case{85, 0, 2},  // 340 bytes
+                                           Count_case{83, 3, 1}, Count_case{126, 0, 3}));
+
+TEST_F(Loader, LevelPastTheLastStoresTheTrailingRecordsThenFails) {
+    auto trailing = Level_of(kPlain);
+    trailing.resize(10);  // #######, #@ $
+    Write_map(dir / "t.mp", Concat({Level_of(kPlain), trailing}), 2);
+    Use("t.mp");
+    Mup_Read(game, 1);
+    game.Player_x = 5;
+    game.Player_y = 5;
+    sink.log.clear();
+
+    try {
+        Mup_Read(game, 2);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, 100);
+        EXPECT_STREQ(e.what(), "Read beyond end of file");
+    }
+    EXPECT_EQ(game.Level_count, 1);
+    EXPECT_EQ(sink.log.size(), 10u);  // the failing record is not drawn
+    EXPECT_EQ(sink.log.back(), "show 3 2 0");
+    EXPECT_EQ(game.Player_x, 2);  // the start square among the records read
+    EXPECT_EQ(game.Player_y, 2);
+    EXPECT_EQ(game.Goals_left, 0);
+    EXPECT_EQ(game.Board[4][2], Box);  // cells after the failure keep their codes
+    EXPECT_EQ(game.Board[6][2], Goal);
+}
+
+TEST_F(Loader, GoalsAmongPartlyReadCellsAreCounted) {
+    Write_map(dir / "g.mp", Level_of({"..#...."}));  // 7 records: no whole level
+    Use("g.mp");
+    EXPECT_THROW(Mup_Read(game, 1), EInOutError);
+    EXPECT_EQ(game.Goals_left, 6);
+    EXPECT_EQ(sink.Shows(), 7u);
+    EXPECT_EQ(game.Level_count, 0);
+}
+
+// Levels that fail while passing over earlier ones: only the border and the count change.
+class Skip_failure : public Loader, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(Skip_failure, ChangesOnlyTheBorderAndTheCount) {
+    Write_map(dir / "two.mp", Concat({Level_of(kPlain), Level_of(kPlain)}));
+    Use("two.mp");
+    game.Board[3][3] = 77;
+    game.Goals_left = 9;
+    game.Player_x = 4;
+    game.Player_y = 4;
+    try {
+        Mup_Read(game, GetParam());
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, 100);
+    }
+    EXPECT_TRUE(Border_is_wall());
+    EXPECT_EQ(game.Level_count, 2);
+    EXPECT_EQ(game.Board[3][3], 77);
+    EXPECT_EQ(game.Goals_left, 9);
+    EXPECT_EQ(game.Player_x, 4);
+    EXPECT_EQ(game.Player_y, 4);
+    EXPECT_TRUE(sink.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Skip_failure,
+                         ::testing::Values(0, -1, INT32_MIN, 4, 1000000, INT32_MAX));
+
+// Failures at opening: only the border is rebuilt, the message names the cause.
+struct Open_case {
+    const char* name;
+    int code;
+    const char* message;
+};
+
+class Open_failure : public Loader, public ::testing::WithParamInterface<Open_case> {};
+
+TEST_P(Open_failure, ReportsTheCauseAndChangesOnlyTheBorder) {
+    std::filesystem::create_directory(dir / "folder");
+    Use(GetParam().name);
+    game.Level_count = 12;
+    game.Goals_left = 3;
+    game.Board[2][2] = 6;
+    try {
+        Mup_Read(game, 1);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, GetParam().code);
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+    EXPECT_TRUE(Border_is_wall());
+    EXPECT_EQ(game.Level_count, 12);
+    EXPECT_EQ(game.Goals_left, 3);
+    EXPECT_EQ(game.Board[2][2], 6);
+    EXPECT_TRUE(sink.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, Open_failure,
+                         ::testing::Values(Open_case{"missing.mp", 2, "File not found"},
+                                           Open_case{"nowhere/x.mp", 3, "Invalid filename"},
+                                           Open_case{"folder", 5, "File access denied"}));
+
+TEST_F(Loader, FileFolderInThePathIsAnInvalidName) {
+    Write_map(dir / "a.mp", Level_of(kPlain));
+    Use("a.mp/b.mp");
+    try {
+        Mup_Read(game, 1);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, 3);
+    }
+}
+
+TEST_F(Loader, UnreadableFileIsAccessDenied) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    Write_map(dir / "a.mp", Level_of(kPlain));
+    chmod((dir / "a.mp").c_str(), 0);
+    Use("a.mp");
+    try {
+        Mup_Read(game, 1);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, 5);
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+}
+
+TEST_F(Loader, NoFreeDescriptorIsTooManyOpenFiles) {
+    Write_map(dir / "a.mp", Level_of(kPlain));
+    Use("a.mp");
+    std::vector<int> held;
+    for (int fd; (fd = dup(0)) >= 0;) held.push_back(fd);
+    int code = 0;
+    try {
+        Mup_Read(game, 1);
+    } catch (const EInOutError& e) {
+        code = e.ErrorCode;
+    }
+    for (int fd : held) close(fd);
+    EXPECT_EQ(code, 4);
+    EXPECT_STREQ(EInOutError(4).what(), "Too many open files");
+}
+
+TEST_F(Loader, OtherErrorsShowTheirNumber) {
+    EXPECT_STREQ(EInOutError(21).what(), "I/O error 21");
+    EXPECT_STREQ(EInOutError(-7).what(), "I/O error -7");
+}
+
+TEST_F(Loader, ReadOnlyFileLoadsAndIsLeftUntouched) {
+    Write_map(dir / "ro.mp", Level_of(kPlain));
+    chmod((dir / "ro.mp").c_str(), 0444);
+    struct stat before, after;
+    stat((dir / "ro.mp").c_str(), &before);
+    Use("ro.mp");
+    Mup_Read(game, 1);
+    stat((dir / "ro.mp").c_str(), &after);
+    EXPECT_EQ(game.Level_count, 1);
+    EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+    EXPECT_EQ(before.st_size, after.st_size);
+}
+
+TEST_F(Loader, FailedLoadsLeaveNoDescriptorOpen) {
+    Write_map(dir / "a.mp", Level_of(kPlain));
+    Use("a.mp");
+    const int probe_before = dup(0);
+    close(probe_before);
+    for (int i = 0; i < 2000; ++i) EXPECT_THROW(Mup_Read(game, 5), EInOutError);
+    for (int i = 0; i < 2000; ++i) Mup_Read(game, 1);
+    const int probe_after = dup(0);
+    close(probe_after);
+    EXPECT_EQ(probe_before, probe_after);  // the lowest free descriptor is the same
+}
+
+}  // namespace
+}  // namespace tuko::testing

@@ -1,0 +1,237 @@
+#include "moves.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "level_sequence.h"
+#include "map_file.h"
+
+namespace tuko::testing {
+namespace {
+
+// A push or a step to the right along the top row; the other rows are floor.
+struct Move_case {
+    const char* name;
+    std::vector<std::int32_t> row;  // the 7 codes of row 1, the player's start at x 1
+    std::vector<std::string> shows;
+    std::vector<std::int32_t> row_after;
+    std::int32_t goals_after;
+    std::int32_t player_x_after;
+    bool completes;
+};
+
+void PrintTo(const Move_case& c, std::ostream* os) { *os << c.name; }
+
+class Move : public ::testing::TestWithParam<Move_case> {};
+
+TEST_P(Move, ChangesAndShowsExactlyWhatItTouches) {
+    const auto& c = GetParam();
+    Temp_dir dir;
+    std::vector<std::int32_t> codes(42, 0);
+    std::copy(c.row.begin(), c.row.end(), codes.begin());
+    Write_map(dir / "m.mp", codes);
+    Recording_sink sink;
+    Game game{sink};
+    game.Map_file = dir / "m.mp";
+    Mup_Read(game, 1);
+    const std::int32_t goals_before = game.Goals_left;
+    sink.log.clear();
+
+    const bool completes = Make_move(game, Right);
+
+    EXPECT_EQ(sink.log, c.shows);
+    for (int x = 1; x <= 7; ++x) EXPECT_EQ(game.Board[x][1], c.row_after[x - 1]) << "x " << x;
+    EXPECT_EQ(game.Goals_left, c.goals_after) << "before " << goals_before;
+    EXPECT_EQ(game.Player_x, c.player_x_after);
+    EXPECT_EQ(game.Player_y, 1);
+    EXPECT_EQ(completes, c.completes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Move,
+    ::testing::Values(
+        Move_case{"StepOnFloor", {4, 0, 0, 0, 0, 0, 3}, {"show 1 1 0", "show 2 1 4"},
+                  {0, 0, 0, 0, 0, 0, 3}, 1, 2, false},
+        Move_case{"StepOntoGoal", {4, 3, 0, 0, 0, 0, 0}, {"show 1 1 0", "show 2 1 5"},
+                  {0, 3, 0, 0, 0, 0, 0}, 1, 2, false},
+        Move_case{"StepOntoOddCode", {4, 5, 0, 0, 0, 0, 3}, {"show 1 1 0", "show 2 1 4"},
+                  {0, 5, 0, 0, 0, 0, 3}, 1, 2, false},
+        Move_case{"IntoWall", {4, 1, 0, 0, 0, 0, 3}, {}, {0, 1, 0, 0, 0, 0, 3}, 1, 1, false},
+        Move_case{"BoxAgainstWall", {4, 2, 1, 0, 0, 0, 3}, {}, {0, 2, 1, 0, 0, 0, 3}, 1, 1,
+                  false},
+        Move_case{"BoxAgainstBox", {4, 2, 2, 0, 0, 0, 3}, {}, {0, 2, 2, 0, 0, 0, 3}, 1, 1, false},
+        Move_case{"BoxAgainstBoxOnGoal", {4, 2, 6, 0, 0, 0, 3}, {}, {0, 2, 6, 0, 0, 0, 3}, 1, 1,
+                  false},
+        Move_case{"BoxOnGoalAgainstBorder", {0, 0, 0, 0, 4, 6, 6}, {}, {0, 0, 0, 0, 0, 6, 6}, 0,
+                  5, false},
+        Move_case{"BoxOntoGoal",
+                  {4, 2, 3, 0, 0, 0, 3},
+                  {"show 1 1 0", "show 2 1 4", "show 3 1 2"},
+                  {0, 0, 6, 0, 0, 0, 3},
+                  1,
+                  2,
+                  false},
+        Move_case{"BoxOffGoal",
+                  {4, 6, 0, 0, 0, 0, 3},
+                  {"show 1 1 0", "show 2 1 5", "show 3 1 2"},
+                  {0, 3, 2, 0, 0, 0, 3},
+                  2,
+                  2,
+                  false},
+        Move_case{"GoalToGoalKeepsTheCount",
+                  {4, 6, 3, 0, 0, 0, 3},
+                  {"show 1 1 0", "show 2 1 5", "show 3 1 2"},
+                  {0, 3, 6, 0, 0, 0, 3},
+                  2,
+                  2,
+                  false},
+        Move_case{"BoxOntoOddCodeReplacesIt",
+                  {4, 2, -1, 0, 0, 0, 3},
+                  {"show 1 1 0", "show 2 1 4", "show 3 1 2"},
+                  {0, 0, 2, 0, 0, 0, 3},
+                  1,
+                  2,
+                  false},
+        Move_case{"LastGoalCompletes",
+                  {4, 2, 3, 0, 0, 0, 0},
+                  {"show 1 1 0", "show 2 1 4", "show 3 1 2"},
+                  {0, 0, 6, 0, 0, 0, 0},
+                  0,
+                  2,
+                  true},
+        Move_case{"NoGoalsFirstPushCompletes",
+                  {4, 2, 0, 0, 0, 0, 0},
+                  {"show 1 1 0", "show 2 1 4", "show 3 1 2"},
+                  {0, 0, 2, 0, 0, 0, 0},
+                  0,
+                  2,
+                  true},
+        Move_case{"AllCoveredPushOffGoalDoesNotComplete",
+                  {4, 6, 0, 0, 0, 0, 0},
+                  {"show 1 1 0", "show 2 1 5", "show 3 1 2"},
+                  {0, 3, 2, 0, 0, 0, 0},
+                  1,
+                  2,
+                  false},
+        Move_case{"AllCoveredPushFromFloorCompletes",
+                  {4, 2, 0, 0, 0, 6, 0},
+                  {"show 1 1 0", "show 2 1 4", "show 3 1 2"},
+                  {0, 0, 2, 0, 0, 6, 0},
+                  0,
+                  2,
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Board_fixture : public ::testing::Test {
+protected:
+    Temp_dir dir;
+    Recording_sink sink;
+    Game game{sink};
+
+    void Load(const std::vector<std::vector<std::int32_t>>& levels, std::int32_t level = 1) {
+        Write_map(dir / "f.mp", Concat(levels));
+        game.Map_file = dir / "f.mp";
+        Mup_Read(game, level);
+        sink.log.clear();
+    }
+};
+
+TEST_F(Board_fixture, EveryDirectionPushesItsWay) {
+    const std::vector<std::string> cross = {"       ", "   $   ", "  $@$  ",
+                                            "   $   ", "       ", "      ."};
+    struct {
+        std::uint16_t key;
+        int box_x, box_y;
+    } table[] = {{Key_left, 2, 3}, {Key_up, 4, 1}, {Key_right, 6, 3}, {Key_down, 4, 5}};
+    for (const auto& t : table) {
+        Load({Level_of(cross)});
+        game.Playing = true;
+        FormKeyDown(game, t.key);
+        EXPECT_EQ(game.Board[t.box_x][t.box_y], Box) << t.key;
+        EXPECT_EQ(game.Board[4][3], Floor);
+        EXPECT_EQ(sink.log.size(), 3u);
+    }
+}
+
+TEST_F(Board_fixture, OnlyArrowKeysMoveAndOnlyWhilePlaying) {
+    Load({Level_of({"       ", "       ", "   @   ", "       ", "       ", "       "})});
+    FormKeyDown(game, Key_right);  // the title is up
+    EXPECT_TRUE(sink.log.empty());
+    game.Playing = true;
+    for (std::uint16_t key : {0, 13, 32, 36, 41, 65, 0x25 + 256, 0xffff}) FormKeyDown(game, key);
+    EXPECT_TRUE(sink.log.empty());
+    EXPECT_EQ(game.Player_x, 4);
+    FormKeyDown(game, Key_left);
+    FormKeyDown(game, Key_up);
+    FormKeyDown(game, Key_down);
+    FormKeyDown(game, Key_right);
+    EXPECT_EQ(sink.Shows(), 8u);
+    EXPECT_EQ(game.Player_x, 4);
+    EXPECT_EQ(game.Player_y, 3);
+}
+
+TEST_F(Board_fixture, OddSquaresAreRedrawnWithTheirCodeAndBoxesLeaveFloor) {
+    std::vector<std::int32_t> codes(42, 0);
+    codes[0] = 4;
+    codes[1] = 7;
+    codes[2] = 2;
+    codes[3] = -1;
+    codes[41] = 3;
+    Load({codes});
+    Make_move(game, Right);  // onto the 7
+    Make_move(game, Right);  // off it, pushing the box onto the -1
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"show 1 1 0", "show 2 1 4", "show 2 1 7",
+                                                  "show 3 1 4", "show 4 1 2"}));
+    EXPECT_EQ(game.Board[2][1], 7);
+    EXPECT_EQ(game.Board[4][1], Box);
+    Make_move(game, Right);
+    EXPECT_EQ(game.Board[4][1], Floor);
+    EXPECT_EQ(game.Board[5][1], Box);
+}
+
+TEST_F(Board_fixture, PlayerOnAWallSquareWalksOffAndItIsRedrawn) {
+    const auto start = Level_of({"  @    ", "       ", "       ", "       ", "       ", "       "});
+    const auto walls = Level_of({"#######", "       ", "       ", "       ", "       ", "       "});
+    Load({start, walls}, 1);
+    Mup_Read(game, 2);  // no start square: he stays on (3, 1), now a wall
+    sink.log.clear();
+    Make_move(game, Down);
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"show 3 1 1", "show 3 2 4"}));
+}
+
+TEST_F(Board_fixture, PositionIsAdvancedBeforeTheNextLevelIsLoaded) {
+    const auto first = Level_of({"@$.    ", "       ", "       ", "       ", "       ", "       "});
+    const auto second = Level_of({"       ", "       ", "       ", "       ", "     @ ", " $.    "});
+    Load({first, second});
+    game.Level = 1;
+    game.Playing = true;
+    FormKeyDown(game, Key_right);
+    EXPECT_EQ(game.Level, 2);
+    EXPECT_EQ(game.Player_x, 6);
+    EXPECT_EQ(game.Player_y, 5);
+    EXPECT_EQ(sink.log[3], "message Вы победили / Ура!!!");
+    EXPECT_EQ(sink.log.size(), 3u + 1u + 42u);  // the completing push drawn before the message
+}
+
+TEST_F(Board_fixture, NoMoveBeforeAStartSquareHasPlacedThePlayer) {
+    // A first load without a start square: the player is still on the corner (0, 0).
+    Load({Level_of({"$$$$$$$", "$$$$$$$", "       ", "       ", "       ", "       "})});
+    game.Playing = true;
+    for (std::uint16_t key : {Key_left, Key_up, Key_right, Key_down}) FormKeyDown(game, key);
+    EXPECT_TRUE(sink.log.empty());
+    EXPECT_EQ(game.Player_x, 0);
+    EXPECT_EQ(game.Player_y, 0);
+    EXPECT_EQ(game.Board[1][1], Box);
+}
+
+TEST_F(Board_fixture, NoMoveAfterAFailedFirstLoad) {
+    game.Map_file = dir / "missing.mp";
+    EXPECT_THROW(Mup_Read(game, 1), EInOutError);
+    game.Playing = true;
+    for (std::uint16_t key : {Key_left, Key_up, Key_right, Key_down}) FormKeyDown(game, key);
+    EXPECT_TRUE(sink.log.empty());
+    EXPECT_EQ(game.Player_x, 0);
+}
+
+}  // namespace
+}  // namespace tuko::testing
