@@ -1,0 +1,78 @@
+#include <cctype>
+#include <iostream>
+
+#include "moves.h"
+#include "null_sink.h"
+#include "tool.h"
+
+namespace tuko::map_tool {
+
+namespace {
+
+
+// The arrow key a LURD letter stands for; case only tells pushes from steps.
+std::uint16_t Key_of(char letter) {
+    switch (std::tolower(static_cast<unsigned char>(letter))) {
+        case 'l': return Key_left;
+        case 'u': return Key_up;
+        case 'r': return Key_right;
+        case 'd': return Key_down;
+        default: return 0;
+    }
+}
+
+void Print_board(const Game& game, bool codes) {
+    if (codes) {
+        for (int y = 1; y <= Interior_rows; ++y)
+            for (int x = 1; x <= Interior_columns; ++x)
+                std::cout << game.Board[x][y] << (x == Interior_columns ? "\n" : " ");
+        return;
+    }
+    for (int y = 0; y < Board_rows; ++y) {
+        for (int x = 0; x < Board_columns; ++x)
+            std::cout << Text_of(game.Board[x][y], x == game.Player_x && y == game.Player_y);
+        std::cout << "\n";
+    }
+}
+
+}  // namespace
+
+// Replays moves through the game's own key rule and prints where they lead.
+int Play(const Args& all) {
+    Args args = all;
+    bool codes = false;
+    if (!args.empty() && args[0] == "--codes") {
+        codes = true;
+        args.erase(args.begin());
+    }
+    if (args.size() != 3) throw Tool_error("usage: tuko-map play [--codes] FILE LEVEL MOVES");
+    const std::string& moves = args[2];
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        if (Key_of(moves[i]) == 0)
+            throw Tool_error("move " + std::to_string(i + 1) + " is '" + moves.substr(i, 1) +
+                             "': moves are the letters l, u, r, d (upper or lower case)");
+
+    const Map_file_view file(args[0]);
+    Null_sink sink;
+    Game game{sink};
+    file.Load(game, Parse_level(args[1]));
+    game.Playing = true;
+
+    std::size_t completed_at = 0;
+    for (std::size_t i = 0; i < moves.size() && completed_at == 0; ++i) {
+        // The key rule of the game's window, stopping where it would hand over to Win.
+        if (Make_move(game, Direction_of_key(Key_of(moves[i])))) completed_at = i + 1;
+    }
+
+    Print_board(game, codes);
+    std::cout << "goals_left " << game.Goals_left << "\n"
+              << "player " << game.Player_x << " " << game.Player_y << "\n";
+    if (completed_at) {
+        std::cout << "completed at move " << completed_at << "\n";
+        return 0;
+    }
+    std::cout << "not completed\n";
+    return 1;
+}
+
+}  // namespace tuko::map_tool

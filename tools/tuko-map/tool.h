@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "xsb.h"
+
+namespace tuko::map_tool {
+
+// Bad input: reported on one line of stderr, exit code 2.
+class Tool_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Args = std::vector<std::string>;
+
+int Info(const Args& args);
+int Export(const Args& args);
+int Import(const Args& args);
+int Play(const Args& args);
+
+// A level number from the command line.
+std::int32_t Parse_level(const std::string& text);
+
+// A map file that the commands read. Loading goes through the game's own
+// loader, so the tool sees a level exactly as the game does.
+class Map_file_view {
+public:
+    explicit Map_file_view(std::string path, bool whole_records_only = true);
+
+    std::int32_t Level_count() const { return level_count_; }
+    std::int64_t Size() const { return size_; }
+
+    // The level's records as the file holds them (start squares included).
+    Records Read_records(std::int32_t level) const;
+    // The level on a board, as the game loads it.
+    void Load(Game& game, std::int32_t level) const;
+
+private:
+    void Check_level(std::int32_t level) const;
+
+    std::string path_;
+    std::int64_t size_ = 0;
+    std::int32_t level_count_ = 0;
+};
+
+}  // namespace tuko::map_tool
