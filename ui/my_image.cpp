@@ -1,0 +1,14 @@
+#include "my_image.h"
+
+namespace tuko {
+
+void MyImage::Draw_tile(std::int32_t n) {
+    if (n == 6) n = 2;
+    QImage& bitmap = Mutable_bitmap();
+    if (bitmap.isNull()) bitmap = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    toolkit::Rectangle(bitmap, 0, 0, 50, 50);
+    Tiles->GetBitmap(n, bitmap);
+    update();  // repainted with the window's next paint, together with the other changed cells
+}
+
+}  // namespace tuko

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/image_list.h"
+#include "toolkit/picture.h"
+
+namespace tuko {
+
+// One square of the board: a picture control that draws tiles into a
+// 50 x 50 bitmap of its own. No click handler: clicks on the board do nothing.
+class MyImage : public toolkit::Picture {
+public:
+    explicit MyImage(QWidget* owner) : Picture(owner) {}
+
+    const toolkit::Image_list* Tiles = nullptr;
+
+    // Shows picture n: the tile n for 0..5, the box for 6 (a box on a goal),
+    // else a white square with a black outline.
+    void Draw_tile(std::int32_t n);
+};
+
+}  // namespace tuko

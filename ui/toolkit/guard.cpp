@@ -1,0 +1,20 @@
+#include "guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tuko::toolkit {
+
+QString Error_text(const std::string& message) {
+    QString text = QString::fromStdString(message);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
+    return text;
+}
+
+void Show_error(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), Error_text(message),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace tuko::toolkit

@@ -1,0 +1,34 @@
+#include "picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "guard.h"
+
+namespace tuko::toolkit {
+
+bool Is_click(QWidget* widget, QMouseEvent* event) {
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Picture::Set_bitmap(const QImage& bitmap) {
+    bitmap_ = bitmap;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
+    if (bitmap_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), bitmap_, event->rect());
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnClick && Is_click(this, event)) Guarded(OnClick);
+}
+
+}  // namespace tuko::toolkit

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace tuko::toolkit {
+
+// A picture control: paints its picture at its top-left corner, unstretched,
+// the same whether enabled or not (a disabled QLabel would grey it). Until it
+// has a picture it is transparent.
+class Picture : public QWidget {
+public:
+    explicit Picture(QWidget* parent);
+
+    const QImage& Bitmap() const { return bitmap_; }
+    void Set_bitmap(const QImage& bitmap);
+
+    // The click handler, run through the guard.
+    std::function<void()> OnClick;
+
+protected:
+    QImage& Mutable_bitmap() { return bitmap_; }
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage bitmap_;
+};
+
+// Whether a release of the left button inside a widget makes a click.
+bool Is_click(QWidget* widget, QMouseEvent* event);
+
+}  // namespace tuko::toolkit

@@ -1,0 +1,22 @@
+#include "timer.h"
+
+#include "guard.h"
+
+namespace tuko::toolkit {
+
+Timer::Timer(int interval_ms, std::function<void()> on_timer, QObject* parent) : QObject(parent) {
+    timer_.setInterval(interval_ms);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, this,
+                     [handler = std::move(on_timer)] { Guarded(handler); });
+}
+
+void Timer::Set_enabled(bool enabled) {
+    if (enabled == timer_.isActive()) return;
+    if (enabled)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+}  // namespace tuko::toolkit

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace tuko::toolkit {
+
+// A timer whose Enabled set to the value it already has changes nothing: a
+// running timer keeps its interval going instead of starting it over.
+class Timer : public QObject {
+public:
+    Timer(int interval_ms, std::function<void()> on_timer, QObject* parent = nullptr);
+
+    bool Enabled() const { return timer_.isActive(); }
+    void Set_enabled(bool enabled);
+    int Interval() const { return timer_.interval(); }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace tuko::toolkit
