@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "form1.h"
+#include "form2.h"
 #include "toolkit/settings.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(":/icon.png"));
 
     auto form1 = std::make_unique<tuko::TForm1>();
+    auto form2 = std::make_unique<tuko::TForm2>();
 
     form1->show();
     Application.exec();

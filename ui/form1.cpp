@@ -4,14 +4,17 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QSessionManager>
 #include <QVBoxLayout>
 
+#include "form2.h"
 #include "forms.h"
 #include "level_sequence.h"
 #include "moves.h"
 #include "toolkit/guard.h"
 #include "toolkit/keys.h"
 #include "toolkit/message_box.h"
+#include "toolkit/modal_wait.h"
 #include "toolkit/region.h"
 #include "victory_text.h"
 
@@ -117,6 +120,13 @@ TForm1::TForm1()
     OpenDialog1->setDefaultSuffix("mp");
     OpenDialog1->setSizeGripEnabled(true);
 
+    // A session manager's shutdown request is a close request like the others.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        bool CanClose = true;
+        toolkit::Guarded([&] { FormCloseQuery(CanClose); });
+        if (!CanClose) manager.cancel();
+    });
+
     adjustSize();
     move(241, 126);
     toolkit::Guarded([this] { FormCreate(); });
@@ -194,7 +204,17 @@ void TForm1::Panel1Click() { New_game(game); }
 void TForm1::Label1Click() { New_game(game); }
 void TForm1::LoadMapClick() { Load_map(game); }
 
-void TForm1::About1Click() {}
+void TForm1::About1Click() {
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+    setEnabled(false);
+    toolkit::Wait_until_hidden(Form2);
+    setEnabled(true);
+    show();
+    raise();
+    activateWindow();
+}
 
 void TForm1::Timer2Timer() {
     if (Label1->y() <= 0)
