@@ -1,0 +1,308 @@
+// The main window as a user sees and drives it.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+#include "form1.h"
+#include "level_sequence.h"
+#include "ui_fixture.h"
+
+using namespace tuko;
+using namespace tuko::testing;
+
+namespace {
+
+QImage Tile(int n) {
+    return QImage(":/tiles.png").copy(50 * n, 0, 50, 50).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           bool autorepeat = false) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autorepeat);
+    QApplication::sendEvent(&form, &event);
+}
+
+// Answers the open dialog with a file name, or cancels it for an empty one.
+void Answer_dialog(const QString& name, QString* offered = nullptr) {
+    Answer_next_modal<QFileDialog>([name, offered](QFileDialog* dialog) {
+        if (offered) *offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // Typed into the name field, as a user would.
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+}  // namespace
+
+class Form1_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Game_folder> folder;
+    std::unique_ptr<TForm1> form;
+
+    void Open(bool with_default_map = true) {
+        folder = std::make_unique<Game_folder>(with_default_map);
+        form = std::make_unique<TForm1>();
+        form->show();
+    }
+    void Play() { QTest::mouseClick(form->Image2, Qt::LeftButton); }
+    void Win_level() {
+        Seen_box seen;
+        Answer_message_box(seen);
+        Press(*form, Qt::Key_Right);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Tuko"); }
+    void cleanup() {
+        form.reset();
+        folder.reset();
+    }
+
+    void designProperties() {
+        Open();
+        QCOMPARE(form->windowTitle(), QString("Тюковик"));
+        QCOMPARE(form->Client->size(), QSize(350, 299));
+        QCOMPARE(form->Client->mapTo(form.get(), QPoint(0, 0)).y(), form->MainMenu1->height());
+        QCOMPARE(form->pos(), QPoint(241, 126));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QStringList bar;
+        for (QAction* a : form->MainMenu1->actions()) bar << a->text();
+        QCOMPARE(bar, QStringList({"&Игра", "&Загрузить карту", "&Справка"}));
+        QStringList game;
+        for (QAction* a : form->Game1->actions()) game << a->text();
+        QCOMPARE(game, QStringList({"&Новая", "&Рестарт", "&Выход"}));
+        QCOMPARE(form->Help1->actions().first()->text(), QString("&О программе"));
+        QVERIFY(form->LoadMap->menu() == nullptr);
+        QCOMPARE(form->Timer2.Interval(), 100);
+        QCOMPARE(form->Label1->y(), 300);
+        QCOMPARE(form->Label1->text().count('\n'), 13);
+        QVERIFY(form->Panel1->isHidden());
+        QCOMPARE(form->Image2->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->Panel1->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void drawTile_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tile");  // -1: the blank square
+        for (int n = 0; n <= 5; ++n) QTest::addRow("tile %d", n) << n << n;
+        QTest::addRow("box on goal") << 6 << 2;
+        QTest::addRow("seven") << 7 << -1;
+        QTest::addRow("minus one") << -1 << -1;
+        QTest::addRow("large") << 33554432 << -1;
+    }
+    void drawTile() {
+        QFETCH(int, n);
+        QFETCH(int, tile);
+        Open();
+        MyImage* cell = form->Cells[3][2];
+        cell->Draw_tile(n);
+        cell->Draw_tile(n);  // the same value twice gives the same picture
+        const QImage shown = Shown(cell);
+        if (tile >= 0) {
+            QCOMPARE(shown, Tile(tile));
+        } else {
+            QCOMPARE(shown.pixel(0, 0), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(49, 49), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(49, 20), qRgb(0, 0, 0));
+            QCOMPARE(shown.pixel(1, 1), qRgb(255, 255, 255));
+            QCOMPARE(shown.pixel(25, 25), qRgb(255, 255, 255));
+            cell->Draw_tile(0);
+            QCOMPARE(Shown(cell), Tile(0));
+        }
+        form->setEnabled(false);  // a disabled window shows its cells unchanged
+        QCOMPARE(Shown(cell), tile >= 0 ? Tile(tile) : Tile(0));
+    }
+
+    void firstLoadDrawsEveryCell() {
+        Open();
+        QCOMPARE(Shown(form->Cells[0][0]), Tile(4));  // the start square shows the player
+        QCOMPARE(Shown(form->Cells[1][0]), Tile(2));
+        QCOMPARE(Shown(form->Cells[2][0]), Tile(3));
+        QCOMPARE(Shown(form->Cells[6][5]), Tile(1));
+        QCOMPARE(Shown(form->Cells[4][4]), Tile(0));
+    }
+
+    void titleCoversTheBoardUntilClicked() {
+        Open();
+        QCOMPARE(form->Client->childAt(25, 25), form->Image2);
+        QVERIFY(!form->Restart1->isEnabled());
+        Press(*form, Qt::Key_Right);
+        QCOMPARE(form->game.Player_x, 1);
+
+        Play();
+        QVERIFY(form->Image2->isHidden());
+        QVERIFY(form->Restart1->isEnabled());
+        QCOMPARE(form->Client->childAt(25, 25), form->Cells[0][0]);
+        Press(*form, Qt::Key_Down);
+        QCOMPARE(form->game.Player_y, 2);
+        QCOMPARE(Shown(form->Cells[0][1]), Tile(4));
+        QCOMPARE(Shown(form->Cells[0][0]), Tile(0));
+    }
+
+    void newInTheTitleLoadsNothing() {
+        Open();
+        Write_map(*folder / "mups.mp", std::vector<std::int32_t>(42, 1));
+        form->New1->trigger();
+        QVERIFY(form->game.Playing);
+        QVERIFY(form->Image2->isHidden());
+        QCOMPARE(form->game.Board[2][1], 2);
+        QCOMPARE(Shown(form->Cells[1][0]), Tile(2));
+    }
+
+    void keysWithModifiersAndRepeatsMove() {
+        Open();
+        Write_map(*folder / "mups.mp",
+                  Level_of({"@      ", "       ", "       ", "       ", "       ", "      ."}));
+        form->Restart1->setEnabled(true);
+        Play();
+        form->Restart1->trigger();
+        Press(*form, Qt::Key_Right, Qt::ShiftModifier);
+        Press(*form, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        for (int i = 0; i < 3; ++i) Press(*form, Qt::Key_Right, Qt::NoModifier, true);
+        Press(*form, Qt::Key_A);
+        Press(*form, Qt::Key_Space);
+        QCOMPARE(form->game.Player_x, 6);
+    }
+
+    void clicksOnTheBoardDoNothing() {
+        Open();
+        Play();
+        QTest::mouseClick(form->Cells[1][0], Qt::LeftButton);
+        QTest::mouseClick(form->Cells[5][5], Qt::LeftButton);
+        QCOMPARE(form->game.Player_x, 1);
+        QCOMPARE(form->game.Board[2][1], 2);
+        QCOMPARE(form->game.Level, 1);
+    }
+
+    void completedLevelShowsTheMessageThenTheNext() {
+        Open();
+        Play();
+        Seen_box seen;
+        Answer_message_box(seen);
+        Press(*form, Qt::Key_Right);
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QString("Вы победили"));
+        QCOMPARE(seen.caption, QString("Ура!!!"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(form->game.Level, 2);
+        QCOMPARE(Shown(form->Cells[1][0]), Tile(2));  // level 2 on the board
+        QCOMPARE(form->game.Player_x, 1);
+    }
+
+    void finalVictoryScrollsTheText() {
+        Open();
+        Play();
+        Win_level();
+        Press(*form, Qt::Key_Right);  // the last level: no message
+        QVERIFY(form->Panel1->isVisible());
+        QCOMPARE(form->Client->childAt(25, 25), form->Panel1);
+        QVERIFY(!form->Restart1->isEnabled());
+        QVERIFY(form->Timer2.Enabled());
+        QCOMPARE(form->game.Level, 2);
+
+        for (int tick = 1; tick <= 150; ++tick) form->Timer2Timer();
+        QCOMPARE(form->Label1->y(), 0);
+        QVERIFY(form->Timer2.Enabled());
+        form->Timer2Timer();  // the 151st stops it
+        QVERIFY(!form->Timer2.Enabled());
+        QCOMPARE(form->Label1->y(), 0);
+    }
+
+    void clickOnTheVictoryScreenStartsANewGame_data() {
+        QTest::addColumn<bool>("on_label");
+        QTest::addRow("panel") << false;
+        QTest::addRow("label") << true;
+    }
+    void clickOnTheVictoryScreenStartsANewGame() {
+        QFETCH(bool, on_label);
+        Open();
+        Play();
+        Win_level();
+        Press(*form, Qt::Key_Right);
+        for (int tick = 0; tick < 40; ++tick) form->Timer2Timer();
+        QWidget* target = on_label ? static_cast<QWidget*>(form->Label1) : form->Panel1;
+        QTest::mouseClick(target, Qt::LeftButton, {}, on_label ? QPoint(5, 5) : QPoint(300, 5));
+        QCOMPARE(form->game.Level, 1);
+        QVERIFY(form->Panel1->isHidden());
+        QCOMPARE(form->Label1->y(), 300);
+        QVERIFY(!form->Timer2.Enabled());
+        QVERIFY(form->Restart1->isEnabled());
+        QCOMPARE(form->game.Player_x, 1);
+    }
+
+    void loadMapThroughTheDialog() {
+        Open();
+        Write_map(*folder / "other.mp",
+                  Level_of({"  @  $.", "       ", "       ", "       ", "       ", "       "}));
+        Answer_dialog(QString::fromStdString(*folder / "other.mp"));
+        form->LoadMap->trigger();
+        QCOMPARE(QString::fromStdString(form->game.Map_file),
+                 QString::fromStdString(*folder / "other.mp"));
+        QCOMPARE(form->game.Level_count, 1);
+        QCOMPARE(form->game.Player_x, 3);
+        QVERIFY(form->Image2->isVisible());  // still under the title
+        QCOMPARE(Shown(form->Cells[2][0]), Tile(4));
+
+        // Cancelled: nothing changes; the dialog offered the last confirmed name.
+        QString offered;
+        Answer_dialog("", &offered);
+        form->LoadMap->trigger();
+        QCOMPARE(offered, QString("other.mp"));
+        QCOMPARE(form->game.Level_count, 1);
+        QCOMPARE(QString::fromStdString(form->game.Map_file),
+                 QString::fromStdString(*folder / "other.mp"));
+    }
+
+    void failedLoadShowsTheErrorBox() {
+        Open();
+        Answer_dialog(QString::fromStdString(*folder / "missing.mp"));
+        Seen_box seen;
+        Answer_message_box(seen);
+        form->LoadMap->trigger();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.caption, QString("Tuko"));
+        QCOMPARE(seen.text, QString("File not found."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(form->game.Level, 1);
+    }
+
+    void failedFirstLoadStillOpensAUsableWindow() {
+        Seen_box seen;
+        Answer_message_box(seen);
+        Open(false);
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QString("File not found."));
+        QVERIFY(form->isVisible());
+        QVERIFY(form->Timer1.Enabled());  // the window opens
+        QVERIFY(form->Image2->isVisible());
+        QVERIFY(!form->Restart1->isEnabled());
+
+        Play();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+            Press(*form, key);
+        QCOMPARE(form->game.Player_x, 0);
+        QCOMPARE(form->game.Player_y, 0);
+
+        Write_map(*folder / "found.mp", Two_levels());
+        Answer_dialog(QString::fromStdString(*folder / "found.mp"));
+        form->LoadMap->trigger();
+        Press(*form, Qt::Key_Down);
+        QCOMPARE(form->game.Player_y, 2);
+    }
+};
+
+QTEST_MAIN(Form1_test)
+#include "form1_test.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../game/fixture.h"
+
+namespace tuko::testing {
+
+// Two levels, each completed by one push to the right.
+inline std::vector<std::int32_t> Two_levels() {
+    const auto level = Level_of({"@$.    ", "       ", "       ", "       ", "       ", "      #"});
+    return Concat({level, level});
+}
+
+// A fresh current folder, with a mups.mp of two levels unless told otherwise.
+class Game_folder {
+public:
+    explicit Game_folder(bool with_default_map = true) : old_(std::filesystem::current_path()) {
+        if (with_default_map) Write_map(dir_ / "mups.mp", Two_levels());
+        std::filesystem::current_path(dir_ / "");
+    }
+    ~Game_folder() { std::filesystem::current_path(old_); }
+    std::string operator/(const std::string& name) const { return dir_ / name; }
+
+private:
+    Temp_dir dir_;
+    std::filesystem::path old_;
+};
+
+// Runs `answer` on the next modal window of type W once it is up (a message
+// box, a dialog). Gives up after ten seconds.
+template <typename W>
+void Answer_next_modal(std::function<void(W*)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto tries = std::make_shared<int>(2000);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, tries] {
+        W* modal = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (modal || --*tries == 0) {
+            poll->stop();
+            poll->deleteLater();
+        }
+        if (modal) answer(modal);
+    });
+    poll->start();
+}
+
+// What a message box said, and closes it with OK.
+struct Seen_box {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool seen = false;
+};
+
+inline void Answer_message_box(Seen_box& seen) {
+    Answer_next_modal<QMessageBox>([&seen](QMessageBox* box) {
+        seen = {box->windowTitle(), box->text(), box->icon(),
+                static_cast<int>(box->buttons().size()), true};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+}  // namespace tuko::testing

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gif_writer.h"
+
+namespace tuko::assets {
+
+// The about box's animation, 311 x 57: the game's name in thick metallic letters turns
+// about its horizontal axis from edge on to face on and away again, then the credit
+// line does the same.
+Animation Banner();
+
+}  // namespace tuko::assets

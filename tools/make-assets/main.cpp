@@ -1,0 +1,57 @@
+// make-assets OUTDIR: draws every picture of the game into OUTDIR.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QTextStream>
+#include <cstdlib>
+
+#include "banner.h"
+#include "font.h"
+#include "gif_writer.h"
+#include "icons.h"
+#include "tiles.h"
+#include "title.h"
+
+namespace {
+
+bool Save(const QImage& image, const QDir& dir, const QString& name, QString& error) {
+    QImageWriter writer(dir.filePath(name), "png");
+    if (writer.write(image)) return true;
+    error = QString("%1: %2").arg(writer.fileName(), writer.errorString());
+    return false;
+}
+
+bool Make_all(const QDir& dir, QString& error) {
+    using namespace tuko::assets;
+    return Load_font(error) && Save(Tiles(), dir, "tiles.png", error) &&
+           Save(Background(), dir, "background.png", error) &&
+           Save(Title(), dir, "title.png", error) && Save(Window_icon(), dir, "icon.png", error) &&
+           Save(About_icon(), dir, "about-icon.png", error) &&
+           Write_gif(dir.filePath("banner.gif"), Banner(), error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs no screen; this lets the tool run in a build without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: make-assets OUTDIR\n";
+        return EXIT_FAILURE;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(".")) {
+        err << "make-assets: cannot create " << dir.path() << "\n";
+        return EXIT_FAILURE;
+    }
+    QString error;
+    if (!Make_all(dir, error)) {
+        err << "make-assets: " << error << "\n";
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,216 @@
+#include "tiles.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "figure.h"
+#include "palette.h"
+#include "wood.h"
+
+namespace tuko::assets {
+
+namespace {
+
+// Every tile is drawn in these colours only.
+namespace colour {
+constexpr QRgb floor_frame = 0xff3a1808;
+constexpr QRgb floor_wood[] = {0xff6a2a12, 0xff7e361a, 0xff924424, 0xffa65430};
+constexpr QRgb black = 0xff000000;
+constexpr QRgb crate_dark = 0xff2e1e12;
+constexpr QRgb crate_mid = 0xff4c3320;
+constexpr QRgb crate_light = 0xff6a4a30;
+constexpr QRgb rivet_light = 0xffd4d4d4;
+constexpr QRgb rivet_shade = 0xff7a7a7a;
+constexpr QRgb box_dark = 0xff766c5c;
+constexpr QRgb box_mid = 0xffa39884;
+constexpr QRgb box_light = 0xffcdc4ae;
+constexpr QRgb ring_red = 0xffec1820;
+constexpr QRgb ring_dark = 0xffa00c12;
+}  // namespace colour
+
+Palette Tile_palette() {
+    using namespace colour;
+    return {floor_frame, floor_wood[0], floor_wood[1], floor_wood[2], floor_wood[3], black,
+            crate_dark,  crate_mid,     crate_light,   rivet_light,   rivet_shade,   box_dark,
+            box_mid,     box_light,     ring_red,      ring_dark};
+}
+
+QImage Blank() {
+    QImage image(tile_size, tile_size, QImage::Format_RGB32);
+    image.fill(colour::black);
+    return image;
+}
+
+QImage Floor() {
+    QImage image = Blank();
+    for (int y = 0; y < tile_size; ++y) {
+        for (int x = 0; x < tile_size; ++x) {
+            const bool edge = x == 0 || y == 0 || x == tile_size - 1 || y == tile_size - 1;
+            if (edge) {
+                image.setPixel(x, y, colour::floor_frame);
+                continue;
+            }
+            // Dark late wood at the start of each ring, lighter early wood after it.
+            const double ring = Grain(x, y, 3);
+            const double shade = 0.75 * std::min(1.0, ring * 1.6) + 0.25 * Noise(x, y, 1);
+            const int step = shade < 0.3 ? 0 : shade < 0.55 ? 1 : shade < 0.8 ? 2 : 3;
+            image.setPixel(x, y, colour::floor_wood[step]);
+        }
+    }
+    return image;
+}
+
+// A round rivet head three pixels across, lit from the top left.
+void Rivet(QImage& image, int x, int y) {
+    for (int dy = 0; dy < 3; ++dy) {
+        for (int dx = 0; dx < 3; ++dx) {
+            const bool lit = dx + dy < 3;
+            image.setPixel(x + dx, y + dy, lit ? colour::rivet_light : colour::rivet_shade);
+        }
+    }
+    image.setPixel(x, y, colour::rivet_shade);
+}
+
+// Dark streaks of grain on a board of crate wood.
+void Board(QImage& image, const QRect& board, int seed) {
+    for (int y = board.top(); y <= board.bottom(); ++y) {
+        for (int x = board.left(); x <= board.right(); ++x) {
+            QRgb c = Grain(x, y * 1.6, seed) < 0.22 ? colour::crate_dark : colour::crate_mid;
+            if (y == board.top()) c = colour::crate_light;
+            if (y == board.bottom()) c = colour::crate_dark;
+            image.setPixel(x, y, c);
+        }
+    }
+}
+
+// A diagonal band from the top left to the bottom right of an area, or mirrored.
+QPolygon Brace(const QRect& area, int width, bool mirrored) {
+    const int l = area.left(), r = area.right(), t = area.top(), b = area.bottom();
+    QPolygon band({QPoint(l, t), QPoint(l + width, t), QPoint(r, b - width), QPoint(r, b),
+                   QPoint(r - width, b), QPoint(l, t + width)});
+    if (mirrored) {
+        for (QPoint& p : band) p.setX(l + r - p.x());
+    }
+    return band;
+}
+
+QImage Wall() {
+    QImage image = Blank();
+    const QRect inner(9, 0, 32, 50);
+    const int board_tops[] = {0, 12, 25, 37, 50};
+    for (int i = 0; i < 4; ++i) {
+        Board(image,
+              QRect(inner.left(), board_tops[i] + 1, inner.width(),
+                    board_tops[i + 1] - board_tops[i] - 1),
+              10 + i);
+    }
+    QPainter painter(&image);
+    painter.setPen(colour::black);
+    painter.setBrush(QColor(colour::crate_light));
+    for (bool mirrored : {false, true}) painter.drawPolygon(Brace(inner, 6, mirrored));
+    for (int x : {0, 41}) {
+        painter.setBrush(QColor(colour::crate_mid));
+        painter.drawRect(x, 0, 8, 49);
+    }
+    painter.end();
+    for (int x : {0, 41}) {
+        for (int y = 1; y < 49; ++y) {
+            image.setPixel(x + 1, y, colour::crate_light);
+            image.setPixel(x + 7, y, colour::crate_dark);
+        }
+        for (int y = 3; y < 48; y += 8) Rivet(image, x + 3, y);
+    }
+    for (QPoint p :
+         {QPoint(11, 2), QPoint(36, 2), QPoint(11, 45), QPoint(36, 45), QPoint(23, 23)}) {
+        Rivet(image, p.x(), p.y());
+    }
+    return image;
+}
+
+// One of the four crates of the box tile, 25 pixels square.
+void Small_crate(QImage& image, QPainter& painter, QPoint origin) {
+    const QRect outer(origin, QSize(25, 25));
+    painter.setPen(colour::black);
+    painter.setBrush(QColor(colour::box_mid));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    for (int y = outer.top() + 1; y < outer.bottom(); ++y) {
+        // Three slats, each lit along its top edge, with dark gaps between them.
+        const int row = (y - outer.top() - 1) % 8;
+        const QRgb c = row == 0 ? colour::box_light : row >= 6 ? colour::box_dark : colour::box_mid;
+        for (int x = outer.left() + 1; x < outer.right(); ++x)
+            image.setPixel(x, y, row == 7 ? colour::black : c);
+    }
+    const QRect inner = outer.adjusted(1, 1, -2, -2);
+    painter.setPen(colour::box_dark);
+    painter.setBrush(QColor(colour::box_light));
+    for (bool mirrored : {false, true}) painter.drawPolygon(Brace(inner, 3, mirrored));
+    painter.setPen(colour::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+}
+
+QImage Box() {
+    QImage image = Blank();
+    QPainter painter(&image);
+    for (int y : {0, 25}) {
+        for (int x : {0, 25}) Small_crate(image, painter, QPoint(x, y));
+    }
+    return image;
+}
+
+// The goal's ring, 37 pixels across and 5 thick, a little raised: its inner edge is in
+// shadow at the top, its outer edge at the bottom.
+void Ring(QImage& image) {
+    const double centre = tile_size / 2.0, outer = 18.5, inner = 13.5;
+    for (int y = 0; y < tile_size; ++y) {
+        for (int x = 0; x < tile_size; ++x) {
+            const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+            if (d < inner || d >= outer) continue;
+            const bool top = y + 0.5 < centre;
+            const bool shadow = (top && d < inner + 1) || (!top && d >= outer - 1);
+            image.setPixel(x, y, shadow ? colour::ring_dark : colour::ring_red);
+        }
+    }
+}
+
+void Person(QImage& image) {
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(colour::black));
+    painter.translate(std::floor((tile_size - figure_width) / 2), 2);
+    painter.drawPath(Figure());
+}
+
+}  // namespace
+
+QImage Tiles() {
+    const QImage floor = Floor();
+    QImage goal = floor;
+    Ring(goal);
+    QImage player = floor;
+    Person(player);
+    QImage player_on_goal = goal;
+    Person(player_on_goal);
+
+    QImage strip(6 * tile_size, tile_size, QImage::Format_RGB32);
+    QPainter painter(&strip);
+    const QImage tiles[] = {floor, Wall(), Box(), goal, player, player_on_goal};
+    for (int i = 0; i < 6; ++i) painter.drawImage(i * tile_size, 0, tiles[i]);
+    painter.end();
+    return To_indexed(strip, Tile_palette());
+}
+
+QImage Background() {
+    const QImage floor = Floor();
+    QImage board(7 * tile_size, 6 * tile_size, QImage::Format_RGB32);
+    QPainter painter(&board);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            painter.drawImage(column * tile_size, row * tile_size, floor);
+        }
+    }
+    painter.end();
+    return To_indexed(board, Tile_palette());
+}
+
+}  // namespace tuko::assets
