@@ -1,0 +1,181 @@
+// The window opens as a growing circle and closes as a shrinking one; every
+// close request goes through the guard.
+#include <QCloseEvent>
+#include <QtTest>
+#include <memory>
+
+#include "form1.h"
+#include "form2.h"
+#include "ui_fixture.h"
+
+using namespace tuko;
+using namespace tuko::testing;
+
+namespace {
+
+QRegion Circle(const TForm1& form, int r) {
+    return QRegion(form.Iris_cx - r, form.Iris_cy - r, 2 * r, 2 * r, QRegion::Ellipse);
+}
+
+// A close request as the window manager's close box sends it; true if let through.
+bool Close_box(TForm1& form) {
+    QCloseEvent event;
+    QApplication::sendEvent(&form, &event);
+    return event.isAccepted();
+}
+
+}  // namespace
+
+class Window_shape_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Game_folder> folder;
+    std::unique_ptr<TForm1> form;
+    int R = 0;
+
+    void Open() {
+        folder = std::make_unique<Game_folder>();
+        form = std::make_unique<TForm1>();
+        form->show();
+        R = (form->Iris_cx + 90) / 10 * 10;
+    }
+    void Refused_changes_nothing() {
+        const int rx = form->Iris_rx, step = form->Iris_step;
+        const bool timer = form->Timer1.Enabled();
+        const QRegion mask = form->mask();
+        QVERIFY(!form->close());
+        QVERIFY(!Close_box(*form));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Iris_rx, rx);
+        QCOMPARE(form->Iris_step, step);
+        QCOMPARE(form->Timer1.Enabled(), timer);
+        QCOMPARE(form->mask(), mask);
+    }
+    void Run_opening() {
+        for (int r = 10; r <= R; r += 10) form->Timer1Timer();
+        form->Timer1Timer();
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Tuko"); }
+    void cleanup() {
+        form.reset();
+        folder.reset();
+    }
+
+    void startsAsOnePixelAroundTheCentre() {
+        Open();
+        QCOMPARE(form->mask(), QRegion(0, 0, 1, 1));
+        QCOMPARE(form->Iris_cx, form->width() / 2);
+        QCOMPARE(form->Iris_cy, form->height() / 2);
+        QCOMPARE(form->Iris_rx, 10);
+        QCOMPARE(form->Iris_ry, 10);
+        QCOMPARE(form->Iris_step, 10);
+        QVERIFY(form->Closing_guard);
+        QVERIFY(form->Timer1.Enabled());
+        QCOMPARE(form->Timer1.Interval(), 50);
+        QCOMPARE(R, 260);  // 350 wide: a bound of 265
+    }
+
+    void opensCircleByCircleAndStops() {
+        Open();
+        for (int r = 10; r <= R; r += 10) {
+            form->Timer1Timer();
+            QCOMPARE(form->mask(), Circle(*form, r));
+            QVERIFY(form->Timer1.Enabled());
+        }
+        QCOMPARE(form->Iris_rx, R + 10);
+        form->Timer1Timer();  // the stop test: R + 10 exceeds the bound
+        QVERIFY(!form->Timer1.Enabled());
+        QCOMPARE(form->Iris_rx, R);
+        QCOMPARE(form->Iris_ry, R);
+        QCOMPARE(form->Iris_step, -10);
+        QCOMPARE(form->mask(), Circle(*form, R));
+
+        form->showMinimized();
+        form->showNormal();
+        QCOMPARE(form->mask(), Circle(*form, R));
+    }
+
+    void boundIsStrict() {
+        // A radius equal to the bound is still drawn.
+        Open();
+        form->Iris_cx = 170;  // bound 260, equal to R
+        form->Iris_rx = 260;
+        form->Timer1Timer();
+        QVERIFY(form->Timer1.Enabled());
+        QCOMPARE(form->Iris_rx, 270);
+        form->Timer1Timer();
+        QVERIFY(!form->Timer1.Enabled());
+    }
+
+    void requestsWhileOpeningChangeNothing() {
+        Open();
+        Refused_changes_nothing();
+        form->Timer1Timer();
+        form->Timer1Timer();
+        Refused_changes_nothing();
+        Run_opening();
+        QVERIFY(!form->Timer1.Enabled());  // the opening ran to its end and stays open
+        QVERIFY(form->isVisible());
+    }
+
+    void closeRequestShrinksTheCircleThenCloses() {
+        Open();
+        Run_opening();
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QVERIFY(form->Timer1.Enabled());
+        for (int r = R; r >= 10; r -= 10) {
+            form->Timer1Timer();
+            QCOMPARE(form->mask(), Circle(*form, r));
+            if (r == R / 2) Refused_changes_nothing();
+        }
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Iris_rx, 0);
+        form->Timer1Timer();
+        QVERIFY(!form->Closing_guard);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!form->Timer1.Enabled());
+    }
+
+    void everyCloseRoadIsGuarded_data() {
+        QTest::addColumn<int>("road");
+        QTest::addRow("menu Exit") << 0;
+        QTest::addRow("close box") << 1;
+    }
+    void everyCloseRoadIsGuarded() {
+        QFETCH(int, road);
+        Open();
+        Run_opening();
+        if (road == 0)
+            form->Exit1->trigger();
+        else
+            QVERIFY(!Close_box(*form));
+        QVERIFY(form->isVisible());
+        QVERIFY(form->Timer1.Enabled());
+        QCOMPARE(form->Iris_step, -10);
+    }
+
+    // Last: runs the real event loop to its end.
+    void exitEndsTheRunWithCodeZero() {
+        // Windows closed by the tests before may have left a request to quit.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        Open();
+        auto form2 = std::make_unique<TForm2>();
+        QTimer::singleShot(0, [this] { form->Exit1->trigger(); });  // during the opening: ignored
+        QTimer::singleShot(2500, [this] { form->Exit1->trigger(); });
+        bool closing_seen = false;
+        QTimer::singleShot(2700, [&] {
+            closing_seen = form->isVisible() && form->Closing_guard && form->Timer1.Enabled() &&
+                           form->Iris_step == -10 && form->Iris_rx < R;
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(closing_seen);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!form->Closing_guard);
+    }
+};
+
+QTEST_MAIN(Window_shape_test)
+#include "window_shape_test.moc"
