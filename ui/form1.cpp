@@ -36,7 +36,9 @@ QImage Asset(const char* name) {
 
 QFont Victory_font() {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Sans Serif"});
+    // The closest the system has to MS Sans Serif, narrowest first.
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
+                      "DejaVu Sans Condensed", "DejaVu Sans", "Sans Serif"});
     font.setPixelSize(16);
     font.setBold(true);
     return font;
@@ -108,6 +110,12 @@ TForm1::TForm1()
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     Label1->setPalette(green);
     Label1->adjustSize();
+    if (Label1->width() > 353) {  // a wider font than designed for: narrow it to fit
+        QFont narrower = Label1->font();
+        narrower.setStretch(100 * 353 / Label1->width());
+        Label1->setFont(narrower);
+        Label1->adjustSize();
+    }
     Label1->move(0, kVictoryTextTop);
     Label1->OnClick = [this] { Label1Click(); };
 

@@ -87,6 +87,7 @@ private slots:
         QCOMPARE(form->Timer2.Interval(), 100);
         QCOMPARE(form->Label1->y(), 300);
         QCOMPARE(form->Label1->text().count('\n'), 13);
+        QVERIFY(form->Label1->width() <= 353);  // every line fits the panel
         QVERIFY(form->Panel1->isHidden());
         QCOMPARE(form->Image2->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(form->Panel1->cursor().shape(), Qt::PointingHandCursor);
