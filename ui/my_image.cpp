@@ -5,7 +5,11 @@ namespace tuko {
 void MyImage::Draw_tile(std::int32_t n) {
     if (n == 6) n = 2;
     QImage& bitmap = Mutable_bitmap();
-    if (bitmap.isNull()) bitmap = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    if (bitmap.isNull()) {
+        bitmap = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+        // Drawn, the cell covers its square: nothing beneath it needs repainting.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     toolkit::Rectangle(bitmap, 0, 0, 50, 50);
     Tiles->GetBitmap(n, bitmap);
     update();  // repainted with the window's next paint, together with the other changed cells

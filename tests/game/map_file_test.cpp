@@ -116,6 +116,10 @@ struct Count_case {
     int levels;
 };
 
+void PrintTo(const Count_case& c, std::ostream* os) {
+    *os << c.records << " records " << c.extra_bytes << " bytes";
+}
+
 class Level_count_test : public Loader, public ::testing::WithParamInterface<Count_case> {};
 
 TEST_P(Level_count_test, CountsWholeLevelsOnly) {
@@ -206,6 +210,8 @@ struct Open_case {
     const char* message;
 };
 
+void PrintTo(const Open_case& c, std::ostream* os) { *os << c.name; }
+
 class Open_failure : public Loader, public ::testing::WithParamInterface<Open_case> {};
 
 TEST_P(Open_failure, ReportsTheCauseAndChangesOnlyTheBorder) {
@@ -231,7 +237,8 @@ TEST_P(Open_failure, ReportsTheCauseAndChangesOnlyTheBorder) {
 INSTANTIATE_TEST_SUITE_P(Causes, Open_failure,
                          ::testing::Values(Open_case{"missing.mp", 2, "File not found"},
                                            Open_case{"nowhere/x.mp", 3, "Invalid filename"},
-                                           Open_case{"folder", 5, "File access denied"}));
+                                           Open_case{"folder", 5, "File access denied"}),
+                         [](const auto& info) { return "code" + std::to_string(info.param.code); });
 
 TEST_F(Loader, FileFolderInThePathIsAnInvalidName) {
     Write_map(dir / "a.mp", Level_of(kPlain));

@@ -176,6 +176,28 @@ private slots:
         QCOMPARE(form->game.Player_x, 6);
     }
 
+    void aMoveRepaintsOnlyTheCellsItTouched() {
+        Open();
+        Play();
+        while (form->Timer1.Enabled()) form->Timer1Timer();  // the window fully open
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::qWait(50);  // let the first paint of the whole window pass
+        struct Counter : QObject {
+            QSet<QObject*> painted;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint) painted.insert(o);
+                return false;
+            }
+        } counter;
+        for (auto& column : form->Cells)
+            for (MyImage* cell : column) cell->installEventFilter(&counter);
+        form->Image1->installEventFilter(&counter);
+        Press(*form, Qt::Key_Down);  // a step: two squares
+        QTest::qWait(50);
+        QCOMPARE(counter.painted,
+                 QSet<QObject*>({form->Cells[0][0], form->Cells[0][1]}));
+    }
+
     void clicksOnTheBoardDoNothing() {
         Open();
         Play();
