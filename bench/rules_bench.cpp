@@ -38,8 +38,12 @@ void Load(benchmark::State& state, std::int32_t level) {
         benchmark::DoNotOptimize(game.Goals_left);
     }
 }
-void BM_LoadFirstLevel(benchmark::State& state) { Load(state, 1); }
-void BM_LoadLastLevel(benchmark::State& state) { Load(state, kLevels); }
+void BM_LoadFirstLevel(benchmark::State& state) {
+    Load(state, 1);
+}
+void BM_LoadLastLevel(benchmark::State& state) {
+    Load(state, kLevels);
+}
 BENCHMARK(BM_LoadFirstLevel);
 BENCHMARK(BM_LoadLastLevel);
 

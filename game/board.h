@@ -30,6 +30,8 @@ inline bool Is_interior(std::int32_t x, std::int32_t y) {
     return x >= 1 && x <= Interior_columns && y >= 1 && y <= Interior_rows;
 }
 
-inline bool Holds_box(std::int32_t code) { return code == Box || code == Box_on_goal; }
+inline bool Holds_box(std::int32_t code) {
+    return code == Box || code == Box_on_goal;
+}
 
 }  // namespace tuko

@@ -29,7 +29,9 @@ void New_game(Game& game) {
     game.sink.Set_victory_timer_enabled(false);
 }
 
-void Restart(Game& game) { Mup_Read(game, game.Level); }
+void Restart(Game& game) {
+    Mup_Read(game, game.Level);
+}
 
 void Load_map(Game& game) {
     std::string name;

@@ -14,12 +14,18 @@ namespace tuko {
 
 std::string Io_error_message(int code) {
     switch (code) {
-        case Io_file_not_found: return "File not found";
-        case Io_invalid_filename: return "Invalid filename";
-        case Io_too_many_open_files: return "Too many open files";
-        case Io_access_denied: return "File access denied";
-        case Io_read_beyond_end: return "Read beyond end of file";
-        default: return "I/O error " + std::to_string(code);
+        case Io_file_not_found:
+            return "File not found";
+        case Io_invalid_filename:
+            return "Invalid filename";
+        case Io_too_many_open_files:
+            return "Too many open files";
+        case Io_access_denied:
+            return "File access denied";
+        case Io_read_beyond_end:
+            return "Read beyond end of file";
+        default:
+            return "I/O error " + std::to_string(code);
     }
 }
 
@@ -42,21 +48,26 @@ std::string Folder_of(const std::string& path) {
 // Turns an errno of opening `path` into the game's error number.
 int Open_error_code(int error, const std::string& path) {
     switch (error) {
-        case ENOENT: return Folder_exists(Folder_of(path)) ? Io_file_not_found : Io_invalid_filename;
-        case ENOTDIR: return Io_invalid_filename;
+        case ENOENT:
+            return Folder_exists(Folder_of(path)) ? Io_file_not_found : Io_invalid_filename;
+        case ENOTDIR:
+            return Io_invalid_filename;
         case EMFILE:
-        case ENFILE: return Io_too_many_open_files;
+        case ENFILE:
+            return Io_too_many_open_files;
         case EACCES:
         case EPERM:
-        case EISDIR: return Io_access_denied;
-        default: return error;
+        case EISDIR:
+            return Io_access_denied;
+        default:
+            return error;
     }
 }
 
 // A map file opened for reading only. Never creates, writes or locks the file;
 // closes it on every path.
 class Map_reader {
-public:
+  public:
     explicit Map_reader(const std::string& path) {
         // Non-blocking so that a named pipe cannot hang the game at open.
         fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -104,7 +115,7 @@ public:
         if (close(fd) != 0 && errno != EINTR) throw EInOutError(errno);
     }
 
-private:
+  private:
     [[noreturn]] void Fail(int code) {
         close(fd_);
         fd_ = -1;

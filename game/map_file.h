@@ -19,7 +19,7 @@ enum Io_error_code : int {
 
 // The error of a failed file operation: its number and a fixed English message.
 class EInOutError : public std::runtime_error {
-public:
+  public:
     explicit EInOutError(int code);
     int ErrorCode;
 };

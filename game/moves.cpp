@@ -13,10 +13,14 @@ struct Delta {
 
 Delta Delta_of(std::int32_t dir) {
     switch (dir) {
-        case Left: return {-1, 0};
-        case Up: return {0, -1};
-        case Right: return {1, 0};
-        default: return {0, 1};
+        case Left:
+            return {-1, 0};
+        case Up:
+            return {0, -1};
+        case Right:
+            return {1, 0};
+        default:
+            return {0, 1};
     }
 }
 
@@ -24,11 +28,16 @@ Delta Delta_of(std::int32_t dir) {
 
 std::int32_t Direction_of_key(std::uint16_t key) {
     switch (key) {
-        case Key_left: return Left;
-        case Key_up: return Up;
-        case Key_right: return Right;
-        case Key_down: return Down;
-        default: return 0;
+        case Key_left:
+            return Left;
+        case Key_up:
+            return Up;
+        case Key_right:
+            return Right;
+        case Key_down:
+            return Down;
+        default:
+            return 0;
     }
 }
 

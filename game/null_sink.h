@@ -6,7 +6,7 @@ namespace tuko {
 
 // A sink that shows nothing: for loading and playing levels without a window.
 class Null_sink : public Sink {
-public:
+  public:
     void Show(std::int32_t, std::int32_t, std::int32_t) override {}
     void Raise_title() override {}
     void Hide_title() override {}

@@ -8,7 +8,7 @@ namespace tuko {
 // Everything the rules ask of the window. The rules draw nothing themselves:
 // the main window implements this, tests record it.
 class Sink {
-public:
+  public:
     virtual ~Sink() = default;
 
     // Show interior square (x, y) with picture n (a cell code, or 4/5 for the player).

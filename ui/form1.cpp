@@ -67,9 +67,8 @@ TForm1::TForm1()
     Help1 = MainMenu1->addMenu("&Справка");
     About1 = Help1->addAction("&О программе");
     auto on = [this](QAction* item, void (TForm1::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, handler] {
-            toolkit::Guarded([this, handler] { (this->*handler)(); });
-        });
+        connect(item, &QAction::triggered, this,
+                [this, handler] { toolkit::Guarded([this, handler] { (this->*handler)(); }); });
     };
     on(New1, &TForm1::New1Click);
     on(Restart1, &TForm1::Restart1Click);
@@ -182,14 +181,17 @@ void TForm1::Timer1Timer() {
         Iris_rx += Iris_step;
         Iris_ry += Iris_step;
     } else {
-        toolkit::SetWindowRgn(this, toolkit::CreateEllipticRgn(Iris_cx - Iris_rx, Iris_cy - Iris_ry,
-                                                               Iris_cx + Iris_rx, Iris_cy + Iris_ry));
+        toolkit::SetWindowRgn(this,
+                              toolkit::CreateEllipticRgn(Iris_cx - Iris_rx, Iris_cy - Iris_ry,
+                                                         Iris_cx + Iris_rx, Iris_cy + Iris_ry));
         Iris_rx += Iris_step;
         Iris_ry += Iris_step;
     }
 }
 
-void TForm1::FormKeyDown(std::uint16_t Key) { tuko::FormKeyDown(game, Key); }
+void TForm1::FormKeyDown(std::uint16_t Key) {
+    tuko::FormKeyDown(game, Key);
+}
 
 void TForm1::FormCloseQuery(bool& CanClose) {
     if (Closing_guard) {
@@ -205,12 +207,24 @@ void TForm1::New1Click() {
         Start_of_play(game);
 }
 
-void TForm1::Image2Click() { Start_of_play(game); }
-void TForm1::Restart1Click() { Restart(game); }
-void TForm1::Exit1Click() { close(); }
-void TForm1::Panel1Click() { New_game(game); }
-void TForm1::Label1Click() { New_game(game); }
-void TForm1::LoadMapClick() { Load_map(game); }
+void TForm1::Image2Click() {
+    Start_of_play(game);
+}
+void TForm1::Restart1Click() {
+    Restart(game);
+}
+void TForm1::Exit1Click() {
+    close();
+}
+void TForm1::Panel1Click() {
+    New_game(game);
+}
+void TForm1::Label1Click() {
+    New_game(game);
+}
+void TForm1::LoadMapClick() {
+    Load_map(game);
+}
 
 void TForm1::About1Click() {
     Form2->show();
@@ -235,17 +249,27 @@ void TForm1::Show(std::int32_t x, std::int32_t y, std::int32_t n) {
     Cells[x - 1][y - 1]->Draw_tile(n);
 }
 
-void TForm1::Raise_title() { Image2->raise(); }
-void TForm1::Hide_title() { Image2->hide(); }
-void TForm1::Set_restart_enabled(bool enabled) { Restart1->setEnabled(enabled); }
+void TForm1::Raise_title() {
+    Image2->raise();
+}
+void TForm1::Hide_title() {
+    Image2->hide();
+}
+void TForm1::Set_restart_enabled(bool enabled) {
+    Restart1->setEnabled(enabled);
+}
 
 void TForm1::Set_victory_panel_visible(bool visible) {
     Panel1->setVisible(visible);
     if (visible) Panel1->raise();  // a windowed control lies over every picture control
 }
 
-void TForm1::Reset_victory_text() { Label1->move(Label1->x(), kVictoryTextTop); }
-void TForm1::Set_victory_timer_enabled(bool enabled) { Timer2.Set_enabled(enabled); }
+void TForm1::Reset_victory_text() {
+    Label1->move(Label1->x(), kVictoryTextTop);
+}
+void TForm1::Set_victory_timer_enabled(bool enabled) {
+    Timer2.Set_enabled(enabled);
+}
 
 void TForm1::Message_box(const std::string& text, const std::string& caption) {
     toolkit::Message_box(this, QString::fromStdString(text), QString::fromStdString(caption));

@@ -21,7 +21,7 @@ namespace tuko {
 // The main window: the board, the title picture, the victory screen, the menu.
 // Its handlers forward to the rules; it shows what the rules ask for.
 class TForm1 : public QWidget, public Sink {
-public:
+  public:
     TForm1();
 
     // Design-time components, in the order of their creation.
@@ -78,11 +78,11 @@ public:
     void Message_box(const std::string& text, const std::string& caption) override;
     bool Choose_map_file(std::string& name) override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QString last_map_file_;  // the name last confirmed in the open dialog
 };
 

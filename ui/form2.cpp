@@ -33,6 +33,8 @@ TForm2::TForm2()
     setFocusProxy(Button1);
 }
 
-void TForm2::Button1Click() { hide(); }
+void TForm2::Button1Click() {
+    hide();
+}
 
 }  // namespace tuko

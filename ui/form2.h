@@ -11,7 +11,7 @@ namespace tuko {
 // The about box: the animated banner and an Ok button. Hiding itself is all it
 // does; it lives for the whole run.
 class TForm2 : public QWidget {
-public:
+  public:
     TForm2();
 
     toolkit::Bevel* Bevel1;

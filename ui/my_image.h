@@ -10,7 +10,7 @@ namespace tuko {
 // One square of the board: a picture control that draws tiles into a
 // 50 x 50 bitmap of its own. No click handler: clicks on the board do nothing.
 class MyImage : public toolkit::Picture {
-public:
+  public:
     explicit MyImage(QWidget* owner) : Picture(owner) {}
 
     const toolkit::Image_list* Tiles = nullptr;

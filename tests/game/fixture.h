@@ -15,7 +15,7 @@ namespace tuko::testing {
 
 // Records every request of the rules as one line of text, in order.
 class Recording_sink : public Sink {
-public:
+  public:
     std::vector<std::string> log;
     bool confirm_dialog = false;
     std::string dialog_name;
@@ -55,9 +55,10 @@ public:
 
 // A fresh folder per test, removed afterwards.
 class Temp_dir {
-public:
+  public:
     Temp_dir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tuko-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tuko-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~Temp_dir() {
@@ -68,7 +69,7 @@ public:
     }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -79,12 +80,23 @@ inline std::vector<std::int32_t> Level_of(const std::vector<std::string>& rows) 
     for (const auto& row : rows)
         for (char c : row) {
             switch (c) {
-                case '#': codes.push_back(1); break;
-                case '$': codes.push_back(2); break;
-                case '.': codes.push_back(3); break;
-                case '@': codes.push_back(4); break;
-                case '*': codes.push_back(6); break;
-                default: codes.push_back(0);
+                case '#':
+                    codes.push_back(1);
+                    break;
+                case '$':
+                    codes.push_back(2);
+                    break;
+                case '.':
+                    codes.push_back(3);
+                    break;
+                case '@':
+                    codes.push_back(4);
+                    break;
+                case '*':
+                    codes.push_back(6);
+                    break;
+                default:
+                    codes.push_back(0);
             }
         }
     return codes;

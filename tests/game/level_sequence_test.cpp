@@ -18,7 +18,7 @@ using Log = std::vector<std::string>;
 const auto kOnePush = Level_of({"@$.    ", "       ", "       ", "       ", "       ", "       "});
 
 class Sequence : public ::testing::Test {
-protected:
+  protected:
     Temp_dir dir;
     Recording_sink sink;
     Game game{sink};

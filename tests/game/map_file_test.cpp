@@ -17,7 +17,7 @@ const std::vector<std::string> kPlain = {
 };
 
 class Loader : public ::testing::Test {
-protected:
+  protected:
     Recording_sink sink;
     Game game{sink};
     Temp_dir dir;
@@ -83,9 +83,9 @@ TEST_F(Loader, KeepsOddCodesAndStandsOnTheLastStartSquare) {
 TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
     auto other = Level_of(kPlain);
     other[8] = 0;  // no start square
-    Write_map(dir / "two.mp", Concat({Level_of({"@      ", "       ", "       ", "       ",
-                                                "       ", "       "}),
-                                      other}));
+    Write_map(dir / "two.mp",
+              Concat({Level_of({"@      ", "       ", "       ", "       ", "       ", "       "}),
+                      other}));
     Use("two.mp");
     Mup_Read(game, 1);
     Mup_Read(game, 2);
@@ -210,7 +210,9 @@ struct Open_case {
     const char* message;
 };
 
-void PrintTo(const Open_case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Open_case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Open_failure : public Loader, public ::testing::WithParamInterface<Open_case> {};
 

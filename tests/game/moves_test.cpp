@@ -20,7 +20,9 @@ struct Move_case {
     bool completes;
 };
 
-void PrintTo(const Move_case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Move_case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Move : public ::testing::TestWithParam<Move_case> {};
 
@@ -50,20 +52,39 @@ TEST_P(Move, ChangesAndShowsExactlyWhatItTouches) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Move,
     ::testing::Values(
-        Move_case{"StepOnFloor", {4, 0, 0, 0, 0, 0, 3}, {"show 1 1 0", "show 2 1 4"},
-                  {0, 0, 0, 0, 0, 0, 3}, 1, 2, false},
-        Move_case{"StepOntoGoal", {4, 3, 0, 0, 0, 0, 0}, {"show 1 1 0", "show 2 1 5"},
-                  {0, 3, 0, 0, 0, 0, 0}, 1, 2, false},
-        Move_case{"StepOntoOddCode", {4, 5, 0, 0, 0, 0, 3}, {"show 1 1 0", "show 2 1 4"},
-                  {0, 5, 0, 0, 0, 0, 3}, 1, 2, false},
+        Move_case{"StepOnFloor",
+                  {4, 0, 0, 0, 0, 0, 3},
+                  {"show 1 1 0", "show 2 1 4"},
+                  {0, 0, 0, 0, 0, 0, 3},
+                  1,
+                  2,
+                  false},
+        Move_case{"StepOntoGoal",
+                  {4, 3, 0, 0, 0, 0, 0},
+                  {"show 1 1 0", "show 2 1 5"},
+                  {0, 3, 0, 0, 0, 0, 0},
+                  1,
+                  2,
+                  false},
+        Move_case{"StepOntoOddCode",
+                  {4, 5, 0, 0, 0, 0, 3},
+                  {"show 1 1 0", "show 2 1 4"},
+                  {0, 5, 0, 0, 0, 0, 3},
+                  1,
+                  2,
+                  false},
         Move_case{"IntoWall", {4, 1, 0, 0, 0, 0, 3}, {}, {0, 1, 0, 0, 0, 0, 3}, 1, 1, false},
-        Move_case{"BoxAgainstWall", {4, 2, 1, 0, 0, 0, 3}, {}, {0, 2, 1, 0, 0, 0, 3}, 1, 1,
-                  false},
+        Move_case{"BoxAgainstWall", {4, 2, 1, 0, 0, 0, 3}, {}, {0, 2, 1, 0, 0, 0, 3}, 1, 1, false},
         Move_case{"BoxAgainstBox", {4, 2, 2, 0, 0, 0, 3}, {}, {0, 2, 2, 0, 0, 0, 3}, 1, 1, false},
-        Move_case{"BoxAgainstBoxOnGoal", {4, 2, 6, 0, 0, 0, 3}, {}, {0, 2, 6, 0, 0, 0, 3}, 1, 1,
+        Move_case{
+            "BoxAgainstBoxOnGoal", {4, 2, 6, 0, 0, 0, 3}, {}, {0, 2, 6, 0, 0, 0, 3}, 1, 1, false},
+        Move_case{"BoxOnGoalAgainstBorder",
+                  {0, 0, 0, 0, 4, 6, 6},
+                  {},
+                  {0, 0, 0, 0, 0, 6, 6},
+                  0,
+                  5,
                   false},
-        Move_case{"BoxOnGoalAgainstBorder", {0, 0, 0, 0, 4, 6, 6}, {}, {0, 0, 0, 0, 0, 6, 6}, 0,
-                  5, false},
         Move_case{"BoxOntoGoal",
                   {4, 2, 3, 0, 0, 0, 3},
                   {"show 1 1 0", "show 2 1 4", "show 3 1 2"},
@@ -123,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class Board_fixture : public ::testing::Test {
-protected:
+  protected:
     Temp_dir dir;
     Recording_sink sink;
     Game game{sink};
@@ -201,7 +222,8 @@ TEST_F(Board_fixture, PlayerOnAWallSquareWalksOffAndItIsRedrawn) {
 
 TEST_F(Board_fixture, PositionIsAdvancedBeforeTheNextLevelIsLoaded) {
     const auto first = Level_of({"@$.    ", "       ", "       ", "       ", "       ", "       "});
-    const auto second = Level_of({"       ", "       ", "       ", "       ", "     @ ", " $.    "});
+    const auto second =
+        Level_of({"       ", "       ", "       ", "       ", "     @ ", " $.    "});
     Load({first, second});
     game.Level = 1;
     game.Playing = true;

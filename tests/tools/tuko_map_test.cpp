@@ -18,13 +18,13 @@ struct Result {
 };
 
 class Tool : public ::testing::Test {
-protected:
+  protected:
     Temp_dir dir;
 
     Result Tuko_map(const std::string& arguments) {
         const std::string out = dir / "stdout", err = dir / "stderr";
-        const std::string command = std::string(TUKO_MAP) + " " + arguments + " >" + out +
-                                    " 2>" + err;
+        const std::string command =
+            std::string(TUKO_MAP) + " " + arguments + " >" + out + " 2>" + err;
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), Read(out), Read(err)};
     }
@@ -153,8 +153,10 @@ TEST_P(Bad_input_test, GetsOneClearLineAndExitTwo) {
     Write_map(dir / "good.mp", Level_of({"@$.    ", "", "", "", "", ""}));
     Write_map(dir / "odd.mp", Level_of({"@$.    ", "", "", "", "", ""}), 3);
     std::string arguments = GetParam().arguments;
-    for (auto [word, path] : {std::pair{"FILE", dir / "good.mp"}, {"ODD", dir / "odd.mp"},
-                              {"DIR", dir / ""}, {"MISSING", dir / "none.mp"}}) {
+    for (auto [word, path] : {std::pair{"FILE", dir / "good.mp"},
+                              {"ODD", dir / "odd.mp"},
+                              {"DIR", dir / ""},
+                              {"MISSING", dir / "none.mp"}}) {
         for (std::size_t at; (at = arguments.find(word)) != std::string::npos;)
             arguments.replace(at, std::string(word).size(), path);
     }

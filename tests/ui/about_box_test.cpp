@@ -26,7 +26,7 @@ class About_box_test : public QObject {
         form1->About1->trigger();
     }
 
-private slots:
+  private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void init() {
         folder = std::make_unique<Game_folder>();
@@ -72,10 +72,18 @@ private slots:
         About([&] { was_up = form2->isVisible() && !form1->isEnabled(); },
               [&] {
                   switch (road) {
-                      case 0: QTest::mouseClick(form2->Button1, Qt::LeftButton); break;
-                      case 1: form2->close(); break;
-                      case 2: QTest::keyClick(form2->Button1, Qt::Key_Return); break;
-                      default: QTest::keyClick(form2->Button1, Qt::Key_Space); break;
+                      case 0:
+                          QTest::mouseClick(form2->Button1, Qt::LeftButton);
+                          break;
+                      case 1:
+                          form2->close();
+                          break;
+                      case 2:
+                          QTest::keyClick(form2->Button1, Qt::Key_Return);
+                          break;
+                      default:
+                          QTest::keyClick(form2->Button1, Qt::Key_Space);
+                          break;
                   }
               });
         QVERIFY(was_up);

@@ -1,11 +1,12 @@
 // The main window as a user sees and drives it.
+#include "form1.h"
+
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QtTest>
 #include <memory>
 
-#include "form1.h"
 #include "level_sequence.h"
 #include "ui_fixture.h"
 
@@ -18,7 +19,9 @@ QImage Tile(int n) {
     return QImage(":/tiles.png").copy(50 * n, 0, 50, 50).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shown(QWidget* w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
            bool autorepeat = false) {
@@ -60,7 +63,7 @@ class Form1_test : public QObject {
         Press(*form, Qt::Key_Right);
     }
 
-private slots:
+  private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void cleanup() {
         form.reset();
@@ -194,8 +197,7 @@ private slots:
         form->Image1->installEventFilter(&counter);
         Press(*form, Qt::Key_Down);  // a step: two squares
         QTest::qWait(50);
-        QCOMPARE(counter.painted,
-                 QSet<QObject*>({form->Cells[0][0], form->Cells[0][1]}));
+        QCOMPARE(counter.painted, QSet<QObject*>({form->Cells[0][0], form->Cells[0][1]}));
     }
 
     void clicksOnTheBoardDoNothing() {

@@ -20,18 +20,18 @@ Temp_dir* home = nullptr;
 class Home_untouched_test : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Before the application object exists: an empty home, as for a new user.
     static void initMain() {
         home = new Temp_dir;
         qputenv("HOME", QByteArray::fromStdString(*home / ""));
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
-                                 "XDG_STATE_HOME"})
+        for (const char* name :
+             {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
             qunsetenv(name);
         toolkit::Keep_settings_untouched();
     }
 
-private slots:
+  private slots:
     void aWholeRunLeavesHomeEmpty() {
         {
             Game_folder folder;

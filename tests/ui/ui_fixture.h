@@ -22,7 +22,7 @@ inline std::vector<std::int32_t> Two_levels() {
 
 // A fresh current folder, with a mups.mp of two levels unless told otherwise.
 class Game_folder {
-public:
+  public:
     explicit Game_folder(bool with_default_map = true) : old_(std::filesystem::current_path()) {
         if (with_default_map) Write_map(dir_ / "mups.mp", Two_levels());
         std::filesystem::current_path(dir_ / "");
@@ -30,7 +30,7 @@ public:
     ~Game_folder() { std::filesystem::current_path(old_); }
     std::string operator/(const std::string& name) const { return dir_ / name; }
 
-private:
+  private:
     Temp_dir dir_;
     std::filesystem::path old_;
 };

@@ -56,7 +56,7 @@ class Window_shape_test : public QObject {
         form->Timer1Timer();
     }
 
-private slots:
+  private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void cleanup() {
         form.reset();

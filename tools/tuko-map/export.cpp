@@ -14,7 +14,8 @@ int Export(const Args& args) {
         for (int k = 0; k < Level_records; ++k)
             if (!Has_text(r[k]))
                 std::cerr << "tuko-map: level " << level << ": code " << r[k] << " at ("
-                          << k % 7 + 1 << "," << k / 7 + 1 << ") has no text form, written as floor\n";
+                          << k % 7 + 1 << "," << k / 7 + 1
+                          << ") has no text form, written as floor\n";
         if (level != first) std::cout << "\n";
         std::cout << "; " << level << "\n" << Records_text(r);
     }

@@ -74,7 +74,8 @@ int Import(const Args& args) {
         throw Tool_error(refusals.back());
     }
     Write_atomically(out_path, levels);
-    std::cout << out_path << ": " << levels.size() << (levels.size() == 1 ? " level\n" : " levels\n");
+    std::cout << out_path << ": " << levels.size()
+              << (levels.size() == 1 ? " level\n" : " levels\n");
     return 0;
 }
 

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         if (argc < 2)
             std::cerr << kUsage;
         else
-            std::cerr << "tuko-map: unknown command '" << argv[1] << "' (tuko-map --help lists them)\n";
+            std::cerr << "tuko-map: unknown command '" << argv[1]
+                      << "' (tuko-map --help lists them)\n";
         return 2;
     }
     try {

@@ -13,7 +13,7 @@ namespace {
 
 // Keeps the codes the loader shows, which are the records as read.
 class Capture_sink : public Null_sink {
-public:
+  public:
     Records records{};
     void Show(std::int32_t x, std::int32_t y, std::int32_t n) override {
         records[(y - 1) * Interior_columns + (x - 1)] = n;
@@ -53,8 +53,9 @@ Map_file_view::Map_file_view(std::string path, bool whole_records_only) : path_(
 
 void Map_file_view::Check_level(std::int32_t level) const {
     if (level >= 1 && level <= level_count_) return;
-    throw Tool_error(path_ + ": level " + std::to_string(level) + " is out of range (the file has " +
-                     std::to_string(level_count_) + (level_count_ == 1 ? " level)" : " levels)"));
+    throw Tool_error(path_ + ": level " + std::to_string(level) +
+                     " is out of range (the file has " + std::to_string(level_count_) +
+                     (level_count_ == 1 ? " level)" : " levels)"));
 }
 
 void Map_file_view::Load(Game& game, std::int32_t level) const {

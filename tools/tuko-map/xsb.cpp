@@ -8,7 +8,9 @@ namespace tuko::map_tool {
 
 namespace {
 
-bool Is_board_char(char c) { return std::string_view("#@+$*.-_ ").find(c) != std::string::npos; }
+bool Is_board_char(char c) {
+    return std::string_view("#@+$*.-_ ").find(c) != std::string::npos;
+}
 
 std::string Trim_right(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
@@ -22,16 +24,24 @@ bool Is_board_line(const std::string& line, bool in_level) {
     return in_level || line.find_first_of("#@+$*.") != std::string::npos;
 }
 
-bool Is_item(char c) { return std::string_view("@+$*.").find(c) != std::string::npos; }
+bool Is_item(char c) {
+    return std::string_view("@+$*.").find(c) != std::string::npos;
+}
 
 std::int32_t Code_of(char c) {
     switch (c) {
-        case '#': return Wall;
-        case '$': return Box;
-        case '.': return Goal;
-        case '*': return Box_on_goal;
-        case '@': return Start;
-        default: return Floor;
+        case '#':
+            return Wall;
+        case '$':
+            return Box;
+        case '.':
+            return Goal;
+        case '*':
+            return Box_on_goal;
+        case '@':
+            return Start;
+        default:
+            return Floor;
     }
 }
 
@@ -142,9 +152,7 @@ std::optional<Records> To_records(const Text_level& level, std::string& reason) 
     }
 
     const auto outside = Outside(g);
-    auto may_be_border = [&](int x, int y) {
-        return g.At(x, y) == '#' || outside[y + 1][x + 1];
-    };
+    auto may_be_border = [&](int x, int y) { return g.At(x, y) == '#' || outside[y + 1][x + 1]; };
     // Every placement on the 9 x 8 board in which only walls and outside floor
     // fall on the border; the one nearest the middle wins.
     int best_x = -1, best_y = -1, best_score = 1 << 30;
@@ -188,12 +196,18 @@ bool Has_text(std::int32_t code) {
 char Text_of(std::int32_t code, bool player) {
     if (player) return code == Goal ? '+' : '@';
     switch (code) {
-        case Wall: return '#';
-        case Box: return '$';
-        case Goal: return '.';
-        case Box_on_goal: return '*';
-        case Start: return '@';
-        default: return ' ';
+        case Wall:
+            return '#';
+        case Box:
+            return '$';
+        case Goal:
+            return '.';
+        case Box_on_goal:
+            return '*';
+        case Start:
+            return '@';
+        default:
+            return ' ';
     }
 }
 

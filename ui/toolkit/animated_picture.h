@@ -9,15 +9,15 @@ namespace tuko::toolkit {
 // for ever from its creation on, shown or not. Frames advance on a timer of the
 // user-interface thread; transparent pixels show the parent's colour.
 class Animated_picture : public QWidget {
-public:
+  public:
     Animated_picture(QWidget* parent, const QString& file);
 
     QMovie& Movie() { return movie_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QMovie movie_;
 };
 

@@ -7,14 +7,14 @@ namespace tuko::toolkit {
 // A lowered bevel: an etched frame (Frame) or a sunken box (Box), drawn in the
 // palette's shadow and highlight colours.
 class Bevel : public QWidget {
-public:
+  public:
     enum Shape { Frame, Box };
     Bevel(QWidget* parent, Shape shape);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Shape shape_;
 };
 

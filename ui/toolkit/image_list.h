@@ -7,7 +7,7 @@ namespace tuko::toolkit {
 
 // Equal-sized images cut from one strip, drawn by index.
 class Image_list {
-public:
+  public:
     Image_list(const QImage& strip, int width, int height);
 
     int Width() const { return width_; }
@@ -18,7 +18,7 @@ public:
     // it holds; an index without an image draws nothing.
     void GetBitmap(int n, QImage& bitmap) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<QImage> images_;
 };

@@ -9,14 +9,14 @@ namespace tuko::toolkit {
 namespace {
 
 class Hide_watch : public QObject {
-public:
+  public:
     explicit Hide_watch(QEventLoop& loop) : loop_(loop) {}
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Hide) loop_.quit();
         return false;
     }
 
-private:
+  private:
     QEventLoop& loop_;
 };
 

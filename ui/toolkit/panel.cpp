@@ -22,7 +22,9 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     if (OnClick && Is_click(this, event)) Guarded(OnClick);
 }
 
-Label::Label(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (OnClick && Is_click(this, event)) Guarded(OnClick);

@@ -8,21 +8,21 @@ namespace tuko::toolkit {
 
 // A panel: a plain coloured area with a single-line border that takes clicks.
 class Panel : public QFrame {
-public:
+  public:
     Panel(QWidget* parent, const QColor& colour);
     std::function<void()> OnClick;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A text label that takes clicks.
 class Label : public QLabel {
-public:
+  public:
     explicit Label(QWidget* parent);
     std::function<void()> OnClick;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

@@ -8,7 +8,8 @@
 namespace tuko::toolkit {
 
 bool Is_click(QWidget* widget, QMouseEvent* event) {
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+    return event->button() == Qt::LeftButton &&
+           widget->rect().contains(event->position().toPoint());
 }
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {

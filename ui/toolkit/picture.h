@@ -10,7 +10,7 @@ namespace tuko::toolkit {
 // the same whether enabled or not (a disabled QLabel would grey it). Until it
 // has a picture it is transparent.
 class Picture : public QWidget {
-public:
+  public:
     explicit Picture(QWidget* parent);
 
     const QImage& Bitmap() const { return bitmap_; }
@@ -19,12 +19,12 @@ public:
     // The click handler, run through the guard.
     std::function<void()> OnClick;
 
-protected:
+  protected:
     QImage& Mutable_bitmap() { return bitmap_; }
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage bitmap_;
 };
 

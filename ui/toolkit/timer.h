@@ -9,14 +9,14 @@ namespace tuko::toolkit {
 // A timer whose Enabled set to the value it already has changes nothing: a
 // running timer keeps its interval going instead of starting it over.
 class Timer : public QObject {
-public:
+  public:
     Timer(int interval_ms, std::function<void()> on_timer, QObject* parent = nullptr);
 
     bool Enabled() const { return timer_.isActive(); }
     void Set_enabled(bool enabled);
     int Interval() const { return timer_.interval(); }
 
-private:
+  private:
     QTimer timer_;
 };
 
