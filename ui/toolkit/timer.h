@@ -15,6 +15,7 @@ class Timer : public QObject {
     bool Enabled() const { return timer_.isActive(); }
     void Set_enabled(bool enabled);
     int Interval() const { return timer_.interval(); }
+    int Remaining_ms() const { return timer_.remainingTime(); }
 
   private:
     QTimer timer_;

@@ -1,0 +1,87 @@
+// The toolkit layer's own effects: the error guard, timers, the image list.
+#include <QMessageBox>
+#include <QtTest>
+#include <stdexcept>
+
+#include "toolkit/guard.h"
+#include "toolkit/image_list.h"
+#include "toolkit/timer.h"
+#include "ui_fixture.h"
+
+using namespace tuko;
+using namespace tuko::testing;
+
+class Toolkit_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Tuko"); }
+
+    void errorTextGetsAFullStopAfterCharactersPastIt_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "File not found" << "File not found.";
+        QTest::newRow("digit") << "I/O error 21" << "I/O error 21.";
+        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("hyphen") << "a-" << "a-";
+        QTest::newRow("bang") << "Stop!" << "Stop!";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
+    }
+    void errorTextGetsAFullStopAfterCharactersPastIt() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(toolkit::Error_text(message.toStdString()), shown);
+    }
+
+    void guardShowsTheErrorAndSkipsTheRest() {
+        Seen_box seen;
+        Answer_message_box(seen);
+        bool rest = false;
+        toolkit::Guarded([&] {
+            throw std::runtime_error("Read beyond end of file");
+            rest = true;
+        });
+        QVERIFY(!rest);
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.caption, QString("Tuko"));
+        QCOMPARE(seen.text, QString("Read beyond end of file."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+    }
+
+    void enablingARunningTimerKeepsItsInterval() {
+        int ticks = 0;
+        toolkit::Timer timer(400, [&] { ++ticks; });
+        timer.Set_enabled(true);
+        QTest::qWait(250);
+        timer.Set_enabled(true);
+        QVERIFY(timer.Remaining_ms() < 300);  // not started over
+        timer.Set_enabled(false);
+        timer.Set_enabled(false);
+        QVERIFY(!timer.Enabled());
+        QCOMPARE(ticks, 0);
+    }
+
+    void imageListDrawsOnlyImagesItHas() {
+        QImage strip(100, 10, QImage::Format_RGB32);
+        strip.fill(Qt::red);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 50; x < 100; ++x) strip.setPixel(x, y, qRgb(0, 0, 255));
+        const toolkit::Image_list list(strip, 50, 10);
+        QCOMPARE(list.Count(), 2);
+        for (int n : {-1, 2, 1000}) {
+            QImage bitmap(50, 10, QImage::Format_ARGB32_Premultiplied);
+            bitmap.fill(Qt::green);
+            list.GetBitmap(n, bitmap);
+            QCOMPARE(bitmap.pixel(20, 5), qRgb(0, 255, 0));
+        }
+        QImage bitmap(50, 10, QImage::Format_ARGB32_Premultiplied);
+        list.GetBitmap(1, bitmap);
+        QCOMPARE(bitmap.pixel(20, 5), qRgb(0, 0, 255));
+    }
+};
+
+QTEST_MAIN(Toolkit_test)
+#include "toolkit_test.moc"
