@@ -11,14 +11,18 @@ constexpr const char* kUsage =
     "  info FILE                       levels of a map file and what they hold\n"
     "  export FILE [LEVEL]             levels as text\n"
     "  import [-o OUT] FILE...         text levels into a map file\n"
-    "  play [--codes] FILE LEVEL MOVES replay LURD moves through the game's rules\n";
+    "  play [--codes] FILE LEVEL MOVES replay LURD moves through the game's rules\n"
+    "  solve FILE LEVEL                an optimal solution: fewest pushes, then moves\n"
+    "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--min-pushes N]\n"
+    "                                  a new level with its optimal solution\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tuko::map_tool;
     const std::map<std::string, int (*)(const Args&)> commands = {
-        {"info", Info}, {"export", Export}, {"import", Import}, {"play", Play}};
+        {"info", Info},   {"export", Export}, {"import", Import},
+        {"play", Play},   {"solve", Solve},   {"generate", Generate}};
     if (argc < 2 || commands.count(argv[1]) == 0) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
             std::cout << kUsage;

@@ -37,6 +37,19 @@ void Print_board(const Game& game, bool codes) {
 
 }  // namespace
 
+std::vector<std::uint16_t> Parse_moves(const std::string& moves) {
+    std::vector<std::uint16_t> keys;
+    keys.reserve(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const std::uint16_t key = Key_of(moves[i]);
+        if (key == 0)
+            throw Tool_error("move " + std::to_string(i + 1) + " is '" + moves.substr(i, 1) +
+                             "': moves are the letters l, u, r, d (upper or lower case)");
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 // Replays moves through the game's own key rule and prints where they lead.
 int Play(const Args& all) {
     Args args = all;
@@ -46,11 +59,7 @@ int Play(const Args& all) {
         args.erase(args.begin());
     }
     if (args.size() != 3) throw Tool_error("usage: tuko-map play [--codes] FILE LEVEL MOVES");
-    const std::string& moves = args[2];
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        if (Key_of(moves[i]) == 0)
-            throw Tool_error("move " + std::to_string(i + 1) + " is '" + moves.substr(i, 1) +
-                             "': moves are the letters l, u, r, d (upper or lower case)");
+    const std::vector<std::uint16_t> keys = Parse_moves(args[2]);
 
     const Map_file_view file(args[0]);
     Null_sink sink;
@@ -59,9 +68,9 @@ int Play(const Args& all) {
     game.Playing = true;
 
     std::size_t completed_at = 0;
-    for (std::size_t i = 0; i < moves.size() && completed_at == 0; ++i) {
+    for (std::size_t i = 0; i < keys.size() && completed_at == 0; ++i) {
         // The key rule of the game's window, stopping where it would hand over to Win.
-        if (Make_move(game, Direction_of_key(Key_of(moves[i])))) completed_at = i + 1;
+        if (Make_move(game, Direction_of_key(keys[i]))) completed_at = i + 1;
     }
 
     Print_board(game, codes);

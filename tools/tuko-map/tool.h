@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game.h"
+#include "solver.h"
 #include "xsb.h"
 
 namespace tuko::map_tool {
@@ -22,9 +23,18 @@ int Info(const Args& args);
 int Export(const Args& args);
 int Import(const Args& args);
 int Play(const Args& args);
+int Solve(const Args& args);
+int Generate(const Args& args);
+
+// The board of a loaded game as the solver takes it.
+solver::Level Solver_level(const Game& game);
 
 // A level number from the command line.
 std::int32_t Parse_level(const std::string& text);
+
+// The arrow keys of a LURD move string, one per letter; Tool_error names the
+// first letter that is no move.
+std::vector<std::uint16_t> Parse_moves(const std::string& moves);
 
 // A map file that the commands read. Loading goes through the game's own
 // loader, so the tool sees a level exactly as the game does.

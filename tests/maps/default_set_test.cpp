@@ -1,0 +1,111 @@
+// The default level set: what the build ships is the text set imported, every
+// recorded solution completes its level, and every one is optimal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "../game/fixture.h"
+#include "xsb.h"
+
+namespace tuko::testing {
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+Result Tuko_map(const std::string& arguments, const Temp_dir& dir) {
+    const std::string out = dir / "out";
+    const int status = std::system((std::string(TUKO_MAP) + " " + arguments + " >" + out).c_str());
+    std::ifstream in(out);
+    std::stringstream s;
+    s << in.rdbuf();
+    return {WEXITSTATUS(status), s.str()};
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Recorded {
+    std::string title, lurd;
+    int pushes = 0, moves = 0;
+};
+
+std::vector<Recorded> Recorded_levels() {
+    std::ifstream in(TUKO_DEFAULT_XSB);
+    std::vector<Recorded> levels;
+    for (const auto& level : map_tool::Parse_levels(in)) {
+        Recorded r{level.title, ""};
+        for (const auto& note : level.notes)
+            if (note.rfind("solution: ", 0) == 0) r.lurd = note.substr(10);
+        r.moves = static_cast<int>(r.lurd.size());
+        r.pushes = static_cast<int>(std::count_if(r.lurd.begin(), r.lurd.end(), ::isupper));
+        levels.push_back(r);
+    }
+    return levels;
+}
+
+TEST(Default_set, TheBuildShipsTheTextSetImported) {
+    Temp_dir dir;
+    ASSERT_EQ(Tuko_map("import -o " + (dir / "again.mp") + " " + TUKO_DEFAULT_XSB, dir).code, 0);
+    EXPECT_EQ(Bytes(dir / "again.mp"), Bytes(TUKO_DEFAULT_MAP));
+}
+
+TEST(Default_set, GrowsFromAFirstPushToALongLastLevel) {
+    const auto levels = Recorded_levels();
+    ASSERT_GE(levels.size(), 30u);
+    EXPECT_LE(levels.front().pushes, 5);
+    EXPECT_GE(levels.back().pushes, 50);
+    EXPECT_GE(levels.back().moves, 150);
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        if (i % 10 != 0) {
+            EXPECT_GE(levels[i].pushes, levels[i - 1].pushes) << "level " << i + 1;
+        }
+
+    Temp_dir dir;
+    const Result info = Tuko_map(std::string("info ") + TUKO_DEFAULT_MAP, dir);
+    EXPECT_NE(info.out.find("levels " + std::to_string(levels.size()) + "\n"), std::string::npos);
+    for (std::size_t n = 1; n <= levels.size(); ++n) {
+        const std::string line = "level " + std::to_string(n) + ": ";
+        const auto at = info.out.find(line);
+        ASSERT_NE(at, std::string::npos);
+        const std::string rest = info.out.substr(at, info.out.find('\n', at) - at);
+        EXPECT_NE(rest.find("start squares 1"), std::string::npos) << rest;
+        EXPECT_EQ(rest.find("outside the table"), std::string::npos) << rest;
+    }
+}
+
+TEST(Default_set, EveryRecordedSolutionCompletesItsLevelAndIsOptimal) {
+    const auto levels = Recorded_levels();
+    Temp_dir dir;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const Recorded& r = levels[i];
+        ASSERT_FALSE(r.lurd.empty()) << "level " << n << " has no solution";
+
+        const Result play = Tuko_map(std::string("play ") + TUKO_DEFAULT_MAP + " " + n + " " + r.lurd, dir);
+        EXPECT_EQ(play.code, 0) << "level " << n;
+        EXPECT_NE(play.out.find("completed at move " + std::to_string(r.moves) + "\n"),
+                  std::string::npos)
+            << "level " << n << "\n" << play.out;
+
+        const Result solve = Tuko_map(std::string("solve ") + TUKO_DEFAULT_MAP + " " + n, dir);
+        EXPECT_EQ(solve.code, 0) << "level " << n;
+        EXPECT_NE(solve.out.find("pushes " + std::to_string(r.pushes) + " moves " +
+                                 std::to_string(r.moves) + "\n"),
+                  std::string::npos)
+            << "level " << n << "\n" << solve.out;
+    }
+}
+
+}  // namespace
+}  // namespace tuko::testing

@@ -1,0 +1,85 @@
+// The solver against the plain reference search on many small random boards,
+// including the unusual cases: no goal, spare boxes, boxes on goals at load,
+// odd codes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <tuple>
+
+#include "reference_search.h"
+#include "replay.h"
+#include "solver.h"
+
+namespace tuko::solver {
+namespace {
+
+int Pick(std::mt19937& rng, int n) {
+    return static_cast<int>(rng() % static_cast<unsigned>(n));
+}
+
+// A board whose interior is at most 5 x 4 (20 squares), so that the reference
+// search stays small.
+Level Random_level(std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    Level level{};
+    for (auto& column : level.cells)
+        for (auto& cell : column) cell = Wall;
+    const int width = 3 + Pick(rng, 3), height = 2 + Pick(rng, 3);
+    std::vector<std::pair<int, int>> free;
+    for (int x = 1; x <= width; ++x)
+        for (int y = 1; y <= height; ++y) {
+            if (Pick(rng, 6) == 0) continue;
+            const std::int32_t odd[] = {5, 7, -1};
+            level.cells[x][y] = Pick(rng, 8) == 0 ? odd[Pick(rng, 3)] : Floor;
+            free.push_back({x, y});
+        }
+    std::shuffle(free.begin(), free.end(), rng);
+    const int boxes = std::min<int>(1 + Pick(rng, 3), static_cast<int>(free.size()) - 1);
+    const int goals = std::min(Pick(rng, 4), boxes);
+    const int covered = Pick(rng, goals + 1);
+    std::size_t next = 0;
+    for (int i = 0; i < covered; ++i) {
+        auto [x, y] = free[next++];
+        level.cells[x][y] = Box_on_goal;
+    }
+    for (int i = covered; i < boxes; ++i) {
+        auto [x, y] = free[next++];
+        level.cells[x][y] = Box;
+    }
+    for (int i = covered; i < goals && next + 1 < free.size(); ++i) {
+        auto [x, y] = free[next++];
+        level.cells[x][y] = Goal;
+    }
+    // The player may stand on a goal: a board can hold that even where a map file cannot.
+    std::tie(level.player_x, level.player_y) = free[next];
+    return level;
+}
+
+TEST(CrossCheck, SolverMatchesReferenceSearchOnRandomBoards) {
+    int solvable = 0, unsolvable = 0;
+    for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Level level = Random_level(seed);
+        const testing::Reference_answer want = testing::Reference_solve(level);
+        const Solution got = Solve(level);
+        ASSERT_EQ(got.solved, want.solved);
+        if (!want.solved) {
+            ++unsolvable;
+            continue;
+        }
+        ++solvable;
+        EXPECT_EQ(got.pushes, want.pushes);
+        EXPECT_EQ(got.moves, want.moves);
+        const Replay_result r = Replay(level, got.lurd);
+        EXPECT_EQ(r.faulty_at, 0) << got.lurd;
+        EXPECT_EQ(r.completed_at, static_cast<int>(got.lurd.size())) << got.lurd;
+    }
+    // Both answers must be common, or the comparison proves little.
+    EXPECT_GT(solvable, 300);
+    EXPECT_GT(unsolvable, 300);
+}
+
+}  // namespace
+}  // namespace tuko::solver

@@ -1,0 +1,154 @@
+// Generated levels: repeatable from a seed, solvable with the optimum they
+// claim, and shaped like a designed room.
+
+#include "generator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level_text.h"
+#include "replay.h"
+
+namespace tuko::solver {
+namespace {
+
+Generate_options Options(std::uint32_t seed, int boxes, int improve_steps = 0) {
+    Generate_options o;
+    o.seed = seed;
+    o.boxes = boxes;
+    o.attempts = 8;
+    o.improve_steps = improve_steps;
+    return o;
+}
+
+TEST(Generator, SameSeedSameLevel) {
+    const auto a = Generate(Options(11, 3, 30));
+    const auto b = Generate(Options(11, 3, 30));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(Level_rows(a->level), Level_rows(b->level));
+    EXPECT_EQ(a->solution.lurd, b->solution.lurd);
+    const auto c = Generate(Options(12, 3, 30));
+    ASSERT_TRUE(c);
+    EXPECT_NE(Level_rows(a->level), Level_rows(c->level)) << "the seed must matter";
+}
+
+int Count_code(const Level& level, std::int32_t code) {
+    int n = 0;
+    for (const auto& column : level.cells)
+        for (std::int32_t c : column) n += c == code;
+    return n;
+}
+
+bool Is_open(const Level& level, int x, int y) {
+    return level.cells[x][y] != Wall;
+}
+
+class Generated_levels : public ::testing::TestWithParam<Generate_options> {};
+
+TEST_P(Generated_levels, SolvableWithTheClaimedOptimum) {
+    const Generate_options& o = GetParam();
+    const auto g = Generate(o);
+    ASSERT_TRUE(g.has_value());
+    const Solution again = Solve(g->level);
+    ASSERT_TRUE(again.solved);
+    EXPECT_EQ(again.pushes, g->solution.pushes);
+    EXPECT_EQ(again.moves, g->solution.moves);
+    EXPECT_GE(g->solution.pushes, o.min_pushes);
+    EXPECT_LE(g->solution.pushes, o.max_pushes);
+    const Replay_result r = Replay(g->level, g->solution.lurd);
+    EXPECT_EQ(r.faulty_at, 0);
+    EXPECT_EQ(r.completed_at, static_cast<int>(g->solution.lurd.size()));
+}
+
+TEST_P(Generated_levels, LooksLikeADesignedRoom) {
+    const Generate_options& o = GetParam();
+    const auto g = Generate(o);
+    ASSERT_TRUE(g.has_value());
+    const Level& level = g->level;
+    const int boxes = Count_code(level, Box) + Count_code(level, Box_on_goal);
+    EXPECT_EQ(boxes, o.boxes);
+    EXPECT_EQ(Count_code(level, Goal) + Count_code(level, Box_on_goal), o.boxes);
+    // One start square, on plain floor, as a map file can store it.
+    EXPECT_EQ(level.cells[level.player_x][level.player_y], Floor);
+
+    const Solution_shape shape = Shape_of(level, g->solution.lurd);
+    EXPECT_TRUE(shape.every_box_pushed);
+    int floor = 0, reached = 0;
+    std::vector<std::pair<int, int>> todo = {{level.player_x, level.player_y}};
+    bool seen[Columns][Rows] = {};
+    seen[level.player_x][level.player_y] = true;
+    while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        ++reached;
+        const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+        for (int i = 0; i < 4; ++i)
+            if (Is_open(level, x + dx[i], y + dy[i]) && !seen[x + dx[i]][y + dy[i]]) {
+                seen[x + dx[i]][y + dy[i]] = true;
+                todo.push_back({x + dx[i], y + dy[i]});
+            }
+    }
+    for (int x = 0; x < Columns; ++x)
+        for (int y = 0; y < Rows; ++y) {
+            const bool border = x == 0 || y == 0 || x == Columns - 1 || y == Rows - 1;
+            if (border) {
+                EXPECT_EQ(level.cells[x][y], Wall) << x << "," << y;
+                continue;
+            }
+            const int walls = !Is_open(level, x - 1, y) + !Is_open(level, x + 1, y) +
+                              !Is_open(level, x, y - 1) + !Is_open(level, x, y + 1);
+            if (!Is_open(level, x, y)) {
+                EXPECT_GT(walls, 0) << "lone wall stone at " << x << "," << y;
+                continue;
+            }
+            ++floor;
+            if (walls >= 3) {
+                EXPECT_TRUE(Has(shape.used, Square_of(x, y)))
+                    << "dead end the solution never enters at " << x << "," << y;
+            }
+        }
+    EXPECT_EQ(reached, floor) << "every floor square joined to the rest";
+}
+
+const Generate_options kOptions[] = {
+    Options(1, 1),
+    Options(2, 2),
+    Options(3, 3, 40),
+    Options(4, 4, 40),
+    [] {
+        Generate_options o = Options(5, 2);
+        o.max_pushes = 4;
+        return o;
+    }(),
+    [] {
+        Generate_options o = Options(6, 3);
+        o.min_pushes = 8;
+        return o;
+    }(),
+};
+
+INSTANTIATE_TEST_SUITE_P(Generator, Generated_levels, ::testing::ValuesIn(kOptions),
+                         [](const auto& info) {
+                             return "seed" + std::to_string(info.param.seed) + "_boxes" +
+                                    std::to_string(info.param.boxes);
+                         });
+
+// Box lines and box changes of a solution, counted by hand.
+TEST(SolutionShape, CountsLinesAndChanges) {
+    const auto level = Level_from_rows({"#######", "#  .  #", "#@$ $.#", "#     #", "#######"});
+    ASSERT_TRUE(level.has_value());
+    // The left box right, then up onto the top goal; then the right box right.
+    const char* lurd = "RdrUR";
+    ASSERT_EQ(Replay(*level, lurd).completed_at, 5);
+    const Solution_shape s = Shape_of(*level, lurd);
+    EXPECT_EQ(s.box_lines, 3);
+    EXPECT_EQ(s.box_changes, 1);
+    EXPECT_TRUE(s.every_box_pushed);
+    EXPECT_TRUE(Has(s.used, Square_of(5, 2))) << "the square a box was pushed onto";
+    EXPECT_FALSE(Has(s.used, Square_of(6, 1)));
+}
+
+}  // namespace
+}  // namespace tuko::solver

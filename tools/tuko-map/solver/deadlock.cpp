@@ -1,0 +1,60 @@
+#include "deadlock.h"
+
+namespace tuko::solver {
+
+namespace {
+
+// A box is frozen when it can be pushed along neither axis. Along an axis it
+// is stuck with a wall on either side, or a frozen box there (found while this
+// one stands as a wall), or, when no box is spare, dead squares on both sides.
+class Freeze_test {
+  public:
+    Freeze_test(const Puzzle& puzzle, Mask boxes, int spare)
+        : puzzle_(puzzle), boxes_(boxes), spare_(spare) {}
+
+    // The boxes frozen together with `box`, none when it can still move.
+    Mask Frozen(int box) {
+        Mask frozen = Bit(box);
+        return Frozen(box, Bit(box), frozen) ? frozen : 0;
+    }
+
+  private:
+    bool Frozen(int box, Mask as_walls, Mask& frozen) {
+        return Stuck(box, 1, as_walls, frozen) && Stuck(box, 9, as_walls, frozen);
+    }
+
+    bool Stuck(int box, int step, Mask as_walls, Mask& frozen) {
+        const int a = box - step, b = box + step;
+        if (puzzle_.wall[a] || puzzle_.wall[b] || Has(as_walls, a) || Has(as_walls, b)) return true;
+        if (spare_ == 0 && !Has(puzzle_.live, a) && !Has(puzzle_.live, b)) return true;
+        for (int side : {a, b}) {
+            if (!Has(boxes_, side)) continue;
+            Mask found = frozen | Bit(side);
+            if (Frozen(side, as_walls | Bit(side), found)) {
+                frozen = found;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const Puzzle& puzzle_;
+    const Mask boxes_;
+    const int spare_;
+};
+
+}  // namespace
+
+bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare) {
+    Mask out = boxes & ~puzzle.live;
+    if (Count(out) > spare) return true;
+    // The pushed box may freeze, and so may a box beside it that it now blocks.
+    Freeze_test test(puzzle, boxes, spare);
+    Mask frozen = test.Frozen(moved_to);
+    for (int d = 0; d < Direction_count; ++d)
+        if (Has(boxes, moved_to + Offset[d])) frozen |= test.Frozen(moved_to + Offset[d]);
+    out |= frozen & ~puzzle.goals;
+    return Count(out) > spare;
+}
+
+}  // namespace tuko::solver

@@ -1,0 +1,17 @@
+#pragma once
+
+// Positions from which the level can no longer be completed, recognised
+// cheaply after each push.
+
+#include "puzzle.h"
+
+namespace tuko::solver {
+
+// True when too few boxes can still reach goals. A box on a dead square never
+// leaves the dead squares, and a frozen box never moves again; such a box off
+// a goal is out of play. Completion needs every goal covered, so at most
+// `spare` = boxes - goals may be out of play. `moved_to` is the square of the
+// box pushed last: only it and the boxes beside it can have become frozen.
+bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare);
+
+}  // namespace tuko::solver

@@ -1,0 +1,51 @@
+#pragma once
+
+// New levels of our own: a room from 3 x 3 patterns, goals in it, and the
+// start that the pull search finds farthest from the solved position, kept
+// when the solver confirms it and the solution uses every box. Optionally the
+// room is deepened first: single goals moved and single squares turned from
+// wall to floor or back, kept whenever the farthest start does not come closer.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "room.h"
+#include "solver.h"
+
+namespace tuko::solver {
+
+struct Generate_options {
+    std::uint32_t seed = 1;
+    int boxes = 3;
+    int attempts = 40;                        // rooms tried; the best level of all is returned
+    int min_pushes = 1;                       // levels with fewer optimal pushes are dropped
+    int max_pushes = 1 << 30;                 // starts are taken no farther than this
+    int improve_steps = 0;                    // changes tried on each room to deepen it
+    int starts_per_room = 4;                  // farthest pull positions solved per room
+    std::size_t max_pull_positions = 300000;  // rooms whose pull search grows larger are dropped
+    Room_limits room;
+};
+
+struct Generated {
+    Level level;
+    Solution solution;
+    int box_lines = 0;    // runs of pushes of one box in one direction
+    int box_changes = 0;  // pushes of another box than the push before
+    int score = 0;        // pushes + 2 box lines + 3 box changes: what the search maximises
+};
+
+// The best-scoring level of all attempts, nothing when none passed.
+std::optional<Generated> Generate(const Generate_options& options);
+
+// What a solution does, found by replaying it (up to a move that leaves the floor).
+struct Solution_shape {
+    int box_lines = 0;
+    int box_changes = 0;
+    Mask used = 0;  // squares the player or a box stood on at some time
+    bool every_box_pushed = false;
+};
+Solution_shape Shape_of(const Level& level, std::string_view lurd);
+
+}  // namespace tuko::solver

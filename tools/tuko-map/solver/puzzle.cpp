@@ -1,0 +1,55 @@
+#include "puzzle.h"
+
+namespace tuko::solver {
+
+Puzzle Make_puzzle(const Level& level) {
+    Puzzle p;
+    for (int y = 0; y < Rows; ++y)
+        for (int x = 0; x < Columns; ++x) {
+            const int s = Square_of(x, y);
+            const std::int32_t code = level.cells[x][y];
+            if (!Is_interior(x, y) || code == Wall) {
+                p.wall[s] = true;
+                continue;
+            }
+            p.floor |= Bit(s);
+            if (code == Goal || code == Box_on_goal) p.goals |= Bit(s);
+            if (code == Box || code == Box_on_goal) p.boxes |= Bit(s);
+        }
+    if (Is_interior(level.player_x, level.player_y))
+        p.player = Square_of(level.player_x, level.player_y);
+    p.live = Live_squares(p.wall, p.goals);
+    return p;
+}
+
+Mask Live_squares(const bool wall[Square_count], Mask goals) {
+    Mask live = goals;
+    int todo[Square_count];
+    int count = 0;
+    for (Mask g = goals; g != 0; g &= g - 1) todo[count++] = Lowest(g);
+    while (count > 0) {
+        const int box = todo[--count];
+        for (int d = 0; d < Direction_count; ++d) {
+            // The player stands at box + o and steps back to box + 2o, pulling the box along.
+            const int to = box + Offset[d];
+            const int behind = to + Offset[d];
+            if (behind < 0 || behind >= Square_count) continue;
+            if (wall[to] || wall[behind] || Has(live, to)) continue;
+            live |= Bit(to);
+            todo[count++] = to;
+        }
+    }
+    return live;
+}
+
+Mask Flood(Mask free, int start) {
+    Mask reach = Bit(start);
+    for (;;) {
+        const Mask grown =
+            (((reach << 1) | (reach >> 1) | (reach << 9) | (reach >> 9)) & free) | Bit(start);
+        if ((grown | reach) == reach) return reach;
+        reach |= grown;
+    }
+}
+
+}  // namespace tuko::solver

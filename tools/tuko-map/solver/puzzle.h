@@ -1,0 +1,29 @@
+#pragma once
+
+// A level reduced to what the search needs: walls, goals and boxes as square sets.
+
+#include "solver.h"
+#include "squares.h"
+
+namespace tuko::solver {
+
+struct Puzzle {
+    bool wall[Square_count] = {};  // the border ring always, and every cell holding 1
+    Mask floor = 0;                // interior squares that are not wall
+    Mask goals = 0;                // cells holding 3 or 6
+    Mask boxes = 0;                // cells holding 2 or 6
+    int player = -1;               // -1 when the player stands outside the interior
+    Mask live = 0;                 // squares from which a lone box can be pushed onto a goal
+};
+
+Puzzle Make_puzzle(const Level& level);
+
+// The squares a box can reach a goal from on a board of walls alone, found by
+// pulling a box away from every goal.
+Mask Live_squares(const bool wall[Square_count], Mask goals);
+
+// The squares the player reaches from `start` over `free`; `start` itself is
+// always included, whatever stands there.
+Mask Flood(Mask free, int start);
+
+}  // namespace tuko::solver

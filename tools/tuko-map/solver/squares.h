@@ -1,0 +1,48 @@
+#pragma once
+
+// Squares of the board as numbers y * 9 + x. Every interior square lies in
+// 10..61, so a set of boxes or goals fits in one 64-bit mask.
+
+#include <bit>
+#include <cstdint>
+
+namespace tuko::solver {
+
+using Mask = std::uint64_t;
+
+constexpr int Square_count = 72;
+
+constexpr int Square_of(int x, int y) {
+    return y * 9 + x;
+}
+constexpr int Column_of(int square) {
+    return square % 9;
+}
+constexpr int Row_of(int square) {
+    return square / 9;
+}
+constexpr bool Is_interior(int x, int y) {
+    return x >= 1 && x <= 7 && y >= 1 && y <= 6;
+}
+
+constexpr Mask Bit(int square) {
+    return Mask{1} << square;
+}
+// Squares 64 and up are bottom border, never in a mask.
+constexpr bool Has(Mask mask, int square) {
+    return square < 64 && ((mask >> square) & 1);
+}
+inline int Count(Mask mask) {
+    return std::popcount(mask);
+}
+inline int Lowest(Mask mask) {
+    return std::countr_zero(mask);
+}
+
+// Directions in the order l u r d, as square offsets and as LURD letters.
+constexpr int Direction_count = 4;
+constexpr int Offset[Direction_count] = {-1, -9, 1, 9};
+constexpr char Step_letter[Direction_count] = {'l', 'u', 'r', 'd'};
+constexpr char Push_letter[Direction_count] = {'L', 'U', 'R', 'D'};
+
+}  // namespace tuko::solver
