@@ -1,0 +1,49 @@
+# Installation and the Debian package. `cmake --install` puts the game under
+# CMAKE_INSTALL_PREFIX; cpack builds a .deb that installs under /usr.
+include(GNUInstallDirs)
+
+install(TARGETS tuko-map RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(TARGET tuko)
+  install(TARGETS tuko RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${TUKO_DEFAULT_MAP} DESTINATION ${CMAKE_INSTALL_DATADIR}/tuko)
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/icon.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME tuko.png)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/tuko.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  # The game loads mups.mp from the folder it starts in, so the desktop entry
+  # starts it in the installed data folder. That folder is known only at
+  # install time (cpack installs with its own prefix), hence install(CODE).
+  install(CODE "
+    set(TUKO_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/tuko\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/packaging/tuko.desktop\"
+                   \"${CMAKE_BINARY_DIR}/packaging/tuko.desktop\" @ONLY)
+    file(INSTALL \"${CMAKE_BINARY_DIR}/packaging/tuko.desktop\"
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+  ")
+endif()
+
+# Debian wants manual pages compressed.
+set(TUKO_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/tuko-map.1.gz)
+add_custom_command(
+  OUTPUT ${TUKO_MAN_PAGE}
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/tuko-map.1 > ${TUKO_MAN_PAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/tuko-map.1
+  VERBATIM)
+add_custom_target(man_page ALL DEPENDS ${TUKO_MAN_PAGE})
+install(FILES ${TUKO_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tuko)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "box-pushing puzzle game (Тюковик)")
+set(CPACK_PACKAGE_DESCRIPTION "Steer a warehouse worker over a small board and push every box \
+onto a goal. Comes with tuko-map, a command-line tool for making level files.")
+set(CPACK_PACKAGE_CONTACT "Tuko developers <tuko@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

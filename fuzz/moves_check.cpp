@@ -1,0 +1,112 @@
+// play's move string parsing on arbitrary strings, and the moves it accepts
+// replayed through the rules.
+#include <memory>
+
+#include "checks.h"
+#include "invariants.h"
+#include "map_file.h"
+#include "memory_file.h"
+#include "moves.h"
+#include "tool.h"
+
+namespace tuko::fuzz {
+
+namespace {
+
+constexpr const char* kMoveLetters = "lurdLURD";
+
+std::uint16_t Expected_key(char letter) {
+    switch (letter) {
+        case 'l':
+        case 'L':
+            return Key_left;
+        case 'u':
+        case 'U':
+            return Key_up;
+        case 'r':
+        case 'R':
+            return Key_right;
+        default:
+            return Key_down;
+    }
+}
+
+// A level with room to walk, boxes to push and walls to bump into.
+std::string Replay_level() {
+    const char* rows =
+        "  #    "
+        " $. @$ "
+        "  *  . "
+        " #  $  "
+        " .   # "
+        "       ";
+    std::string bytes;
+    for (int k = 0; k < Level_records; ++k) {
+        std::int32_t code = Floor;
+        switch (rows[k]) {
+            case '#':
+                code = Wall;
+                break;
+            case '$':
+                code = Box;
+                break;
+            case '.':
+                code = Goal;
+                break;
+            case '*':
+                code = Box_on_goal;
+                break;
+            case '@':
+                code = Start;
+                break;
+        }
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(code >> (8 * i) & 0xff);
+    }
+    return bytes;
+}
+
+std::string Replay(const std::vector<std::uint16_t>& keys) {
+    static Memory_file map;
+    map.Set(Replay_level());
+    Checking_sink sink;
+    auto game = std::make_unique<Game>(sink);
+    game->Map_file = map.Path();
+    Mup_Read(*game, 1);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const bool completed = Make_move(*game, Direction_of_key(keys[i]));
+        if (!sink.problem.empty()) return "move " + std::to_string(i + 1) + ": " + sink.problem;
+        if (auto broken = Broken_invariant(*game); !broken.empty())
+            return "after move " + std::to_string(i + 1) + ": " + broken;
+        if (completed) break;  // as play stops at the completing push
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Check_moves(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::size_t bad = text.find_first_not_of(kMoveLetters);
+
+    std::vector<std::uint16_t> keys;
+    try {
+        keys = map_tool::Parse_moves(text);
+    } catch (const map_tool::Tool_error& e) {
+        if (bad == std::string::npos)
+            return std::string("refused a valid move string: ") + e.what();
+        // what() is a C string: a NUL letter ends the message at its quote.
+        std::string named = "move " + std::to_string(bad + 1) + " is '";
+        if (text[bad] != '\0') named += text[bad] + std::string("'");
+        if (std::string(e.what()).rfind(named, 0) != 0)
+            return std::string("the message does not name the first bad letter: ") + e.what();
+        return {};
+    }
+    if (bad != std::string::npos) return "accepted a non-move at " + std::to_string(bad + 1);
+    if (keys.size() != text.size()) return "not one key per letter";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != Expected_key(text[i]))
+            return "wrong key for letter " + std::to_string(i + 1);
+    return Replay(keys);
+}
+
+}  // namespace tuko::fuzz
