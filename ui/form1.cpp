@@ -118,14 +118,6 @@ TForm1::TForm1()
     Label1->move(0, kVictoryTextTop);
     Label1->OnClick = [this] { Label1Click(); };
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);  // no check that the file exists
-    OpenDialog1->setNameFilter("Карты Тюковика (*.mp)");
-    OpenDialog1->setDefaultSuffix("mp");
-    OpenDialog1->setSizeGripEnabled(true);
 
     // A session manager's shutdown request is a close request like the others.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -275,7 +267,23 @@ void TForm1::Message_box(const std::string& text, const std::string& caption) {
     toolkit::Message_box(this, QString::fromStdString(text), QString::fromStdString(caption));
 }
 
+QFileDialog* TForm1::Open_dialog() {
+    // Made on first use: it is the costliest part of the window to build, and
+    // many a game never opens it.
+    if (OpenDialog1) return OpenDialog1;
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);  // no check that the file exists
+    OpenDialog1->setNameFilter("Карты Тюковика (*.mp)");
+    OpenDialog1->setDefaultSuffix("mp");
+    OpenDialog1->setSizeGripEnabled(true);
+    return OpenDialog1;
+}
+
 bool TForm1::Choose_map_file(std::string& name) {
+    Open_dialog();
     if (!last_map_file_.isEmpty()) OpenDialog1->selectFile(last_map_file_);
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return false;

@@ -41,7 +41,7 @@ class TForm1 : public QWidget, public Sink {
     toolkit::Timer Timer1;
     toolkit::Image_list ImL;
     toolkit::Timer Timer2;
-    QFileDialog* OpenDialog1;
+    QFileDialog* OpenDialog1 = nullptr;  // made on first use, see Open_dialog
 
     // The board's cells, Cells[col][row], made by FormCreate.
     MyImage* Cells[Interior_columns][Interior_rows] = {};
@@ -83,6 +83,8 @@ class TForm1 : public QWidget, public Sink {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QFileDialog* Open_dialog();
+
     QString last_map_file_;  // the name last confirmed in the open dialog
 };
 

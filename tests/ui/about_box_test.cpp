@@ -142,6 +142,16 @@ class About_box_test : public QObject {
         int shown_frame = -1;
         About([&] { shown_frame = movie.currentFrameNumber(); }, [&] { form2->Button1->click(); });
         QVERIFY(shown_frame != first);  // reopening does not restart it
+
+        // After the last frame comes the first again, for ever.
+        int last = movie.currentFrameNumber();
+        bool wrapped = false;
+        connect(&movie, &QMovie::frameChanged, this, [&](int frame) {
+            if (frame < last) wrapped = true;
+            last = frame;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(wrapped, 8000);
+        QCOMPARE(movie.state(), QMovie::Running);
     }
 };
 

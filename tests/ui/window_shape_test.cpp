@@ -163,15 +163,23 @@ class Window_shape_test : public QObject {
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         Open();
         auto form2 = std::make_unique<TForm2>();
-        QTimer::singleShot(0, [this] { form->Exit1->trigger(); });  // during the opening: ignored
-        QTimer::singleShot(2500, [this] { form->Exit1->trigger(); });
-        bool closing_seen = false;
-        QTimer::singleShot(2700, [&] {
-            closing_seen = form->isVisible() && form->Closing_guard && form->Timer1.Enabled() &&
-                           form->Iris_step == -10 && form->Iris_rx < R;
+        // Exit during the opening is ignored; Exit once it is open starts the
+        // closing, seen under way before the window goes.
+        QTimer::singleShot(0, [this] { form->Exit1->trigger(); });
+        enum { Opening, Closing, Seen } stage = Opening;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (stage == Opening && !form->Timer1.Enabled()) {
+                stage = Closing;
+                form->Exit1->trigger();
+            } else if (stage == Closing && form->Iris_rx < R - 10) {
+                if (form->isVisible() && form->Closing_guard && form->Iris_step == -10) stage = Seen;
+            }
         });
+        watch.start();
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(closing_seen);
+        QCOMPARE(stage, Seen);
         QVERIFY(!form->isVisible());
         QVERIFY(!form->Closing_guard);
     }

@@ -6,6 +6,8 @@ namespace tuko::toolkit {
 
 Animated_picture::Animated_picture(QWidget* parent, const QString& file)
     : QWidget(parent), movie_(file) {
+    // All frames kept once decoded (some 3.5 MB): the banner cycles for the
+    // whole run, and decoding each frame anew costs more CPU than it saves.
     movie_.setCacheMode(QMovie::CacheAll);
     movie_.jumpToFrame(0);
     resize(movie_.frameRect().size());
