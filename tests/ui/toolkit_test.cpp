@@ -53,11 +53,11 @@ private slots:
 
     void enablingARunningTimerKeepsItsInterval() {
         int ticks = 0;
-        toolkit::Timer timer(400, [&] { ++ticks; });
+        toolkit::Timer timer(5000, [&] { ++ticks; });
         timer.Set_enabled(true);
-        QTest::qWait(250);
+        QTest::qWait(300);
         timer.Set_enabled(true);
-        QVERIFY(timer.Remaining_ms() < 300);  // not started over
+        QVERIFY(timer.Remaining_ms() < 4800);  // not started over
         timer.Set_enabled(false);
         timer.Set_enabled(false);
         QVERIFY(!timer.Enabled());
