@@ -185,6 +185,7 @@ class Form1_test : public QObject {
         while (form->Timer1.Enabled()) form->Timer1Timer();  // the window fully open
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::qWait(50);  // let the first paint of the whole window pass
+        form->repaint();   // and anything still pending, now
         struct Counter : QObject {
             QSet<QObject*> painted;
             bool eventFilter(QObject* o, QEvent* e) override {
