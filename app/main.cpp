@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "form1.h"
-#include "form2.h"
+#include "main_window.h"
+#include "about_box.h"
 #include "toolkit/settings.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +13,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tuko");
     QApplication::setWindowIcon(QIcon(":/icon.png"));
 
-    auto form1 = std::make_unique<tuko::TForm1>();
-    auto form2 = std::make_unique<tuko::TForm2>();
+    auto main_window = std::make_unique<tuko::Main_window>();
+    auto about_box = std::make_unique<tuko::About_box>();
+    main_window->About = about_box.get();
 
-    form1->show();
+    main_window->show();
     Application.exec();
     return 0;
 }

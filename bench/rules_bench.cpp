@@ -34,7 +34,7 @@ void Load(benchmark::State& state, std::int32_t level) {
     tuko::Game game{sink};
     game.Map_file = Big_file();
     for (auto _ : state) {
-        tuko::Mup_Read(game, level);
+        tuko::Load_level(game, level);
         benchmark::DoNotOptimize(game.Goals_left);
     }
 }
@@ -58,11 +58,11 @@ void BM_KeyRuleMoves(benchmark::State& state) {
     game.Player_x = 1;
     game.Player_y = 1;
     game.Playing = true;
-    std::uint16_t key = tuko::Key_right;
+    std::uint16_t key = tuko::Arrow_right;
     for (auto _ : state) {
-        if (game.Player_x == 7) key = tuko::Key_left;
-        if (game.Player_x == 1) key = tuko::Key_right;
-        tuko::FormKeyDown(game, key);
+        if (game.Player_x == 7) key = tuko::Arrow_left;
+        if (game.Player_x == 1) key = tuko::Arrow_right;
+        tuko::Key_down(game, key);
     }
     state.SetItemsProcessed(state.iterations());
 }

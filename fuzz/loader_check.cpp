@@ -79,7 +79,7 @@ std::string Compare_with_file(const Game& game, const std::string& file, std::in
     return {};
 }
 
-// The squares Get_action reads for a move must be on the board.
+// The squares Classify_move reads for a move must be on the board.
 bool Reads_stay_on_board(const Game& game, std::int32_t dir) {
     const int dx[] = {0, -1, 0, 1, 0}, dy[] = {0, 0, -1, 0, 1};
     const int x1 = game.Player_x + dx[dir], y1 = game.Player_y + dy[dir];
@@ -110,8 +110,8 @@ std::string Check_loader(const std::uint8_t* data, std::size_t size) {
 
     bool complete = true;
     try {
-        Mup_Read(*game, level);
-    } catch (const EInOutError&) {
+        Load_level(*game, level);
+    } catch (const Map_file_error&) {
         complete = false;
     }
     if (!sink.problem.empty()) return sink.problem;
@@ -133,7 +133,7 @@ std::string Check_loader(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::int32_t dir = static_cast<unsigned char>(moves[i]) % 4 + 1;
         if (!Reads_stay_on_board(*game, dir)) return "a move would read outside the board";
-        const bool push = Get_action(*game, game->Player_x, game->Player_y, dir) == Push;
+        const bool push = Classify_move(*game, game->Player_x, game->Player_y, dir) == Push;
         const bool completed = Make_move(*game, dir);
         if (!sink.problem.empty()) return "move " + std::to_string(i + 1) + ": " + sink.problem;
         if (auto broken = Broken_invariant(*game); !broken.empty())
@@ -144,8 +144,8 @@ std::string Check_loader(const std::uint8_t* data, std::size_t size) {
 
     // A restart loads the same board whatever the moves left on it.
     try {
-        Mup_Read(*game, level);
-    } catch (const EInOutError& e) {
+        Load_level(*game, level);
+    } catch (const Map_file_error& e) {
         return std::string("the reload failed: ") + e.what();
     }
     if (!(Snapshot(*game) == loaded)) return "a reload differs from the first load";

@@ -19,15 +19,15 @@ std::uint16_t Expected_key(char letter) {
     switch (letter) {
         case 'l':
         case 'L':
-            return Key_left;
+            return Arrow_left;
         case 'u':
         case 'U':
-            return Key_up;
+            return Arrow_up;
         case 'r':
         case 'R':
-            return Key_right;
+            return Arrow_right;
         default:
-            return Key_down;
+            return Arrow_down;
     }
 }
 
@@ -71,7 +71,7 @@ std::string Replay(const std::vector<std::uint16_t>& keys) {
     Checking_sink sink;
     auto game = std::make_unique<Game>(sink);
     game->Map_file = map.Path();
-    Mup_Read(*game, 1);
+    Load_level(*game, 1);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const bool completed = Make_move(*game, Direction_of_key(keys[i]));
         if (!sink.problem.empty()) return "move " + std::to_string(i + 1) + ": " + sink.problem;

@@ -8,7 +8,11 @@ namespace tuko {
 void First_level(Game& game) {
     game.Map_file = Default_map_file;
     game.Level = 1;
-    Mup_Read(game, game.Level);
+    Load_level(game, game.Level);
+    Title_up(game);
+}
+
+void Title_up(Game& game) {
     game.sink.Raise_title();
     game.Playing = false;
     game.sink.Set_restart_enabled(false);
@@ -22,7 +26,7 @@ void Start_of_play(Game& game) {
 
 void New_game(Game& game) {
     game.Level = 1;
-    Mup_Read(game, game.Level);
+    Load_level(game, game.Level);
     game.sink.Set_restart_enabled(true);
     game.sink.Set_victory_panel_visible(false);
     game.sink.Reset_victory_text();
@@ -30,18 +34,16 @@ void New_game(Game& game) {
 }
 
 void Restart(Game& game) {
-    Mup_Read(game, game.Level);
+    Load_level(game, game.Level);
 }
 
-void Load_map(Game& game) {
-    std::string name;
-    if (!game.sink.Choose_map_file(name)) return;
+void Load_map(Game& game, const std::string& name) {
     game.Map_file = name;
     game.Level = 1;
-    Mup_Read(game, game.Level);
+    Load_level(game, game.Level);
 }
 
-void Win(Game& game) {
+void Level_completed(Game& game) {
     // Equality only: a level beyond the count never reaches the final victory.
     if (game.Level == game.Level_count) {
         game.sink.Set_restart_enabled(false);
@@ -51,7 +53,7 @@ void Win(Game& game) {
     }
     game.sink.Message_box(Level_message_text, Level_message_caption);
     ++game.Level;
-    Mup_Read(game, game.Level);
+    Load_level(game, game.Level);
 }
 
 }  // namespace tuko

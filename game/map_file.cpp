@@ -29,7 +29,7 @@ std::string Io_error_message(int code) {
     }
 }
 
-EInOutError::EInOutError(int code) : std::runtime_error(Io_error_message(code)), ErrorCode(code) {}
+Map_file_error::Map_file_error(int code) : std::runtime_error(Io_error_message(code)), Error_number(code) {}
 
 namespace {
 
@@ -71,7 +71,7 @@ class Map_reader {
     explicit Map_reader(const std::string& path) {
         // Non-blocking so that a named pipe cannot hang the game at open.
         fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (fd_ < 0) throw EInOutError(Open_error_code(errno, path));
+        if (fd_ < 0) throw Map_file_error(Open_error_code(errno, path));
         struct stat info;
         if (fstat(fd_, &info) != 0) Fail(errno);
         // A folder opens on this system but is no file to read.
@@ -112,14 +112,14 @@ class Map_reader {
     void Close() {
         const int fd = fd_;
         fd_ = -1;
-        if (close(fd) != 0 && errno != EINTR) throw EInOutError(errno);
+        if (close(fd) != 0 && errno != EINTR) throw Map_file_error(errno);
     }
 
   private:
     [[noreturn]] void Fail(int code) {
         close(fd_);
         fd_ = -1;
-        throw EInOutError(code);
+        throw Map_file_error(code);
     }
 
     int fd_ = -1;
@@ -145,7 +145,7 @@ void Build_border(Game& game) {
 
 }  // namespace
 
-void Mup_Read(Game& game, std::int32_t level) {
+void Load_level(Game& game, std::int32_t level) {
     Build_border(game);
 
     Map_reader file(game.Map_file);
@@ -156,7 +156,7 @@ void Mup_Read(Game& game, std::int32_t level) {
 
     // Skip the earlier levels by seeking; 64-bit arithmetic for any level number.
     const std::int64_t skipped = (std::int64_t{level} - 1) * Level_records;
-    if (level < 1 || records < skipped) throw EInOutError(Io_read_beyond_end);
+    if (level < 1 || records < skipped) throw Map_file_error(Io_read_beyond_end);
     file.Seek(skipped * 4);
 
     game.Goals_left = 0;
@@ -165,7 +165,7 @@ void Mup_Read(Game& game, std::int32_t level) {
     int read_error = 0;
     const std::int64_t got = file.Read(bytes, Level_bytes, read_error);
     for (int k = 0; k < Level_records; ++k) {
-        if (4 * (k + 1) > got) throw EInOutError(read_error ? read_error : Io_read_beyond_end);
+        if (4 * (k + 1) > got) throw Map_file_error(read_error ? read_error : Io_read_beyond_end);
         const std::int32_t x = k % Interior_columns + 1;
         const std::int32_t y = k / Interior_columns + 1;
         const std::int32_t code = Record_at(bytes + 4 * k);

@@ -18,10 +18,10 @@ enum Io_error_code : int {
 };
 
 // The error of a failed file operation: its number and a fixed English message.
-class EInOutError : public std::runtime_error {
+class Map_file_error : public std::runtime_error {
   public:
-    explicit EInOutError(int code);
-    int ErrorCode;
+    explicit Map_file_error(int code);
+    int Error_number;
 };
 
 // The message the error of a number shows, e.g. "File not found", "I/O error 21".
@@ -31,9 +31,9 @@ std::string Io_error_message(int code);
 constexpr std::int64_t Level_bytes = 4 * Level_records;
 
 // Loads level `level` of game.Map_file onto the board, showing every square as
-// it is read. Throws EInOutError; what a failure leaves behind depends on the
+// it is read. Throws Map_file_error; what a failure leaves behind depends on the
 // step at which it happens (border always rebuilt, then Level_count, then the
 // cells read so far).
-void Mup_Read(Game& game, std::int32_t level);
+void Load_level(Game& game, std::int32_t level);
 
 }  // namespace tuko

@@ -28,20 +28,20 @@ Delta Delta_of(std::int32_t dir) {
 
 std::int32_t Direction_of_key(std::uint16_t key) {
     switch (key) {
-        case Key_left:
+        case Arrow_left:
             return Left;
-        case Key_up:
+        case Arrow_up:
             return Up;
-        case Key_right:
+        case Arrow_right:
             return Right;
-        case Key_down:
+        case Arrow_down:
             return Down;
         default:
             return 0;
     }
 }
 
-std::int32_t Get_action(const Game& game, std::int32_t x, std::int32_t y, std::int32_t dir) {
+std::int32_t Classify_move(const Game& game, std::int32_t x, std::int32_t y, std::int32_t dir) {
     const Delta d = Delta_of(dir);
     const std::int32_t t = game.Board[x + d.dx][y + d.dy];
     if (t == Wall) return Blocked;
@@ -56,7 +56,7 @@ bool Make_move(Game& game, std::int32_t dir) {
     // from where a move would read outside the board.
     if (!Is_interior(game.Player_x, game.Player_y)) return false;
 
-    const std::int32_t outcome = Get_action(game, game.Player_x, game.Player_y, dir);
+    const std::int32_t outcome = Classify_move(game, game.Player_x, game.Player_y, dir);
     if (outcome == Blocked) return false;
 
     const Delta d = Delta_of(dir);
@@ -94,11 +94,11 @@ bool Make_move(Game& game, std::int32_t dir) {
     return game.Goals_left < 1;
 }
 
-void FormKeyDown(Game& game, std::uint16_t Key) {
+void Key_down(Game& game, std::uint16_t Key) {
     if (!game.Playing) return;
     const std::int32_t dir = Direction_of_key(Key);
     if (dir == 0) return;
-    if (Make_move(game, dir)) Win(game);
+    if (Make_move(game, dir)) Level_completed(game);
 }
 
 }  // namespace tuko

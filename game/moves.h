@@ -10,13 +10,13 @@ enum Direction : std::int32_t { Left = 1, Up = 2, Right = 3, Down = 4 };
 enum Outcome : std::int32_t { Blocked = 0, Step = 1, Push = 2 };
 
 // Virtual-key codes of the arrow keys.
-enum Arrow_key : std::uint16_t { Key_left = 37, Key_up = 38, Key_right = 39, Key_down = 40 };
+enum Arrow_key : std::uint16_t { Arrow_left = 37, Arrow_up = 38, Arrow_right = 39, Arrow_down = 40 };
 
 // The direction code of an arrow key, 0 for any other key.
 std::int32_t Direction_of_key(std::uint16_t key);
 
 // What a move from (x, y) in direction dir would be; reads the board only.
-std::int32_t Get_action(const Game& game, std::int32_t x, std::int32_t y, std::int32_t dir);
+std::int32_t Classify_move(const Game& game, std::int32_t x, std::int32_t y, std::int32_t dir);
 
 // Carries out one move of the player: changes the board and the goal count and
 // shows the two or three squares it touched. Returns true when the move was a
@@ -25,7 +25,7 @@ std::int32_t Get_action(const Game& game, std::int32_t x, std::int32_t y, std::i
 bool Make_move(Game& game, std::int32_t dir);
 
 // The key-down rule of the main window: ignored until play has begun, then
-// an arrow key makes a move, and a completing push hands over to Win.
-void FormKeyDown(Game& game, std::uint16_t Key);
+// an arrow key makes a move, and a completing push hands over to Level_completed.
+void Key_down(Game& game, std::uint16_t Key);
 
 }  // namespace tuko

@@ -15,7 +15,6 @@ class Null_sink : public Sink {
     void Reset_victory_text() override {}
     void Set_victory_timer_enabled(bool) override {}
     void Message_box(const std::string&, const std::string&) override {}
-    bool Choose_map_file(std::string&) override { return false; }
 };
 
 }  // namespace tuko

@@ -23,10 +23,6 @@ class Sink {
 
     // A modal message box with an OK button only and no icon; returns when it is closed.
     virtual void Message_box(const std::string& text, const std::string& caption) = 0;
-
-    // The modal file-open dialog. On confirm, sets name and returns true;
-    // on cancel returns false and leaves name alone.
-    virtual bool Choose_map_file(std::string& name) = 0;
 };
 
 }  // namespace tuko

@@ -10,9 +10,8 @@
 #include <memory>
 
 #include "fixture.h"
-#include "form1.h"
-#include "form2.h"
-#include "forms.h"
+#include "main_window.h"
+#include "about_box.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ using namespace tuko;
 // Counts paint events per kind of widget.
 class Paint_counter : public QObject {
   public:
-    TForm1* form = nullptr;
+    Main_window* form = nullptr;
     std::map<std::string, int> paints;
 
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -31,9 +30,9 @@ class Paint_counter : public QObject {
 
   private:
     std::string Kind_of(QObject* object) const {
-        if (dynamic_cast<MyImage*>(object)) return "cells";
-        if (object == form->Image1) return "background";
-        if (object == form->Image2) return "title";
+        if (dynamic_cast<Cell*>(object)) return "cells";
+        if (object == form->Background) return "background";
+        if (object == form->Title_picture) return "title";
         if (object == form) return "window";
         return "other";
     }
@@ -57,7 +56,7 @@ class Default_folder {
 void BM_Main_window_start_up_work(benchmark::State& state) {
     Default_folder folder;
     for (auto _ : state) {
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<Main_window>();
         benchmark::DoNotOptimize(form.get());
         state.PauseTiming();
         form.reset();
@@ -78,12 +77,10 @@ void BM_Open_dialog_creation(benchmark::State& state) {
 BENCHMARK(BM_Open_dialog_creation)->Unit(benchmark::kMillisecond);
 
 void BM_About_box_creation(benchmark::State& state) {
-    TForm2* const kept = Form2;  // each about box made here takes the global over
     for (auto _ : state) {
-        TForm2 about;
+        About_box about;
         benchmark::DoNotOptimize(&about);
     }
-    Form2 = kept;
 }
 BENCHMARK(BM_About_box_creation)->Unit(benchmark::kMillisecond);
 
@@ -97,19 +94,19 @@ void BM_Picture_decoding(benchmark::State& state) {
 BENCHMARK(BM_Picture_decoding)->Unit(benchmark::kMillisecond);
 
 // The window shown and playing, past its opening animation.
-std::unique_ptr<TForm1> Playing_window(const std::vector<std::string>& rows) {
+std::unique_ptr<Main_window> Playing_window(const std::vector<std::string>& rows) {
     tuko::testing::Write_map("bench.mp", tuko::testing::Level_of(rows));
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<Main_window>();
     form->show();
-    while (form->Timer1.Enabled()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    while (form->Shape_timer.Enabled()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     form->game.Map_file = "bench.mp";
-    form->Restart1Click();
-    form->Image2Click();
+    form->Restart_chosen();
+    form->Title_clicked();
     QApplication::processEvents();
     return form;
 }
 
-void Press(TForm1& form, Qt::Key key) {
+void Press(Main_window& form, Qt::Key key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&form, &event);
     QApplication::processEvents();  // the repaint the move asked for
@@ -149,7 +146,7 @@ void BM_Push(benchmark::State& state) {
     for (auto _ : state) {
         if (pushes == 5) {
             state.PauseTiming();
-            form->Restart1Click();
+            form->Restart_chosen();
             QApplication::processEvents();
             pushes = 0;
             state.ResumeTiming();
@@ -179,7 +176,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     default_handler = qInstallMessageHandler(Quiet_about_masks);
     QApplication application(argc, argv);
-    tuko::TForm2 form2;  // the about box exists for the whole run, as in the game
+    tuko::About_box form2;  // the about box exists for the whole run, as in the game
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,9 +20,9 @@ std::vector<solver::Level> Default_set() {
     Game game{sink};
     game.Map_file = TUKO_DEFAULT_MAP;
     std::vector<solver::Level> levels;
-    Mup_Read(game, 1);
+    Load_level(game, 1);
     for (std::int32_t n = 1; n <= game.Level_count; ++n) {
-        Mup_Read(game, n);
+        Load_level(game, n);
         levels.push_back(map_tool::Solver_level(game));
     }
     return levels;

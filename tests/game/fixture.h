@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game.h"
+#include "level_sequence.h"
 #include "sink.h"
 
 namespace tuko::testing {
@@ -37,7 +38,8 @@ class Recording_sink : public Sink {
     void Message_box(const std::string& text, const std::string& caption) override {
         log.push_back("message " + text + " / " + caption);
     }
-    bool Choose_map_file(std::string& name) override {
+    // Stands in for the window's open dialog.
+    bool Choose_map_file(std::string& name) {
         log.push_back("dialog");
         if (confirm_dialog) name = dialog_name;
         return confirm_dialog;
@@ -52,6 +54,12 @@ class Recording_sink : public Sink {
     }
     std::size_t Shows() const { return log.size() - Effects().size(); }
 };
+
+// Load map as the window does it: the dialog, then the load of the chosen name.
+inline void Load_map_chosen(Game& game, Recording_sink& sink) {
+    std::string name;
+    if (sink.Choose_map_file(name)) Load_map(game, name);
+}
 
 // A fresh folder per test, removed afterwards.
 class Temp_dir {

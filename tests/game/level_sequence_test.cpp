@@ -41,9 +41,9 @@ class Sequence : public ::testing::Test {
         sink.log.clear();
     }
     void Complete_level() {
-        Mup_Read(game, game.Level);  // fresh copy: the push completes it
+        Load_level(game, game.Level);  // fresh copy: the push completes it
         sink.log.clear();
-        FormKeyDown(game, Key_right);
+        Key_down(game, Arrow_right);
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(Sequence, FirstLevelLoadsTheDefaultFileUnderTheTitle) {
 }
 
 TEST_F(Sequence, FailedFirstLevelStopsAtTheLoad) {
-    EXPECT_THROW(First_level(game), EInOutError);
+    EXPECT_THROW(First_level(game), Map_file_error);
     EXPECT_EQ(game.Map_file, "mups.mp");
     EXPECT_EQ(game.Level, 1);
     EXPECT_TRUE(sink.log.empty());
@@ -86,7 +86,7 @@ TEST_F(Sequence, RestartReloadsTheLevelOnly) {
     Start(3);
     Play();
     game.Level = 2;
-    FormKeyDown(game, Key_down);
+    Key_down(game, Arrow_down);
     sink.log.clear();
     Restart(game);
     EXPECT_EQ(game.Level, 2);
@@ -101,11 +101,11 @@ TEST_F(Sequence, CancelledDialogChangesNothing) {
     Map("other.mp", 1);
     sink.confirm_dialog = true;
     sink.dialog_name = dir / "other.mp";
-    Load_map(game);
+    Load_map_chosen(game, sink);
     game.Level = 1;
     sink.confirm_dialog = false;
     sink.log.clear();
-    Load_map(game);
+    Load_map_chosen(game, sink);
     EXPECT_EQ(sink.log, (Log{"dialog"}));
     EXPECT_EQ(game.Map_file, dir / "other.mp");
     EXPECT_EQ(game.Level_count, 1);
@@ -118,7 +118,7 @@ TEST_F(Sequence, LoadMapLoadsLevelOneAndTouchesNothingElse) {
     Map("other.mp", 2);
     sink.confirm_dialog = true;
     sink.dialog_name = dir / "other.mp";
-    Load_map(game);
+    Load_map_chosen(game, sink);
     EXPECT_EQ(game.Map_file, dir / "other.mp");
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Level_count, 2);
@@ -162,9 +162,9 @@ TEST_F(Sequence, LevelBeyondTheCountNeverReachesTheVictory) {
     Start(2);
     Play();
     game.Level = 5;  // e.g. the file shrank
-    Mup_Read(game, 1);
+    Load_level(game, 1);
     sink.log.clear();
-    EXPECT_THROW(FormKeyDown(game, Key_right), EInOutError);
+    EXPECT_THROW(Key_down(game, Arrow_right), Map_file_error);
     EXPECT_EQ(sink.Effects(), (Log{"message Вы победили / Ура!!!"}));
     EXPECT_EQ(game.Level, 6);  // raised before the failing load
 }
@@ -176,7 +176,7 @@ TEST_F(Sequence, FailedNewGameLeavesTheVictoryScreenUp) {
     std::filesystem::remove(dir / "mups.mp");
     game.Level = 7;
     sink.log.clear();
-    EXPECT_THROW(New_game(game), EInOutError);
+    EXPECT_THROW(New_game(game), Map_file_error);
     EXPECT_EQ(game.Level, 1);
     EXPECT_TRUE(sink.log.empty());
 }
@@ -187,10 +187,10 @@ TEST_F(Sequence, FailedLoadMapKeepsTheNewNameAndLevelOne) {
     game.Level = 3;
     sink.confirm_dialog = true;
     sink.dialog_name = dir / "missing.mp";
-    EXPECT_THROW(Load_map(game), EInOutError);
+    EXPECT_THROW(Load_map_chosen(game, sink), Map_file_error);
     EXPECT_EQ(game.Map_file, dir / "missing.mp");
     EXPECT_EQ(game.Level, 1);
-    EXPECT_THROW(Restart(game), EInOutError);  // every later load opens the new name
+    EXPECT_THROW(Restart(game), Map_file_error);  // every later load opens the new name
 }
 
 }  // namespace

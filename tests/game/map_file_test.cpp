@@ -35,7 +35,7 @@ class Loader : public ::testing::Test {
 TEST_F(Loader, ShowsEverySquareInReadingOrderRightAfterReadingIt) {
     Write_map(dir / "a.mp", Level_of(kPlain));
     Use("a.mp");
-    Mup_Read(game, 1);
+    Load_level(game, 1);
 
     ASSERT_EQ(sink.log.size(), 42u);
     const auto codes = Level_of(kPlain);
@@ -65,7 +65,7 @@ TEST_F(Loader, KeepsOddCodesAndStandsOnTheLastStartSquare) {
     codes[22] = 4;  // x 2, y 4: last in reading order
     Write_map(dir / "odd.mp", codes);
     Use("odd.mp");
-    Mup_Read(game, 1);
+    Load_level(game, 1);
 
     EXPECT_EQ(game.Board[2][1], 5);
     EXPECT_EQ(game.Board[3][1], 7);
@@ -87,8 +87,8 @@ TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
               Concat({Level_of({"@      ", "       ", "       ", "       ", "       ", "       "}),
                       other}));
     Use("two.mp");
-    Mup_Read(game, 1);
-    Mup_Read(game, 2);
+    Load_level(game, 1);
+    Load_level(game, 2);
     EXPECT_EQ(game.Player_x, 1);
     EXPECT_EQ(game.Player_y, 1);
     EXPECT_EQ(game.Board[1][1], Wall);  // whatever the square now holds
@@ -97,12 +97,12 @@ TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
 TEST_F(Loader, ReloadRestoresTheLevel) {
     Write_map(dir / "a.mp", Level_of(kPlain));
     Use("a.mp");
-    Mup_Read(game, 1);
+    Load_level(game, 1);
     game.Board[4][2] = Floor;
     game.Board[5][2] = Box;
     game.Goals_left = 0;
     game.Player_x = 3;
-    Mup_Read(game, 1);
+    Load_level(game, 1);
     EXPECT_EQ(game.Board[4][2], Box);
     EXPECT_EQ(game.Board[5][2], Floor);
     EXPECT_EQ(game.Goals_left, 3);
@@ -127,8 +127,8 @@ TEST_P(Level_count_test, CountsWholeLevelsOnly) {
     Write_map(dir / "n.mp", std::vector<std::int32_t>(c.records, 0), c.extra_bytes);
     Use("n.mp");
     try {
-        Mup_Read(game, 1);
-    } catch (const EInOutError&) {
+        Load_level(game, 1);
+    } catch (const Map_file_error&) {
     }
     EXPECT_EQ(game.Level_count, c.levels);
 }
@@ -144,16 +144,16 @@ TEST_F(Loader, LevelPastTheLastStoresTheTrailingRecordsThenFails) {
     trailing.resize(10);  // #######, #@ $
     Write_map(dir / "t.mp", Concat({Level_of(kPlain), trailing}), 2);
     Use("t.mp");
-    Mup_Read(game, 1);
+    Load_level(game, 1);
     game.Player_x = 5;
     game.Player_y = 5;
     sink.log.clear();
 
     try {
-        Mup_Read(game, 2);
+        Load_level(game, 2);
         FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.ErrorCode, 100);
+    } catch (const Map_file_error& e) {
+        EXPECT_EQ(e.Error_number, 100);
         EXPECT_STREQ(e.what(), "Read beyond end of file");
     }
     EXPECT_EQ(game.Level_count, 1);
@@ -169,7 +169,7 @@ TEST_F(Loader, LevelPastTheLastStoresTheTrailingRecordsThenFails) {
 TEST_F(Loader, GoalsAmongPartlyReadCellsAreCounted) {
     Write_map(dir / "g.mp", Level_of({"..#...."}));  // 7 records: no whole level
     Use("g.mp");
-    EXPECT_THROW(Mup_Read(game, 1), EInOutError);
+    EXPECT_THROW(Load_level(game, 1), Map_file_error);
     EXPECT_EQ(game.Goals_left, 6);
     EXPECT_EQ(sink.Shows(), 7u);
     EXPECT_EQ(game.Level_count, 0);
@@ -186,10 +186,10 @@ TEST_P(Skip_failure, ChangesOnlyTheBorderAndTheCount) {
     game.Player_x = 4;
     game.Player_y = 4;
     try {
-        Mup_Read(game, GetParam());
+        Load_level(game, GetParam());
         FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.ErrorCode, 100);
+    } catch (const Map_file_error& e) {
+        EXPECT_EQ(e.Error_number, 100);
     }
     EXPECT_TRUE(Border_is_wall());
     EXPECT_EQ(game.Level_count, 2);
@@ -223,10 +223,10 @@ TEST_P(Open_failure, ReportsTheCauseAndChangesOnlyTheBorder) {
     game.Goals_left = 3;
     game.Board[2][2] = 6;
     try {
-        Mup_Read(game, 1);
+        Load_level(game, 1);
         FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.ErrorCode, GetParam().code);
+    } catch (const Map_file_error& e) {
+        EXPECT_EQ(e.Error_number, GetParam().code);
         EXPECT_STREQ(e.what(), GetParam().message);
     }
     EXPECT_TRUE(Border_is_wall());
@@ -246,10 +246,10 @@ TEST_F(Loader, FileFolderInThePathIsAnInvalidName) {
     Write_map(dir / "a.mp", Level_of(kPlain));
     Use("a.mp/b.mp");
     try {
-        Mup_Read(game, 1);
+        Load_level(game, 1);
         FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.ErrorCode, 3);
+    } catch (const Map_file_error& e) {
+        EXPECT_EQ(e.Error_number, 3);
     }
 }
 
@@ -259,10 +259,10 @@ TEST_F(Loader, UnreadableFileIsAccessDenied) {
     chmod((dir / "a.mp").c_str(), 0);
     Use("a.mp");
     try {
-        Mup_Read(game, 1);
+        Load_level(game, 1);
         FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.ErrorCode, 5);
+    } catch (const Map_file_error& e) {
+        EXPECT_EQ(e.Error_number, 5);
         EXPECT_STREQ(e.what(), "File access denied");
     }
 }
@@ -274,18 +274,18 @@ TEST_F(Loader, NoFreeDescriptorIsTooManyOpenFiles) {
     for (int fd; (fd = dup(0)) >= 0;) held.push_back(fd);
     int code = 0;
     try {
-        Mup_Read(game, 1);
-    } catch (const EInOutError& e) {
-        code = e.ErrorCode;
+        Load_level(game, 1);
+    } catch (const Map_file_error& e) {
+        code = e.Error_number;
     }
     for (int fd : held) close(fd);
     EXPECT_EQ(code, 4);
-    EXPECT_STREQ(EInOutError(4).what(), "Too many open files");
+    EXPECT_STREQ(Map_file_error(4).what(), "Too many open files");
 }
 
 TEST_F(Loader, OtherErrorsShowTheirNumber) {
-    EXPECT_STREQ(EInOutError(21).what(), "I/O error 21");
-    EXPECT_STREQ(EInOutError(-7).what(), "I/O error -7");
+    EXPECT_STREQ(Map_file_error(21).what(), "I/O error 21");
+    EXPECT_STREQ(Map_file_error(-7).what(), "I/O error -7");
 }
 
 TEST_F(Loader, ReadOnlyFileLoadsAndIsLeftUntouched) {
@@ -294,7 +294,7 @@ TEST_F(Loader, ReadOnlyFileLoadsAndIsLeftUntouched) {
     struct stat before, after;
     stat((dir / "ro.mp").c_str(), &before);
     Use("ro.mp");
-    Mup_Read(game, 1);
+    Load_level(game, 1);
     stat((dir / "ro.mp").c_str(), &after);
     EXPECT_EQ(game.Level_count, 1);
     EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
@@ -306,8 +306,8 @@ TEST_F(Loader, FailedLoadsLeaveNoDescriptorOpen) {
     Use("a.mp");
     const int probe_before = dup(0);
     close(probe_before);
-    for (int i = 0; i < 2000; ++i) EXPECT_THROW(Mup_Read(game, 5), EInOutError);
-    for (int i = 0; i < 2000; ++i) Mup_Read(game, 1);
+    for (int i = 0; i < 2000; ++i) EXPECT_THROW(Load_level(game, 5), Map_file_error);
+    for (int i = 0; i < 2000; ++i) Load_level(game, 1);
     const int probe_after = dup(0);
     close(probe_after);
     EXPECT_EQ(probe_before, probe_after);  // the lowest free descriptor is the same

@@ -35,7 +35,7 @@ TEST_P(Move, ChangesAndShowsExactlyWhatItTouches) {
     Recording_sink sink;
     Game game{sink};
     game.Map_file = dir / "m.mp";
-    Mup_Read(game, 1);
+    Load_level(game, 1);
     const std::int32_t goals_before = game.Goals_left;
     sink.log.clear();
 
@@ -152,7 +152,7 @@ class Board_fixture : public ::testing::Test {
     void Load(const std::vector<std::vector<std::int32_t>>& levels, std::int32_t level = 1) {
         Write_map(dir / "f.mp", Concat(levels));
         game.Map_file = dir / "f.mp";
-        Mup_Read(game, level);
+        Load_level(game, level);
         sink.log.clear();
     }
 };
@@ -163,11 +163,11 @@ TEST_F(Board_fixture, EveryDirectionPushesItsWay) {
     struct {
         std::uint16_t key;
         int box_x, box_y;
-    } table[] = {{Key_left, 2, 3}, {Key_up, 4, 1}, {Key_right, 6, 3}, {Key_down, 4, 5}};
+    } table[] = {{Arrow_left, 2, 3}, {Arrow_up, 4, 1}, {Arrow_right, 6, 3}, {Arrow_down, 4, 5}};
     for (const auto& t : table) {
         Load({Level_of(cross)});
         game.Playing = true;
-        FormKeyDown(game, t.key);
+        Key_down(game, t.key);
         EXPECT_EQ(game.Board[t.box_x][t.box_y], Box) << t.key;
         EXPECT_EQ(game.Board[4][3], Floor);
         EXPECT_EQ(sink.log.size(), 3u);
@@ -176,16 +176,16 @@ TEST_F(Board_fixture, EveryDirectionPushesItsWay) {
 
 TEST_F(Board_fixture, OnlyArrowKeysMoveAndOnlyWhilePlaying) {
     Load({Level_of({"       ", "       ", "   @   ", "       ", "       ", "       "})});
-    FormKeyDown(game, Key_right);  // the title is up
+    Key_down(game, Arrow_right);  // the title is up
     EXPECT_TRUE(sink.log.empty());
     game.Playing = true;
-    for (std::uint16_t key : {0, 13, 32, 36, 41, 65, 0x25 + 256, 0xffff}) FormKeyDown(game, key);
+    for (std::uint16_t key : {0, 13, 32, 36, 41, 65, 0x25 + 256, 0xffff}) Key_down(game, key);
     EXPECT_TRUE(sink.log.empty());
     EXPECT_EQ(game.Player_x, 4);
-    FormKeyDown(game, Key_left);
-    FormKeyDown(game, Key_up);
-    FormKeyDown(game, Key_down);
-    FormKeyDown(game, Key_right);
+    Key_down(game, Arrow_left);
+    Key_down(game, Arrow_up);
+    Key_down(game, Arrow_down);
+    Key_down(game, Arrow_right);
     EXPECT_EQ(sink.Shows(), 8u);
     EXPECT_EQ(game.Player_x, 4);
     EXPECT_EQ(game.Player_y, 3);
@@ -214,7 +214,7 @@ TEST_F(Board_fixture, PlayerOnAWallSquareWalksOffAndItIsRedrawn) {
     const auto start = Level_of({"  @    ", "       ", "       ", "       ", "       ", "       "});
     const auto walls = Level_of({"#######", "       ", "       ", "       ", "       ", "       "});
     Load({start, walls}, 1);
-    Mup_Read(game, 2);  // no start square: he stays on (3, 1), now a wall
+    Load_level(game, 2);  // no start square: he stays on (3, 1), now a wall
     sink.log.clear();
     Make_move(game, Down);
     EXPECT_EQ(sink.log, (std::vector<std::string>{"show 3 1 1", "show 3 2 4"}));
@@ -227,7 +227,7 @@ TEST_F(Board_fixture, PositionIsAdvancedBeforeTheNextLevelIsLoaded) {
     Load({first, second});
     game.Level = 1;
     game.Playing = true;
-    FormKeyDown(game, Key_right);
+    Key_down(game, Arrow_right);
     EXPECT_EQ(game.Level, 2);
     EXPECT_EQ(game.Player_x, 6);
     EXPECT_EQ(game.Player_y, 5);
@@ -239,7 +239,7 @@ TEST_F(Board_fixture, NoMoveBeforeAStartSquareHasPlacedThePlayer) {
     // A first load without a start square: the player is still on the corner (0, 0).
     Load({Level_of({"$$$$$$$", "$$$$$$$", "       ", "       ", "       ", "       "})});
     game.Playing = true;
-    for (std::uint16_t key : {Key_left, Key_up, Key_right, Key_down}) FormKeyDown(game, key);
+    for (std::uint16_t key : {Arrow_left, Arrow_up, Arrow_right, Arrow_down}) Key_down(game, key);
     EXPECT_TRUE(sink.log.empty());
     EXPECT_EQ(game.Player_x, 0);
     EXPECT_EQ(game.Player_y, 0);
@@ -248,9 +248,9 @@ TEST_F(Board_fixture, NoMoveBeforeAStartSquareHasPlacedThePlayer) {
 
 TEST_F(Board_fixture, NoMoveAfterAFailedFirstLoad) {
     game.Map_file = dir / "missing.mp";
-    EXPECT_THROW(Mup_Read(game, 1), EInOutError);
+    EXPECT_THROW(Load_level(game, 1), Map_file_error);
     game.Playing = true;
-    for (std::uint16_t key : {Key_left, Key_up, Key_right, Key_down}) FormKeyDown(game, key);
+    for (std::uint16_t key : {Arrow_left, Arrow_up, Arrow_right, Arrow_down}) Key_down(game, key);
     EXPECT_TRUE(sink.log.empty());
     EXPECT_EQ(game.Player_x, 0);
 }

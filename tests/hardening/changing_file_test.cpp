@@ -63,7 +63,7 @@ TEST_P(Changing_file, NextLoadFollowsTheFile) {
     Recording_sink sink;
     Game game{sink};
     game.Map_file = map;
-    Mup_Read(game, c.first_load);
+    Load_level(game, c.first_load);
     ASSERT_EQ(game.Level_count, c.levels_before);
 
     if (c.how == How::In_place) {
@@ -75,14 +75,14 @@ TEST_P(Changing_file, NextLoadFollowsTheFile) {
     }
 
     try {
-        Mup_Read(game, c.next_load);
+        Load_level(game, c.next_load);
         EXPECT_TRUE(c.next_loads);
         EXPECT_EQ(game.Player_x, (c.next_load - 1) % 7 + 1);  // the level loaded is the new file's
         EXPECT_EQ(game.Player_y, 1);
         EXPECT_EQ(game.Goals_left, 1);
-    } catch (const EInOutError& e) {
+    } catch (const Map_file_error& e) {
         EXPECT_FALSE(c.next_loads) << e.what();
-        EXPECT_EQ(e.ErrorCode, Io_read_beyond_end);
+        EXPECT_EQ(e.Error_number, Io_read_beyond_end);
     }
     EXPECT_EQ(game.Level_count, c.expected_count);
 }

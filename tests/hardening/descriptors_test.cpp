@@ -25,7 +25,7 @@ const std::vector<std::string> kLevel = {
 
 struct Failure {
     const char* name;
-    int error;                                   // the EInOutError number expected
+    int error;                                   // the Map_file_error number expected
     std::function<std::string(Temp_dir&)> make;  // makes the map file, returns its path
     std::int32_t level;
 };
@@ -86,17 +86,17 @@ TEST_P(Failed_loads, TenThousandLeaveNoDescriptorOpen) {
     int wrong_errors = 0;
     for (int i = 0; i < 10000; ++i) {
         try {
-            Mup_Read(game, failure.level);
+            Load_level(game, failure.level);
             ++wrong_errors;
-        } catch (const EInOutError& e) {
-            if (e.ErrorCode != failure.error) ++wrong_errors;
+        } catch (const Map_file_error& e) {
+            if (e.Error_number != failure.error) ++wrong_errors;
         }
     }
     EXPECT_EQ(wrong_errors, 0);
     EXPECT_EQ(Open_descriptors(), before);
 
     game.Map_file = dir / "good.mp";
-    Mup_Read(game, 2);
+    Load_level(game, 2);
     EXPECT_EQ(game.Level_count, 2);
     EXPECT_EQ(game.Player_x, 2);
     EXPECT_EQ(game.Player_y, 2);

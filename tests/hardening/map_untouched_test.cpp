@@ -25,7 +25,7 @@ const std::vector<std::vector<std::string>> kLevels = {
     {" @$.   ", "  $    ", "  .    ", "       ", "       ", "       "},
 };
 const std::vector<std::vector<std::uint16_t>> kSolutions = {
-    {Key_right}, {Key_down}, {Key_left, Key_right, Key_right, Key_down}};
+    {Arrow_right}, {Arrow_down}, {Arrow_left, Arrow_right, Arrow_right, Arrow_down}};
 
 std::vector<std::int32_t> All_levels() {
     std::vector<std::vector<std::int32_t>> levels;
@@ -89,8 +89,8 @@ TEST_P(Untouched, LoadsNeitherWriteNorCreateNorLock) {
         Game game{sink};
         game.Map_file = map;
         try {
-            Mup_Read(game, level);
-        } catch (const EInOutError&) {
+            Load_level(game, level);
+        } catch (const Map_file_error&) {
             EXPECT_TRUE(level < 1 || level > 3) << "level " << level;
         }
         EXPECT_EQ(sink.locks, "") << "level " << level;
@@ -99,7 +99,7 @@ TEST_P(Untouched, LoadsNeitherWriteNorCreateNorLock) {
     Recording_sink sink;
     Game game{sink};
     game.Map_file = folder + "/new.mp";
-    EXPECT_THROW(Mup_Read(game, 1), EInOutError);
+    EXPECT_THROW(Load_level(game, 1), Map_file_error);
 
     EXPECT_EQ(State_of(map), file_before);
     EXPECT_EQ(State_of(folder), folder_before);
@@ -123,18 +123,18 @@ TEST_P(Untouched, AWholeGameLeavesTheFilesAsTheyWere) {
     Game game{sink};
     auto play_all = [&] {
         for (const auto& keys : kSolutions)
-            for (std::uint16_t key : keys) FormKeyDown(game, key);
+            for (std::uint16_t key : keys) Key_down(game, key);
     };
     First_level(game);  // mups.mp of the current folder
     Start_of_play(game);
     play_all();
     const bool won_first = sink.log.back() == "timer on";
     New_game(game);
-    FormKeyDown(game, Key_down);
+    Key_down(game, Arrow_down);
     Restart(game);
     sink.confirm_dialog = true;
     sink.dialog_name = other;
-    Load_map(game);
+    Load_map_chosen(game, sink);
     play_all();
     const bool won_second = sink.log.back() == "timer on";
     std::filesystem::current_path(old_folder);

@@ -49,7 +49,7 @@ TEST_P(Sparse_file, LastLevelLoadsWithoutReadingTheRest) {
 
     // What reading /proc/self/io costs itself, to take it off the measurement.
     const long long a = Bytes_read(), b = Bytes_read();
-    Mup_Read(game, static_cast<std::int32_t>(levels));
+    Load_level(game, static_cast<std::int32_t>(levels));
     const long long c = Bytes_read();
     const long long read_by_load = (c - b) - (b - a);
 

@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "form1.h"
-#include "form2.h"
+#include "main_window.h"
+#include "about_box.h"
 #include "ui_fixture.h"
 
 using namespace tuko;
@@ -14,8 +14,8 @@ class About_box_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Game_folder> folder;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<Main_window> form1;
+    std::unique_ptr<About_box> form2;
 
     // Runs About and, once the box is up, `inside`; then hides the box with `hide`.
     void About(std::function<void()> inside, std::function<void()> hide) {
@@ -23,15 +23,16 @@ class About_box_test : public QObject {
             inside();
             hide();
         });
-        form1->About1->trigger();
+        form1->About_item->trigger();
     }
 
   private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void init() {
         folder = std::make_unique<Game_folder>();
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
+        form1 = std::make_unique<Main_window>();
+        form2 = std::make_unique<About_box>();
+        form1->About = form2.get();
         form1->show();
     }
     void cleanup() {
@@ -49,13 +50,13 @@ class About_box_test : public QObject {
         QVERIFY(!(form2->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form2->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(form2->isHidden());
-        QCOMPARE(form2->Button1->text(), QString("Ok"));
-        QCOMPARE(form2->Button1->geometry(), QRect(168, 80, 75, 25));
-        QCOMPARE(form2->RxGIFAnimator1->geometry(), QRect(10, 10, 311, 57));
-        QCOMPARE(form2->Bevel1->geometry(), QRect(4, 4, 389, 70));
-        QCOMPARE(form2->Bevel2->geometry(), QRect(8, 8, 314, 62));
+        QCOMPARE(form2->Ok_button->text(), QString("Ok"));
+        QCOMPARE(form2->Ok_button->geometry(), QRect(168, 80, 75, 25));
+        QCOMPARE(form2->Banner->geometry(), QRect(10, 10, 311, 57));
+        QCOMPARE(form2->Frame->geometry(), QRect(4, 4, 389, 70));
+        QCOMPARE(form2->Banner_box->geometry(), QRect(8, 8, 314, 62));
         for (QWidget* w : form2->findChildren<QWidget*>())
-            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == form2->Button1);
+            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == form2->Ok_button);
     }
 
     void everyHidingRoadEndsTheWait_data() {
@@ -67,22 +68,22 @@ class About_box_test : public QObject {
     }
     void everyHidingRoadEndsTheWait() {
         QFETCH(int, road);
-        QPointer<TForm2> box = form2.get();
+        QPointer<About_box> box = form2.get();
         bool was_up = false;
         About([&] { was_up = form2->isVisible() && !form1->isEnabled(); },
               [&] {
                   switch (road) {
                       case 0:
-                          QTest::mouseClick(form2->Button1, Qt::LeftButton);
+                          QTest::mouseClick(form2->Ok_button, Qt::LeftButton);
                           break;
                       case 1:
                           form2->close();
                           break;
                       case 2:
-                          QTest::keyClick(form2->Button1, Qt::Key_Return);
+                          QTest::keyClick(form2->Ok_button, Qt::Key_Return);
                           break;
                       default:
-                          QTest::keyClick(form2->Button1, Qt::Key_Space);
+                          QTest::keyClick(form2->Ok_button, Qt::Key_Space);
                           break;
                   }
               });
@@ -98,17 +99,17 @@ class About_box_test : public QObject {
         About(
             [&] {
                 QTest::keyClick(form2.get(), Qt::Key_Escape);
-                QTest::keyClick(form2->Button1, Qt::Key_Escape);
+                QTest::keyClick(form2->Ok_button, Qt::Key_Escape);
                 still_up = form2->isVisible();
             },
-            [&] { form2->Button1->click(); });
+            [&] { form2->Ok_button->click(); });
         QVERIFY(still_up);
     }
 
     void mainWindowTakesNoInputMeanwhileButTimersTick() {
-        QTest::mouseClick(form1->Image2, Qt::LeftButton);  // play
-        form1->Timer2.Set_enabled(true);
-        const int top = form1->Label1->y();
+        QTest::mouseClick(form1->Title_picture, Qt::LeftButton);  // play
+        form1->Scroll_timer.Set_enabled(true);
+        const int top = form1->Victory_text->y();
         int player_x = -1;
         About(
             [&] {
@@ -117,22 +118,22 @@ class About_box_test : public QObject {
                 player_x = form1->game.Player_y;
                 QTest::qWait(350);  // the victory text's timer goes on
             },
-            [&] { form2->Button1->click(); });
+            [&] { form2->Ok_button->click(); });
         QCOMPARE(player_x, 1);
-        QVERIFY(form1->Label1->y() < top);
+        QVERIFY(form1->Victory_text->y() < top);
         QTest::keyClick(form1.get(), Qt::Key_Down);  // input is back
         QCOMPARE(form1->game.Player_y, 2);
     }
 
     void reappearsWhereItWasLeft() {
-        About([&] { form2->move(300, 222); }, [&] { form2->Button1->click(); });
+        About([&] { form2->move(300, 222); }, [&] { form2->Ok_button->click(); });
         QPoint again;
-        About([&] { again = form2->pos(); }, [&] { form2->Button1->click(); });
+        About([&] { again = form2->pos(); }, [&] { form2->Ok_button->click(); });
         QCOMPARE(again, QPoint(300, 222));
     }
 
     void bannerCyclesFromStartUpShownOrNot() {
-        QMovie& movie = form2->RxGIFAnimator1->Movie();
+        QMovie& movie = form2->Banner->Movie();
         QCOMPARE(movie.frameCount(), 50);
         QCOMPARE(movie.state(), QMovie::Running);
         const int first = movie.currentFrameNumber();
@@ -140,7 +141,7 @@ class About_box_test : public QObject {
         QVERIFY(form2->isHidden());
         QVERIFY(movie.currentFrameNumber() != first);
         int shown_frame = -1;
-        About([&] { shown_frame = movie.currentFrameNumber(); }, [&] { form2->Button1->click(); });
+        About([&] { shown_frame = movie.currentFrameNumber(); }, [&] { form2->Ok_button->click(); });
         QVERIFY(shown_frame != first);  // reopening does not restart it
 
         // After the last frame comes the first again, for ever.

@@ -5,8 +5,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "form1.h"
-#include "form2.h"
+#include "main_window.h"
+#include "about_box.h"
 #include "toolkit/settings.h"
 #include "ui_fixture.h"
 
@@ -36,8 +36,9 @@ class Home_untouched_test : public QObject {
         {
             Game_folder folder;
             Write_map(folder / "other.mp", Two_levels());
-            auto form1 = std::make_unique<TForm1>();
-            auto form2 = std::make_unique<TForm2>();
+            auto form1 = std::make_unique<Main_window>();
+            auto form2 = std::make_unique<About_box>();
+            form1->About = form2.get();
             form1->show();
             for (const QString& name : {QString(), QString::fromStdString(folder / "other.mp")}) {
                 Answer_next_modal<QFileDialog>([name](QFileDialog* dialog) {
@@ -45,11 +46,11 @@ class Home_untouched_test : public QObject {
                     dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
                     static_cast<QDialog*>(dialog)->accept();
                 });
-                form1->LoadMap->trigger();
+                form1->Load_map_item->trigger();
             }
             QCOMPARE(form1->game.Level_count, 2);
-            QTimer::singleShot(20, [&] { form2->Button1->click(); });
-            form1->About1->trigger();
+            QTimer::singleShot(20, [&] { form2->Ok_button->click(); });
+            form1->About_item->trigger();
         }  // both windows and the dialog destroyed here, as at the end of a run
         QStringList found;
         QDirIterator it(QString::fromStdString(*home / ""),

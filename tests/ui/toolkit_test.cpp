@@ -74,11 +74,11 @@ private slots:
         for (int n : {-1, 2, 1000}) {
             QImage bitmap(50, 10, QImage::Format_ARGB32_Premultiplied);
             bitmap.fill(Qt::green);
-            list.GetBitmap(n, bitmap);
+            list.Draw(n, bitmap);
             QCOMPARE(bitmap.pixel(20, 5), qRgb(0, 255, 0));
         }
         QImage bitmap(50, 10, QImage::Format_ARGB32_Premultiplied);
-        list.GetBitmap(1, bitmap);
+        list.Draw(1, bitmap);
         QCOMPARE(bitmap.pixel(20, 5), qRgb(0, 0, 255));
     }
 };

@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "form1.h"
-#include "form2.h"
+#include "main_window.h"
+#include "about_box.h"
 #include "ui_fixture.h"
 
 using namespace tuko;
@@ -13,12 +13,12 @@ using namespace tuko::testing;
 
 namespace {
 
-QRegion Circle(const TForm1& form, int r) {
+QRegion Circle(const Main_window& form, int r) {
     return QRegion(form.Iris_cx - r, form.Iris_cy - r, 2 * r, 2 * r, QRegion::Ellipse);
 }
 
 // A close request as the window manager's close box sends it; true if let through.
-bool Close_box(TForm1& form) {
+bool Close_box(Main_window& form) {
     QCloseEvent event;
     QApplication::sendEvent(&form, &event);
     return event.isAccepted();
@@ -30,30 +30,30 @@ class Window_shape_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Game_folder> folder;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Main_window> form;
     int R = 0;
 
     void Open() {
         folder = std::make_unique<Game_folder>();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<Main_window>();
         form->show();
         R = (form->Iris_cx + 90) / 10 * 10;
     }
     void Refused_changes_nothing() {
         const int rx = form->Iris_rx, step = form->Iris_step;
-        const bool timer = form->Timer1.Enabled();
+        const bool timer = form->Shape_timer.Enabled();
         const QRegion mask = form->mask();
         QVERIFY(!form->close());
         QVERIFY(!Close_box(*form));
         QVERIFY(form->isVisible());
         QCOMPARE(form->Iris_rx, rx);
         QCOMPARE(form->Iris_step, step);
-        QCOMPARE(form->Timer1.Enabled(), timer);
+        QCOMPARE(form->Shape_timer.Enabled(), timer);
         QCOMPARE(form->mask(), mask);
     }
     void Run_opening() {
-        for (int r = 10; r <= R; r += 10) form->Timer1Timer();
-        form->Timer1Timer();
+        for (int r = 10; r <= R; r += 10) form->Shape_tick();
+        form->Shape_tick();
     }
 
   private slots:
@@ -72,21 +72,21 @@ class Window_shape_test : public QObject {
         QCOMPARE(form->Iris_ry, 10);
         QCOMPARE(form->Iris_step, 10);
         QVERIFY(form->Closing_guard);
-        QVERIFY(form->Timer1.Enabled());
-        QCOMPARE(form->Timer1.Interval(), 50);
+        QVERIFY(form->Shape_timer.Enabled());
+        QCOMPARE(form->Shape_timer.Interval(), 50);
         QCOMPARE(R, 260);  // 350 wide: a bound of 265
     }
 
     void opensCircleByCircleAndStops() {
         Open();
         for (int r = 10; r <= R; r += 10) {
-            form->Timer1Timer();
+            form->Shape_tick();
             QCOMPARE(form->mask(), Circle(*form, r));
-            QVERIFY(form->Timer1.Enabled());
+            QVERIFY(form->Shape_timer.Enabled());
         }
         QCOMPARE(form->Iris_rx, R + 10);
-        form->Timer1Timer();  // the stop test: R + 10 exceeds the bound
-        QVERIFY(!form->Timer1.Enabled());
+        form->Shape_tick();  // the stop test: R + 10 exceeds the bound
+        QVERIFY(!form->Shape_timer.Enabled());
         QCOMPARE(form->Iris_rx, R);
         QCOMPARE(form->Iris_ry, R);
         QCOMPARE(form->Iris_step, -10);
@@ -102,21 +102,21 @@ class Window_shape_test : public QObject {
         Open();
         form->Iris_cx = 170;  // bound 260, equal to R
         form->Iris_rx = 260;
-        form->Timer1Timer();
-        QVERIFY(form->Timer1.Enabled());
+        form->Shape_tick();
+        QVERIFY(form->Shape_timer.Enabled());
         QCOMPARE(form->Iris_rx, 270);
-        form->Timer1Timer();
-        QVERIFY(!form->Timer1.Enabled());
+        form->Shape_tick();
+        QVERIFY(!form->Shape_timer.Enabled());
     }
 
     void requestsWhileOpeningChangeNothing() {
         Open();
         Refused_changes_nothing();
-        form->Timer1Timer();
-        form->Timer1Timer();
+        form->Shape_tick();
+        form->Shape_tick();
         Refused_changes_nothing();
         Run_opening();
-        QVERIFY(!form->Timer1.Enabled());  // the opening ran to its end and stays open
+        QVERIFY(!form->Shape_timer.Enabled());  // the opening ran to its end and stays open
         QVERIFY(form->isVisible());
     }
 
@@ -125,18 +125,18 @@ class Window_shape_test : public QObject {
         Run_opening();
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
-        QVERIFY(form->Timer1.Enabled());
+        QVERIFY(form->Shape_timer.Enabled());
         for (int r = R; r >= 10; r -= 10) {
-            form->Timer1Timer();
+            form->Shape_tick();
             QCOMPARE(form->mask(), Circle(*form, r));
             if (r == R / 2) Refused_changes_nothing();
         }
         QVERIFY(form->isVisible());
         QCOMPARE(form->Iris_rx, 0);
-        form->Timer1Timer();
+        form->Shape_tick();
         QVERIFY(!form->Closing_guard);
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->Timer1.Enabled());
+        QVERIFY(!form->Shape_timer.Enabled());
     }
 
     void everyCloseRoadIsGuarded_data() {
@@ -149,11 +149,11 @@ class Window_shape_test : public QObject {
         Open();
         Run_opening();
         if (road == 0)
-            form->Exit1->trigger();
+            form->Exit_item->trigger();
         else
             QVERIFY(!Close_box(*form));
         QVERIFY(form->isVisible());
-        QVERIFY(form->Timer1.Enabled());
+        QVERIFY(form->Shape_timer.Enabled());
         QCOMPARE(form->Iris_step, -10);
     }
 
@@ -162,17 +162,18 @@ class Window_shape_test : public QObject {
         // Windows closed by the tests before may have left a request to quit.
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         Open();
-        auto form2 = std::make_unique<TForm2>();
+        auto form2 = std::make_unique<About_box>();
+        form->About = form2.get();
         // Exit during the opening is ignored; Exit once it is open starts the
         // closing, seen under way before the window goes.
-        QTimer::singleShot(0, [this] { form->Exit1->trigger(); });
+        QTimer::singleShot(0, [this] { form->Exit_item->trigger(); });
         enum { Opening, Closing, Seen } stage = Opening;
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, [&] {
-            if (stage == Opening && !form->Timer1.Enabled()) {
+            if (stage == Opening && !form->Shape_timer.Enabled()) {
                 stage = Closing;
-                form->Exit1->trigger();
+                form->Exit_item->trigger();
             } else if (stage == Closing && form->Iris_rx < R - 10) {
                 if (form->isVisible() && form->Closing_guard && form->Iris_step == -10) stage = Seen;
             }

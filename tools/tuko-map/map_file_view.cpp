@@ -38,9 +38,9 @@ Map_file_view::Map_file_view(std::string path, bool whole_records_only) : path_(
     Game game{sink};
     game.Map_file = path_;
     try {
-        Mup_Read(game, 1);
-    } catch (const EInOutError& e) {
-        if (e.ErrorCode != Io_read_beyond_end) throw Tool_error(path_ + ": " + e.what());
+        Load_level(game, 1);
+    } catch (const Map_file_error& e) {
+        if (e.Error_number != Io_read_beyond_end) throw Tool_error(path_ + ": " + e.what());
     }
     level_count_ = game.Level_count;
     std::error_code error;
@@ -62,8 +62,8 @@ void Map_file_view::Load(Game& game, std::int32_t level) const {
     Check_level(level);
     game.Map_file = path_;
     try {
-        Mup_Read(game, level);
-    } catch (const EInOutError& e) {
+        Load_level(game, level);
+    } catch (const Map_file_error& e) {
         throw Tool_error(path_ + ": level " + std::to_string(level) + ": " + e.what());
     }
 }

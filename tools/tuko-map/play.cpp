@@ -13,10 +13,10 @@ namespace {
 // The arrow key a LURD letter stands for; case only tells pushes from steps.
 std::uint16_t Key_of(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'l': return Key_left;
-        case 'u': return Key_up;
-        case 'r': return Key_right;
-        case 'd': return Key_down;
+        case 'l': return Arrow_left;
+        case 'u': return Arrow_up;
+        case 'r': return Arrow_right;
+        case 'd': return Arrow_down;
         default: return 0;
     }
 }
@@ -69,7 +69,7 @@ int Play(const Args& all) {
 
     std::size_t completed_at = 0;
     for (std::size_t i = 0; i < keys.size() && completed_at == 0; ++i) {
-        // The key rule of the game's window, stopping where it would hand over to Win.
+        // The key rule of the game's window, stopping where it would hand over to Level_completed.
         if (Make_move(game, Direction_of_key(keys[i]))) completed_at = i + 1;
     }
 

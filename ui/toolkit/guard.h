@@ -16,15 +16,18 @@ void Show_error(const std::string& message);
 // Runs an event handler. An exception escaping it is shown in the error box;
 // the rest of the handler is skipped and the program goes on. Exceptions must
 // never cross Qt's event loop, so every handler entered from Qt comes here.
+// Returns false when the handler was cut short by an error.
 template <typename Handler>
-void Guarded(Handler&& handler) noexcept {
+bool Guarded(Handler&& handler) noexcept {
     try {
         handler();
+        return true;
     } catch (const std::exception& e) {
         Show_error(e.what());
     } catch (...) {
         Show_error("Unknown error");
     }
+    return false;
 }
 
 }  // namespace tuko::toolkit

@@ -11,7 +11,7 @@ Image_list::Image_list(const QImage& strip, int width, int height)
         images_.push_back(argb.copy(x, 0, width, height));
 }
 
-void Image_list::GetBitmap(int n, QImage& bitmap) const {
+void Image_list::Draw(int n, QImage& bitmap) const {
     if (bitmap.width() != width_ || bitmap.height() != height_) {
         QImage sized(width_, height_, QImage::Format_ARGB32_Premultiplied);
         sized.fill(Qt::transparent);

@@ -16,7 +16,7 @@ class Image_list {
 
     // Sizes bitmap to the list's images and draws image n at (0, 0) over what
     // it holds; an index without an image draws nothing.
-    void GetBitmap(int n, QImage& bitmap) const;
+    void Draw(int n, QImage& bitmap) const;
 
   private:
     int width_, height_;

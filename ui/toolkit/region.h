@@ -7,15 +7,15 @@ namespace tuko::toolkit {
 
 // Regions from a bounding box (left, top) to (right, bottom), right and bottom
 // excluded, in the window's own coordinates: its top-left corner, menu bar included.
-inline QRegion CreateRectRgn(int left, int top, int right, int bottom) {
+inline QRegion Rect_region(int left, int top, int right, int bottom) {
     return QRegion(left, top, right - left, bottom - top);
 }
-inline QRegion CreateEllipticRgn(int left, int top, int right, int bottom) {
+inline QRegion Ellipse_region(int left, int top, int right, int bottom) {
     return QRegion(left, top, right - left, bottom - top, QRegion::Ellipse);
 }
 
 // Only the inside of the region shows of the window from now on.
-inline void SetWindowRgn(QWidget* window, const QRegion& region) {
+inline void Set_window_shape(QWidget* window, const QRegion& region) {
     window->winId();  // the native window exists from here on
     window->setMask(region);
 }

@@ -1,8 +1,8 @@
-#include "my_image.h"
+#include "cell.h"
 
 namespace tuko {
 
-void MyImage::Draw_tile(std::int32_t n) {
+void Cell::Draw_tile(std::int32_t n) {
     if (n == 6) n = 2;
     QImage& bitmap = Mutable_bitmap();
     if (bitmap.isNull()) {
@@ -11,7 +11,7 @@ void MyImage::Draw_tile(std::int32_t n) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     toolkit::Rectangle(bitmap, 0, 0, 50, 50);
-    Tiles->GetBitmap(n, bitmap);
+    Tiles->Draw(n, bitmap);
     update();  // repainted with the window's next paint, together with the other changed cells
 }
 

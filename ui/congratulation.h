@@ -1,7 +1,7 @@
 #pragma once
 
 // The congratulation that scrolls up the victory panel, 14 lines.
-inline constexpr const char* Victory_text =
+inline constexpr const char* Congratulation =
     "Поздравляю! Вы прекрасно поработали\r\n"
     "\r\n"
     "и за это я провозглашаю Вас\r\n"

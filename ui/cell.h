@@ -9,9 +9,9 @@ namespace tuko {
 
 // One square of the board: a picture control that draws tiles into a
 // 50 x 50 bitmap of its own. No click handler: clicks on the board do nothing.
-class MyImage : public toolkit::Picture {
+class Cell : public toolkit::Picture {
   public:
-    explicit MyImage(QWidget* owner) : Picture(owner) {}
+    explicit Cell(QWidget* owner) : Picture(owner) {}
 
     const toolkit::Image_list* Tiles = nullptr;
 

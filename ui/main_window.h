@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "game.h"
-#include "my_image.h"
+#include "cell.h"
 #include "sink.h"
 #include "toolkit/image_list.h"
 #include "toolkit/panel.h"
@@ -18,33 +18,36 @@
 
 namespace tuko {
 
+class About_box;
+
 // The main window: the board, the title picture, the victory screen, the menu.
 // Its handlers forward to the rules; it shows what the rules ask for.
-class TForm1 : public QWidget, public Sink {
+class Main_window : public QWidget, public Sink {
   public:
-    TForm1();
+    Main_window();
 
     // Design-time components, in the order of their creation.
-    QMenuBar* MainMenu1;
-    QMenu* Game1;
-    QAction* New1;
-    QAction* Restart1;
-    QAction* Exit1;
-    QAction* LoadMap;
-    QMenu* Help1;
-    QAction* About1;
+    QMenuBar* Menu_bar;
+    QMenu* Game_menu;
+    QAction* New_item;
+    QAction* Restart_item;
+    QAction* Exit_item;
+    QAction* Load_map_item;
+    QMenu* Help_menu;
+    QAction* About_item;
     QWidget* Client;  // the client area below the menu bar, 350 x 299
-    toolkit::Picture* Image1;
-    toolkit::Picture* Image2;
-    toolkit::Panel* Panel1;
-    toolkit::Label* Label1;
-    toolkit::Timer Timer1;
-    toolkit::Image_list ImL;
-    toolkit::Timer Timer2;
-    QFileDialog* OpenDialog1 = nullptr;  // made on first use, see Open_dialog
+    toolkit::Picture* Background;
+    toolkit::Picture* Title_picture;
+    toolkit::Panel* Victory_panel;
+    toolkit::Label* Victory_text;
+    toolkit::Timer Shape_timer;
+    toolkit::Image_list Tile_set;
+    toolkit::Timer Scroll_timer;
+    QFileDialog* Map_dialog = nullptr;  // made on first use, see Make_map_dialog
+    About_box* About = nullptr;         // given by the application once it is made
 
-    // The board's cells, Cells[col][row], made by FormCreate.
-    MyImage* Cells[Interior_columns][Interior_rows] = {};
+    // The board's cells, Cells[col][row], made by Set_up.
+    Cell* Cells[Interior_columns][Interior_rows] = {};
 
     // The window-shape animation.
     bool Closing_guard = false;
@@ -53,19 +56,19 @@ class TForm1 : public QWidget, public Sink {
     Game game{*this};
 
     // Handlers.
-    void FormCreate();
-    void Timer1Timer();
-    void FormKeyDown(std::uint16_t Key);
-    void FormCloseQuery(bool& CanClose);
-    void New1Click();
-    void Image2Click();
-    void Restart1Click();
-    void Exit1Click();
-    void About1Click();
-    void Timer2Timer();
-    void Panel1Click();
-    void Label1Click();
-    void LoadMapClick();
+    void Set_up();
+    void Shape_tick();
+    void Key_down(std::uint16_t Key);
+    void Close_requested(bool& can_close);
+    void New_game_chosen();
+    void Title_clicked();
+    void Restart_chosen();
+    void Exit_chosen();
+    void About_chosen();
+    void Scroll_tick();
+    void Victory_panel_clicked();
+    void Victory_text_clicked();
+    void Load_map_chosen();
 
     // What the rules ask of the window.
     void Show(std::int32_t x, std::int32_t y, std::int32_t n) override;
@@ -76,14 +79,15 @@ class TForm1 : public QWidget, public Sink {
     void Reset_victory_text() override;
     void Set_victory_timer_enabled(bool enabled) override;
     void Message_box(const std::string& text, const std::string& caption) override;
-    bool Choose_map_file(std::string& name) override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QFileDialog* Open_dialog();
+    QFileDialog* Make_map_dialog();
+    // The modal open dialog: on confirm sets `name` and returns true.
+    bool Choose_map_file(std::string& name);
 
     QString last_map_file_;  // the name last confirmed in the open dialog
 };

@@ -1,5 +1,5 @@
 // The main window as a user sees and drives it.
-#include "form1.h"
+#include "main_window.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ QImage Shown(QWidget* w) {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+void Press(Main_window& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
            bool autorepeat = false) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autorepeat);
     QApplication::sendEvent(&form, &event);
@@ -45,18 +45,18 @@ void Answer_dialog(const QString& name, QString* offered = nullptr) {
 
 }  // namespace
 
-class Form1_test : public QObject {
+class Main_window_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Game_folder> folder;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Main_window> form;
 
     void Open(bool with_default_map = true) {
         folder = std::make_unique<Game_folder>(with_default_map);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<Main_window>();
         form->show();
     }
-    void Play() { QTest::mouseClick(form->Image2, Qt::LeftButton); }
+    void Play() { QTest::mouseClick(form->Title_picture, Qt::LeftButton); }
     void Win_level() {
         Seen_box seen;
         Answer_message_box(seen);
@@ -74,26 +74,26 @@ class Form1_test : public QObject {
         Open();
         QCOMPARE(form->windowTitle(), QString("Тюковик"));
         QCOMPARE(form->Client->size(), QSize(350, 299));
-        QCOMPARE(form->Client->mapTo(form.get(), QPoint(0, 0)).y(), form->MainMenu1->height());
+        QCOMPARE(form->Client->mapTo(form.get(), QPoint(0, 0)).y(), form->Menu_bar->height());
         QCOMPARE(form->pos(), QPoint(241, 126));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QStringList bar;
-        for (QAction* a : form->MainMenu1->actions()) bar << a->text();
+        for (QAction* a : form->Menu_bar->actions()) bar << a->text();
         QCOMPARE(bar, QStringList({"&Игра", "&Загрузить карту", "&Справка"}));
         QStringList game;
-        for (QAction* a : form->Game1->actions()) game << a->text();
+        for (QAction* a : form->Game_menu->actions()) game << a->text();
         QCOMPARE(game, QStringList({"&Новая", "&Рестарт", "&Выход"}));
-        QCOMPARE(form->Help1->actions().first()->text(), QString("&О программе"));
-        QVERIFY(form->LoadMap->menu() == nullptr);
-        QCOMPARE(form->Timer2.Interval(), 100);
-        QCOMPARE(form->Label1->y(), 300);
-        QCOMPARE(form->Label1->text().count('\n'), 13);
-        QVERIFY(form->Label1->width() <= 353);  // every line fits the panel
-        QVERIFY(form->Panel1->isHidden());
-        QCOMPARE(form->Image2->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->Panel1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->Help_menu->actions().first()->text(), QString("&О программе"));
+        QVERIFY(form->Load_map_item->menu() == nullptr);
+        QCOMPARE(form->Scroll_timer.Interval(), 100);
+        QCOMPARE(form->Victory_text->y(), 300);
+        QCOMPARE(form->Victory_text->text().count('\n'), 13);
+        QVERIFY(form->Victory_text->width() <= 353);  // every line fits the panel
+        QVERIFY(form->Victory_panel->isHidden());
+        QCOMPARE(form->Title_picture->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->Victory_panel->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void drawTile_data() {
@@ -109,7 +109,7 @@ class Form1_test : public QObject {
         QFETCH(int, n);
         QFETCH(int, tile);
         Open();
-        MyImage* cell = form->Cells[3][2];
+        Cell* cell = form->Cells[3][2];
         cell->Draw_tile(n);
         cell->Draw_tile(n);  // the same value twice gives the same picture
         const QImage shown = Shown(cell);
@@ -139,14 +139,14 @@ class Form1_test : public QObject {
 
     void titleCoversTheBoardUntilClicked() {
         Open();
-        QCOMPARE(form->Client->childAt(25, 25), form->Image2);
-        QVERIFY(!form->Restart1->isEnabled());
+        QCOMPARE(form->Client->childAt(25, 25), form->Title_picture);
+        QVERIFY(!form->Restart_item->isEnabled());
         Press(*form, Qt::Key_Right);
         QCOMPARE(form->game.Player_x, 1);
 
         Play();
-        QVERIFY(form->Image2->isHidden());
-        QVERIFY(form->Restart1->isEnabled());
+        QVERIFY(form->Title_picture->isHidden());
+        QVERIFY(form->Restart_item->isEnabled());
         QCOMPARE(form->Client->childAt(25, 25), form->Cells[0][0]);
         Press(*form, Qt::Key_Down);
         QCOMPARE(form->game.Player_y, 2);
@@ -157,9 +157,9 @@ class Form1_test : public QObject {
     void newInTheTitleLoadsNothing() {
         Open();
         Write_map(*folder / "mups.mp", std::vector<std::int32_t>(42, 1));
-        form->New1->trigger();
+        form->New_item->trigger();
         QVERIFY(form->game.Playing);
-        QVERIFY(form->Image2->isHidden());
+        QVERIFY(form->Title_picture->isHidden());
         QCOMPARE(form->game.Board[2][1], 2);
         QCOMPARE(Shown(form->Cells[1][0]), Tile(2));
     }
@@ -168,9 +168,9 @@ class Form1_test : public QObject {
         Open();
         Write_map(*folder / "mups.mp",
                   Level_of({"@      ", "       ", "       ", "       ", "       ", "      ."}));
-        form->Restart1->setEnabled(true);
+        form->Restart_item->setEnabled(true);
         Play();
-        form->Restart1->trigger();
+        form->Restart_item->trigger();
         Press(*form, Qt::Key_Right, Qt::ShiftModifier);
         Press(*form, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
         for (int i = 0; i < 3; ++i) Press(*form, Qt::Key_Right, Qt::NoModifier, true);
@@ -182,7 +182,7 @@ class Form1_test : public QObject {
     void aMoveRepaintsOnlyTheCellsItTouched() {
         Open();
         Play();
-        while (form->Timer1.Enabled()) form->Timer1Timer();  // the window fully open
+        while (form->Shape_timer.Enabled()) form->Shape_tick();  // the window fully open
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::qWait(50);  // let the first paint of the whole window pass
         form->repaint();   // and anything still pending, now
@@ -194,8 +194,8 @@ class Form1_test : public QObject {
             }
         } counter;
         for (auto& column : form->Cells)
-            for (MyImage* cell : column) cell->installEventFilter(&counter);
-        form->Image1->installEventFilter(&counter);
+            for (Cell* cell : column) cell->installEventFilter(&counter);
+        form->Background->installEventFilter(&counter);
         Press(*form, Qt::Key_Down);  // a step: two squares
         QTest::qWait(50);
         QCOMPARE(counter.painted, QSet<QObject*>({form->Cells[0][0], form->Cells[0][1]}));
@@ -232,18 +232,18 @@ class Form1_test : public QObject {
         Play();
         Win_level();
         Press(*form, Qt::Key_Right);  // the last level: no message
-        QVERIFY(form->Panel1->isVisible());
-        QCOMPARE(form->Client->childAt(25, 25), form->Panel1);
-        QVERIFY(!form->Restart1->isEnabled());
-        QVERIFY(form->Timer2.Enabled());
+        QVERIFY(form->Victory_panel->isVisible());
+        QCOMPARE(form->Client->childAt(25, 25), form->Victory_panel);
+        QVERIFY(!form->Restart_item->isEnabled());
+        QVERIFY(form->Scroll_timer.Enabled());
         QCOMPARE(form->game.Level, 2);
 
-        for (int tick = 1; tick <= 150; ++tick) form->Timer2Timer();
-        QCOMPARE(form->Label1->y(), 0);
-        QVERIFY(form->Timer2.Enabled());
-        form->Timer2Timer();  // the 151st stops it
-        QVERIFY(!form->Timer2.Enabled());
-        QCOMPARE(form->Label1->y(), 0);
+        for (int tick = 1; tick <= 150; ++tick) form->Scroll_tick();
+        QCOMPARE(form->Victory_text->y(), 0);
+        QVERIFY(form->Scroll_timer.Enabled());
+        form->Scroll_tick();  // the 151st stops it
+        QVERIFY(!form->Scroll_timer.Enabled());
+        QCOMPARE(form->Victory_text->y(), 0);
     }
 
     void clickOnTheVictoryScreenStartsANewGame_data() {
@@ -257,14 +257,14 @@ class Form1_test : public QObject {
         Play();
         Win_level();
         Press(*form, Qt::Key_Right);
-        for (int tick = 0; tick < 40; ++tick) form->Timer2Timer();
-        QWidget* target = on_label ? static_cast<QWidget*>(form->Label1) : form->Panel1;
+        for (int tick = 0; tick < 40; ++tick) form->Scroll_tick();
+        QWidget* target = on_label ? static_cast<QWidget*>(form->Victory_text) : form->Victory_panel;
         QTest::mouseClick(target, Qt::LeftButton, {}, on_label ? QPoint(5, 5) : QPoint(300, 5));
         QCOMPARE(form->game.Level, 1);
-        QVERIFY(form->Panel1->isHidden());
-        QCOMPARE(form->Label1->y(), 300);
-        QVERIFY(!form->Timer2.Enabled());
-        QVERIFY(form->Restart1->isEnabled());
+        QVERIFY(form->Victory_panel->isHidden());
+        QCOMPARE(form->Victory_text->y(), 300);
+        QVERIFY(!form->Scroll_timer.Enabled());
+        QVERIFY(form->Restart_item->isEnabled());
         QCOMPARE(form->game.Player_x, 1);
     }
 
@@ -273,18 +273,18 @@ class Form1_test : public QObject {
         Write_map(*folder / "other.mp",
                   Level_of({"  @  $.", "       ", "       ", "       ", "       ", "       "}));
         Answer_dialog(QString::fromStdString(*folder / "other.mp"));
-        form->LoadMap->trigger();
+        form->Load_map_item->trigger();
         QCOMPARE(QString::fromStdString(form->game.Map_file),
                  QString::fromStdString(*folder / "other.mp"));
         QCOMPARE(form->game.Level_count, 1);
         QCOMPARE(form->game.Player_x, 3);
-        QVERIFY(form->Image2->isVisible());  // still under the title
+        QVERIFY(form->Title_picture->isVisible());  // still under the title
         QCOMPARE(Shown(form->Cells[2][0]), Tile(4));
 
         // Cancelled: nothing changes; the dialog offered the last confirmed name.
         QString offered;
         Answer_dialog("", &offered);
-        form->LoadMap->trigger();
+        form->Load_map_item->trigger();
         QCOMPARE(offered, QString("other.mp"));
         QCOMPARE(form->game.Level_count, 1);
         QCOMPARE(QString::fromStdString(form->game.Map_file),
@@ -296,7 +296,7 @@ class Form1_test : public QObject {
         Answer_dialog(QString::fromStdString(*folder / "missing.mp"));
         Seen_box seen;
         Answer_message_box(seen);
-        form->LoadMap->trigger();
+        form->Load_map_item->trigger();
         QVERIFY(seen.seen);
         QCOMPARE(seen.caption, QString("Tuko"));
         QCOMPARE(seen.text, QString("File not found."));
@@ -312,9 +312,9 @@ class Form1_test : public QObject {
         QVERIFY(seen.seen);
         QCOMPARE(seen.text, QString("File not found."));
         QVERIFY(form->isVisible());
-        QVERIFY(form->Timer1.Enabled());  // the window opens
-        QVERIFY(form->Image2->isVisible());
-        QVERIFY(!form->Restart1->isEnabled());
+        QVERIFY(form->Shape_timer.Enabled());  // the window opens
+        QVERIFY(form->Title_picture->isVisible());
+        QVERIFY(!form->Restart_item->isEnabled());
 
         Play();
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
@@ -324,11 +324,11 @@ class Form1_test : public QObject {
 
         Write_map(*folder / "found.mp", Two_levels());
         Answer_dialog(QString::fromStdString(*folder / "found.mp"));
-        form->LoadMap->trigger();
+        form->Load_map_item->trigger();
         Press(*form, Qt::Key_Down);
         QCOMPARE(form->game.Player_y, 2);
     }
 };
 
-QTEST_MAIN(Form1_test)
-#include "form1_test.moc"
+QTEST_MAIN(Main_window_test)
+#include "main_window_test.moc"

@@ -10,16 +10,16 @@ namespace tuko {
 
 // The about box: the animated banner and an Ok button. Hiding itself is all it
 // does; it lives for the whole run.
-class TForm2 : public QWidget {
+class About_box : public QWidget {
   public:
-    TForm2();
+    About_box();
 
-    toolkit::Bevel* Bevel1;
-    toolkit::Animated_picture* RxGIFAnimator1;
-    toolkit::Bevel* Bevel2;
-    QPushButton* Button1;
+    toolkit::Bevel* Frame;
+    toolkit::Animated_picture* Banner;
+    toolkit::Bevel* Banner_box;
+    QPushButton* Ok_button;
 
-    void Button1Click();
+    void Ok_clicked();
 };
 
 }  // namespace tuko

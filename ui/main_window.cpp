@@ -1,0 +1,303 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QSessionManager>
+#include <QVBoxLayout>
+
+#include "about_box.h"
+#include "level_sequence.h"
+#include "moves.h"
+#include "toolkit/guard.h"
+#include "toolkit/keys.h"
+#include "toolkit/message_box.h"
+#include "toolkit/modal_wait.h"
+#include "toolkit/region.h"
+#include "congratulation.h"
+
+namespace tuko {
+
+namespace {
+
+constexpr int kClientWidth = 350;
+constexpr int kClientHeight = 299;
+constexpr int kVictoryTextTop = 300;
+
+QImage Asset(const char* name) {
+    QImage image(QString(":/") + name);
+    Q_ASSERT(!image.isNull());
+    return image;
+}
+
+QFont Victory_font() {
+    QFont font;
+    // The closest the system has to MS Sans Serif, narrowest first.
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
+                      "DejaVu Sans Condensed", "DejaVu Sans", "Sans Serif"});
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+Main_window::Main_window()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      Shape_timer(50, [this] { Shape_tick(); }),
+      Tile_set(Asset("tiles.png"), 50, 50),
+      Scroll_timer(100, [this] { Scroll_tick(); }) {
+    setWindowTitle("Тюковик");
+    setWindowIcon(QIcon(":/icon.png"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    Menu_bar = new QMenuBar(this);
+    Game_menu = Menu_bar->addMenu("&Игра");
+    New_item = Game_menu->addAction("&Новая");
+    Restart_item = Game_menu->addAction("&Рестарт");
+    Exit_item = Game_menu->addAction("&Выход");
+    Load_map_item = Menu_bar->addAction("&Загрузить карту");
+    Help_menu = Menu_bar->addMenu("&Справка");
+    About_item = Help_menu->addAction("&О программе");
+    auto on = [this](QAction* item, void (Main_window::*handler)()) {
+        connect(item, &QAction::triggered, this,
+                [this, handler] { toolkit::Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(New_item, &Main_window::New_game_chosen);
+    on(Restart_item, &Main_window::Restart_chosen);
+    on(Exit_item, &Main_window::Exit_chosen);
+    on(Load_map_item, &Main_window::Load_map_chosen);
+    on(About_item, &Main_window::About_chosen);
+
+    Client = new QWidget(this);
+    Client->setFixedSize(kClientWidth, kClientHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(Menu_bar);
+    layout->addWidget(Client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Background = new toolkit::Picture(Client);
+    Background->setGeometry(0, 0, kClientWidth, kClientHeight);
+    Background->Set_bitmap(Asset("background.png"));
+
+    Title_picture = new toolkit::Picture(Client);
+    Title_picture->setGeometry(0, 0, 350, 300);
+    Title_picture->setCursor(Qt::PointingHandCursor);
+    Title_picture->Set_bitmap(Asset("title.png"));
+    Title_picture->OnClick = [this] { Title_clicked(); };
+
+    Victory_panel = new toolkit::Panel(Client, Qt::black);
+    Victory_panel->setGeometry(0, 0, kClientWidth, kClientHeight);
+    Victory_panel->setCursor(Qt::PointingHandCursor);
+    Victory_panel->hide();
+    Victory_panel->OnClick = [this] { Victory_panel_clicked(); };
+
+    Victory_text = new toolkit::Label(Victory_panel);
+    Victory_text->setText(QString(Congratulation).replace("\r\n", "\n"));
+    Victory_text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Victory_text->setFont(Victory_font());
+    QPalette green = Victory_text->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    Victory_text->setPalette(green);
+    Victory_text->adjustSize();
+    if (Victory_text->width() > 353) {  // a wider font than designed for: narrow it to fit
+        QFont narrower = Victory_text->font();
+        narrower.setStretch(100 * 353 / Victory_text->width());
+        Victory_text->setFont(narrower);
+        Victory_text->adjustSize();
+    }
+    Victory_text->move(0, kVictoryTextTop);
+    Victory_text->OnClick = [this] { Victory_text_clicked(); };
+
+
+    // A session manager's shutdown request is a close request like the others.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        bool can_close = true;
+        toolkit::Guarded([&] { Close_requested(can_close); });
+        if (!can_close) manager.cancel();
+    });
+
+    adjustSize();
+    move(241, 126);
+    toolkit::Guarded([this] { Set_up(); });
+}
+
+void Main_window::Set_up() {
+    // The window-shape animation starts from a single pixel.
+    Closing_guard = true;
+    Iris_cx = width() / 2;
+    Iris_cy = height() / 2;
+    Iris_rx = 0;
+    Iris_ry = 0;
+    Iris_step = 10;
+    toolkit::Set_window_shape(this, toolkit::Rect_region(0, 0, 1, 1));
+    Iris_rx += Iris_step;
+    Iris_ry += Iris_step;
+
+    for (int row = 0; row < Interior_rows; ++row)
+        for (int col = 0; col < Interior_columns; ++col) {
+            auto* cell = new Cell(Client);
+            cell->setGeometry(50 * col, 50 * row, 50, 50);
+            cell->Tiles = &Tile_set;
+            Cells[col][row] = cell;
+        }
+
+    // A failed first load is reported, and the window is completed all the
+    // same: the title comes up, and the keys do nothing until a load has put
+    // the player on the board.
+    if (!toolkit::Guarded([this] { First_level(game); })) Title_up(game);
+
+    Shape_timer.Set_enabled(true);
+}
+
+void Main_window::Shape_tick() {
+    if (Iris_cx + 90 < Iris_rx || Iris_rx < 10) {
+        Shape_timer.Set_enabled(false);
+        if (Closing_guard && Iris_rx < 10) {
+            Closing_guard = false;
+            close();
+        }
+        Iris_step = -10;
+        Iris_rx += Iris_step;
+        Iris_ry += Iris_step;
+    } else {
+        toolkit::Set_window_shape(this,
+                              toolkit::Ellipse_region(Iris_cx - Iris_rx, Iris_cy - Iris_ry,
+                                                         Iris_cx + Iris_rx, Iris_cy + Iris_ry));
+        Iris_rx += Iris_step;
+        Iris_ry += Iris_step;
+    }
+}
+
+void Main_window::Key_down(std::uint16_t Key) {
+    tuko::Key_down(game, Key);
+}
+
+void Main_window::Close_requested(bool& can_close) {
+    if (Closing_guard) {
+        can_close = false;
+        Shape_timer.Set_enabled(true);
+    }
+}
+
+void Main_window::New_game_chosen() {
+    if (game.Playing)
+        New_game(game);
+    else
+        Start_of_play(game);
+}
+
+void Main_window::Title_clicked() {
+    Start_of_play(game);
+}
+void Main_window::Restart_chosen() {
+    Restart(game);
+}
+void Main_window::Exit_chosen() {
+    close();
+}
+void Main_window::Victory_panel_clicked() {
+    New_game(game);
+}
+void Main_window::Victory_text_clicked() {
+    New_game(game);
+}
+void Main_window::Load_map_chosen() {
+    std::string name;
+    if (Choose_map_file(name)) Load_map(game, name);
+}
+
+void Main_window::About_chosen() {
+    if (!About) return;
+    About->show();
+    About->raise();
+    About->activateWindow();
+    setEnabled(false);
+    toolkit::Wait_until_hidden(About);
+    setEnabled(true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Main_window::Scroll_tick() {
+    if (Victory_text->y() <= 0)
+        Scroll_timer.Set_enabled(false);
+    else
+        Victory_text->move(Victory_text->x(), Victory_text->y() - 2);
+}
+
+void Main_window::Show(std::int32_t x, std::int32_t y, std::int32_t n) {
+    Cells[x - 1][y - 1]->Draw_tile(n);
+}
+
+void Main_window::Raise_title() {
+    Title_picture->raise();
+}
+void Main_window::Hide_title() {
+    Title_picture->hide();
+}
+void Main_window::Set_restart_enabled(bool enabled) {
+    Restart_item->setEnabled(enabled);
+}
+
+void Main_window::Set_victory_panel_visible(bool visible) {
+    Victory_panel->setVisible(visible);
+    if (visible) Victory_panel->raise();  // a windowed control lies over every picture control
+}
+
+void Main_window::Reset_victory_text() {
+    Victory_text->move(Victory_text->x(), kVictoryTextTop);
+}
+void Main_window::Set_victory_timer_enabled(bool enabled) {
+    Scroll_timer.Set_enabled(enabled);
+}
+
+void Main_window::Message_box(const std::string& text, const std::string& caption) {
+    toolkit::Message_box(this, QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+QFileDialog* Main_window::Make_map_dialog() {
+    // Made on first use: it is the costliest part of the window to build, and
+    // many a game never opens it.
+    if (Map_dialog) return Map_dialog;
+    Map_dialog = new QFileDialog(this);
+    Map_dialog->setOption(QFileDialog::DontUseNativeDialog);
+    Map_dialog->setOption(QFileDialog::HideNameFilterDetails);
+    Map_dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    Map_dialog->setFileMode(QFileDialog::AnyFile);  // no check that the file exists
+    Map_dialog->setNameFilter("Карты Тюковика (*.mp)");
+    Map_dialog->setDefaultSuffix("mp");
+    Map_dialog->setSizeGripEnabled(true);
+    return Map_dialog;
+}
+
+bool Main_window::Choose_map_file(std::string& name) {
+    Make_map_dialog();
+    if (!last_map_file_.isEmpty()) Map_dialog->selectFile(last_map_file_);
+    if (Map_dialog->exec() != QDialog::Accepted || Map_dialog->selectedFiles().isEmpty())
+        return false;
+    last_map_file_ = Map_dialog->selectedFiles().first();
+    name = QFile::encodeName(last_map_file_).toStdString();
+    return true;
+}
+
+void Main_window::keyPressEvent(QKeyEvent* event) {
+    toolkit::Guarded([&] { Key_down(toolkit::Virtual_key(*event)); });
+}
+
+void Main_window::closeEvent(QCloseEvent* event) {
+    bool can_close = true;
+    toolkit::Guarded([&] { Close_requested(can_close); });
+    if (can_close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace tuko
