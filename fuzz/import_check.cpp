@@ -9,7 +9,7 @@ namespace tuko::fuzz {
 
 namespace {
 
-using map_tool::Records;
+using tuko::Records;
 
 int Count_in_rows(const map_tool::Text_level& level, char item) {
     int n = 0;
@@ -27,7 +27,7 @@ std::string Check_stored(const map_tool::Text_level& level, const Records& recor
     if (Count_in_records(records, Start) != 1)
         return std::to_string(Count_in_records(records, Start)) + " start squares stored";
     for (std::int32_t code : records)
-        if (!map_tool::Has_text(code)) return "stored code " + std::to_string(code);
+        if (!tuko::Has_text(code)) return "stored code " + std::to_string(code);
     const struct {
         char item;
         std::int32_t code;

@@ -7,6 +7,7 @@
 #include "map_file.h"
 #include "memory_file.h"
 #include "moves.h"
+#include "record_codec.h"
 
 namespace tuko::fuzz {
 
@@ -37,10 +38,8 @@ class Input {
 };
 
 std::int32_t Record(const std::string& file, std::int64_t index) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= std::uint32_t{static_cast<unsigned char>(file[4 * index + i])} << (8 * i);
-    return static_cast<std::int32_t>(v);
+    return Decode_record(reinterpret_cast<const unsigned char*>(file.data()) +
+                         Record_bytes * index);
 }
 
 struct Snapshot {

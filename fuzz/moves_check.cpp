@@ -7,6 +7,7 @@
 #include "map_file.h"
 #include "memory_file.h"
 #include "moves.h"
+#include "record_codec.h"
 #include "tool.h"
 
 namespace tuko::fuzz {
@@ -60,7 +61,9 @@ std::string Replay_level() {
                 code = Start;
                 break;
         }
-        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(code >> (8 * i) & 0xff);
+        unsigned char record[Record_bytes];
+        Encode_record(code, record);
+        bytes.append(reinterpret_cast<const char*>(record), Record_bytes);
     }
     return bytes;
 }

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 
+#include "record_codec.h"
 #include "sink.h"
 
 namespace tuko {
@@ -29,7 +30,8 @@ std::string Io_error_message(int code) {
     }
 }
 
-Map_file_error::Map_file_error(int code) : std::runtime_error(Io_error_message(code)), Error_number(code) {}
+Map_file_error::Map_file_error(int code)
+    : std::runtime_error(Io_error_message(code)), Error_number(code) {}
 
 namespace {
 
@@ -126,12 +128,6 @@ class Map_reader {
     std::int64_t size_ = 0;
 };
 
-std::int32_t Record_at(const unsigned char* bytes) {
-    const std::uint32_t value = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
-                                std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
-    return static_cast<std::int32_t>(value);
-}
-
 void Build_border(Game& game) {
     for (int x = 0; x < Board_columns; ++x) {
         game.Board[x][0] = Wall;
@@ -168,7 +164,7 @@ void Load_level(Game& game, std::int32_t level) {
         if (4 * (k + 1) > got) throw Map_file_error(read_error ? read_error : Io_read_beyond_end);
         const std::int32_t x = k % Interior_columns + 1;
         const std::int32_t y = k / Interior_columns + 1;
-        const std::int32_t code = Record_at(bytes + 4 * k);
+        const std::int32_t code = Decode_record(bytes + Record_bytes * k);
         game.Board[x][y] = code;
         game.sink.Show(x, y, code);
         if (code == Goal) ++game.Goals_left;

@@ -10,7 +10,12 @@ enum Direction : std::int32_t { Left = 1, Up = 2, Right = 3, Down = 4 };
 enum Outcome : std::int32_t { Blocked = 0, Step = 1, Push = 2 };
 
 // Virtual-key codes of the arrow keys.
-enum Arrow_key : std::uint16_t { Arrow_left = 37, Arrow_up = 38, Arrow_right = 39, Arrow_down = 40 };
+enum Arrow_key : std::uint16_t {
+    Arrow_left = 37,
+    Arrow_up = 38,
+    Arrow_right = 39,
+    Arrow_down = 40
+};
 
 // The direction code of an arrow key, 0 for any other key.
 std::int32_t Direction_of_key(std::uint16_t key);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "congratulation.h"
 #include "level_sequence.h"
 #include "moves.h"
 #include "toolkit/guard.h"
@@ -15,7 +16,6 @@
 #include "toolkit/message_box.h"
 #include "toolkit/modal_wait.h"
 #include "toolkit/region.h"
-#include "congratulation.h"
 
 namespace tuko {
 
@@ -114,7 +114,6 @@ Main_window::Main_window()
     Victory_text->move(0, kVictoryTextTop);
     Victory_text->OnClick = [this] { Victory_text_clicked(); };
 
-
     // A session manager's shutdown request is a close request like the others.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool can_close = true;
@@ -166,9 +165,9 @@ void Main_window::Shape_tick() {
         Iris_rx += Iris_step;
         Iris_ry += Iris_step;
     } else {
-        toolkit::Set_window_shape(this,
-                              toolkit::Ellipse_region(Iris_cx - Iris_rx, Iris_cy - Iris_ry,
-                                                         Iris_cx + Iris_rx, Iris_cy + Iris_ry));
+        toolkit::Set_window_shape(
+            this, toolkit::Ellipse_region(Iris_cx - Iris_rx, Iris_cy - Iris_ry, Iris_cx + Iris_rx,
+                                          Iris_cy + Iris_ry));
         Iris_rx += Iris_step;
         Iris_ry += Iris_step;
     }

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game.h"
 #include "cell.h"
+#include "game.h"
 #include "sink.h"
 #include "toolkit/image_list.h"
 #include "toolkit/panel.h"

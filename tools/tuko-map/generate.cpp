@@ -29,8 +29,9 @@ int Generate(const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (i + 1 == args.size())
-            throw Tool_error("usage: tuko-map generate [--seed N] [--boxes N] [--attempts N] "
-                             "[--deepen N] [--min-pushes N]");
+            throw Tool_error(
+                "usage: tuko-map generate [--seed N] [--boxes N] [--attempts N] "
+                "[--deepen N] [--min-pushes N]");
         const std::string& value = args[++i];
         if (option == "--seed")
             options.seed = static_cast<std::uint32_t>(Number(option, value, 0, 2147483647));

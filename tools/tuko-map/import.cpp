@@ -15,12 +15,8 @@ void Write_atomically(const std::string& path, const std::vector<Records>& level
     const std::string temporary = path + ".tmp-" + std::to_string(getpid());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const Records& level : levels)
-            for (std::int32_t code : level) {
-                const auto v = static_cast<std::uint32_t>(code);
-                const char bytes[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-                out.write(bytes, 4);
-            }
+        const std::string bytes = Encode_levels(levels);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::remove(temporary.c_str());

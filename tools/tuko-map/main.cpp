@@ -21,8 +21,8 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     using namespace tuko::map_tool;
     const std::map<std::string, int (*)(const Args&)> commands = {
-        {"info", Info},   {"export", Export}, {"import", Import},
-        {"play", Play},   {"solve", Solve},   {"generate", Generate}};
+        {"info", Info}, {"export", Export}, {"import", Import},
+        {"play", Play}, {"solve", Solve},   {"generate", Generate}};
     if (argc < 2 || commands.count(argv[1]) == 0) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
             std::cout << kUsage;

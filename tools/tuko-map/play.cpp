@@ -9,15 +9,19 @@ namespace tuko::map_tool {
 
 namespace {
 
-
 // The arrow key a LURD letter stands for; case only tells pushes from steps.
 std::uint16_t Key_of(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'l': return Arrow_left;
-        case 'u': return Arrow_up;
-        case 'r': return Arrow_right;
-        case 'd': return Arrow_down;
-        default: return 0;
+        case 'l':
+            return Arrow_left;
+        case 'u':
+            return Arrow_up;
+        case 'r':
+            return Arrow_right;
+        case 'd':
+            return Arrow_down;
+        default:
+            return 0;
     }
 }
 

@@ -13,7 +13,7 @@ namespace tuko::map_tool {
 
 // Bad input: reported on one line of stderr, exit code 2.
 class Tool_error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -39,7 +39,7 @@ std::vector<std::uint16_t> Parse_moves(const std::string& moves);
 // A map file that the commands read. Loading goes through the game's own
 // loader, so the tool sees a level exactly as the game does.
 class Map_file_view {
-public:
+  public:
     explicit Map_file_view(std::string path, bool whole_records_only = true);
 
     std::int32_t Level_count() const { return level_count_; }
@@ -50,7 +50,7 @@ public:
     // The level on a board, as the game loads it.
     void Load(Game& game, std::int32_t level) const;
 
-private:
+  private:
     void Check_level(std::int32_t level) const;
 
     std::string path_;

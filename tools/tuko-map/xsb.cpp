@@ -188,29 +188,6 @@ std::optional<Records> To_records(const Text_level& level, std::string& reason) 
     return records;
 }
 
-bool Has_text(std::int32_t code) {
-    return code == Floor || code == Wall || code == Box || code == Goal || code == Start ||
-           code == Box_on_goal;
-}
-
-char Text_of(std::int32_t code, bool player) {
-    if (player) return code == Goal ? '+' : '@';
-    switch (code) {
-        case Wall:
-            return '#';
-        case Box:
-            return '$';
-        case Goal:
-            return '.';
-        case Box_on_goal:
-            return '*';
-        case Start:
-            return '@';
-        default:
-            return ' ';
-    }
-}
-
 std::string Records_text(const Records& records) {
     std::string text = std::string(Board_columns, '#') + "\n";
     for (int y = 0; y < Interior_rows; ++y) {

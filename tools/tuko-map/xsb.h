@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "board.h"
+#include "cell_text.h"
+#include "record_codec.h"
 
 namespace tuko::map_tool {
 
@@ -21,8 +23,6 @@ struct Text_level {
     int first_line = 0;              // line number of its first board row, from 1
 };
 
-using Records = std::array<std::int32_t, Level_records>;
-
 // Every level of a text, in order. Levels are runs of board lines; anything
 // else (blank lines, comments, titles) separates them.
 std::vector<Text_level> Parse_levels(std::istream& in);
@@ -30,10 +30,6 @@ std::vector<Text_level> Parse_levels(std::istream& in);
 // The 42 map file records of a text level, or nothing with `reason` set when
 // the level cannot be stored (too large, no player, ...).
 std::optional<Records> To_records(const Text_level& level, std::string& reason);
-
-// One character of a cell code in the text form; codes without one give ' '.
-char Text_of(std::int32_t code, bool player);
-bool Has_text(std::int32_t code);
 
 // The level's 42 records as text, border wall included (8 lines of 9 characters).
 std::string Records_text(const Records& records);
