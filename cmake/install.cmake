@@ -24,15 +24,20 @@ if(TARGET tuko)
   ")
 endif()
 
-# Debian wants manual pages compressed.
-set(TUKO_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/tuko-map.1.gz)
-add_custom_command(
-  OUTPUT ${TUKO_MAN_PAGE}
-  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/tuko-map.1 > ${TUKO_MAN_PAGE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/tuko-map.1
-  VERBATIM)
-add_custom_target(man_page ALL DEPENDS ${TUKO_MAN_PAGE})
-install(FILES ${TUKO_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian wants manual pages compressed. The folder is made here: not every
+# generator makes the folders of a custom command's output.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+function(tuko_man_page name)
+  set(page ${CMAKE_BINARY_DIR}/packaging/${name}.1.gz)
+  add_custom_command(
+    OUTPUT ${page}
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/${name}.1 > ${page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${name}.1
+    VERBATIM)
+  add_custom_target(man_page_${name} ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+tuko_man_page(tuko-map)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tuko)

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../game/fixture.h"
+#include "fixture.h"
 #include "xsb.h"
 
 namespace tuko::testing {

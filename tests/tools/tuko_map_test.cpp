@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../game/fixture.h"
+#include "fixture.h"
 
 namespace tuko::testing {
 namespace {

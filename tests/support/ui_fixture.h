@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "../game/fixture.h"
+#include "fixture.h"
 
 namespace tuko::testing {
 
