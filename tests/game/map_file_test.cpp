@@ -1,12 +1,15 @@
 #include "map_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
+#include "file_access.h"
 #include "fixture.h"
 
 namespace tuko::testing {
@@ -270,8 +273,13 @@ TEST_F(Loader, UnreadableFileIsAccessDenied) {
 TEST_F(Loader, NoFreeDescriptorIsTooManyOpenFiles) {
     Write_map(dir / "a.mp", Level_of(kPlain));
     Use("a.mp");
-    std::vector<int> held;
-    for (int fd; (fd = dup(0)) >= 0;) held.push_back(fd);
+    // Copies of a descriptor of the test's own (standard input may be closed)
+    // until the process has no free one left.
+    const int own = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(own, 0);
+    std::vector<int> held{own};
+    for (int fd; (fd = dup(own)) >= 0;) held.push_back(fd);
+    ASSERT_EQ(errno, EMFILE);
     int code = 0;
     try {
         Load_level(game, 1);
@@ -286,6 +294,28 @@ TEST_F(Loader, NoFreeDescriptorIsTooManyOpenFiles) {
 TEST_F(Loader, OtherErrorsShowTheirNumber) {
     EXPECT_STREQ(Map_file_error(21).what(), "I/O error 21");
     EXPECT_STREQ(Map_file_error(-7).what(), "I/O error -7");
+}
+
+// The message follows the cause: a system error outside the game's table reads
+// "I/O error N" even where N equals a number of the table (EINTR is 4, EIO 5).
+TEST_F(Loader, SystemErrorsOutsideTheTableNeverReadAsARow) {
+    const struct {
+        int error;
+        int number;
+        const char* message;
+    } table[] = {
+        {ENOENT, 2, "File not found"},      {ENOTDIR, 3, "Invalid filename"},
+        {EMFILE, 4, "Too many open files"}, {ENFILE, 4, "Too many open files"},
+        {EACCES, 5, "File access denied"},  {EISDIR, 5, "File access denied"},
+        {EINTR, EINTR, "I/O error 4"},      {EIO, EIO, "I/O error 5"},
+        {ELOOP, ELOOP, "I/O error 40"},
+    };
+    for (const auto& row : table) {
+        const Map_file_error e = Open_error(row.error, dir / "a.mp");
+        EXPECT_EQ(e.Error_number, row.number) << row.error;
+        EXPECT_STREQ(e.what(), row.message) << row.error;
+    }
+    EXPECT_STREQ(Map_file_error::System(EIO).what(), "I/O error 5");
 }
 
 TEST_F(Loader, ReadOnlyFileLoadsAndIsLeftUntouched) {
