@@ -39,6 +39,10 @@ function(tuko_man_page name)
 endfunction()
 tuko_man_page(tuko-map)
 
+# The licence, where Debian keeps it.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tuko)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tuko)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -46,6 +50,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "box-pushing puzzle game (Тюковик)"
 set(CPACK_PACKAGE_DESCRIPTION "Steer a warehouse worker over a small board and push every box \
 onto a goal. Comes with tuko-map, a command-line tool for making level files.")
 set(CPACK_PACKAGE_CONTACT "Tuko developers <tuko@localhost>")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
