@@ -31,6 +31,6 @@ bool Make_move(Game& game, std::int32_t dir);
 
 // The key-down rule of the main window: ignored until play has begun, then
 // an arrow key makes a move, and a completing push hands over to Level_completed.
-void Key_down(Game& game, std::uint16_t Key);
+void Key_down(Game& game, std::uint16_t key);
 
 }  // namespace tuko

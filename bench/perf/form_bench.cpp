@@ -68,7 +68,7 @@ BENCHMARK(BM_Main_window_start_up_work)->Unit(benchmark::kMillisecond);
 // Parts of the start-up, to tell where its time goes.
 void BM_Open_dialog_creation(benchmark::State& state) {
     for (auto _ : state) {
-        QFileDialog dialog;  // as the main window's constructor makes it
+        QFileDialog dialog;  // as the main window makes it, the first time Load map is chosen
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setNameFilter("Карты Тюковика (*.mp)");
         benchmark::DoNotOptimize(&dialog);
@@ -98,7 +98,7 @@ std::unique_ptr<Main_window> Playing_window(const std::vector<std::string>& rows
     tuko::testing::Write_map("bench.mp", tuko::testing::Level_of(rows));
     auto form = std::make_unique<Main_window>();
     form->show();
-    while (form->Shape_timer.Enabled()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    while (form->Shape.Shape_timer.Enabled()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     form->game.Map_file = "bench.mp";
     form->Restart_chosen();
     form->Title_clicked();
