@@ -15,7 +15,6 @@
 #include "toolkit/keys.h"
 #include "toolkit/message_box.h"
 #include "toolkit/modal_wait.h"
-#include "toolkit/region.h"
 
 namespace tuko {
 
@@ -47,7 +46,7 @@ Main_window::Main_window()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Shape_timer(50, [this] { Shape_tick(); }),
+      Shape(*this),
       Tile_set(Asset("tiles.png"), 50, 50),
       Scroll_timer(100, [this] { Scroll_tick(); }) {
     setWindowTitle("Тюковик");
@@ -115,11 +114,8 @@ Main_window::Main_window()
     Victory_text->OnClick = [this] { Victory_text_clicked(); };
 
     // A session manager's shutdown request is a close request like the others.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        bool can_close = true;
-        toolkit::Guarded([&] { Close_requested(can_close); });
-        if (!can_close) manager.cancel();
-    });
+    connect(qApp, &QGuiApplication::commitDataRequest, &Shape,
+            &Window_shape::Shutdown_query<QSessionManager>);
 
     adjustSize();
     move(241, 126);
@@ -128,15 +124,7 @@ Main_window::Main_window()
 
 void Main_window::Set_up() {
     // The window-shape animation starts from a single pixel.
-    Closing_guard = true;
-    Iris_cx = width() / 2;
-    Iris_cy = height() / 2;
-    Iris_rx = 0;
-    Iris_ry = 0;
-    Iris_step = 10;
-    toolkit::Set_window_shape(this, toolkit::Rect_region(0, 0, 1, 1));
-    Iris_rx += Iris_step;
-    Iris_ry += Iris_step;
+    Shape.Set_up();
 
     for (int row = 0; row < Interior_rows; ++row)
         for (int col = 0; col < Interior_columns; ++col) {
@@ -151,37 +139,11 @@ void Main_window::Set_up() {
     // the player on the board.
     if (!toolkit::Guarded([this] { First_level(game); })) Title_up(game);
 
-    Shape_timer.Set_enabled(true);
-}
-
-void Main_window::Shape_tick() {
-    if (Iris_cx + 90 < Iris_rx || Iris_rx < 10) {
-        Shape_timer.Set_enabled(false);
-        if (Closing_guard && Iris_rx < 10) {
-            Closing_guard = false;
-            close();
-        }
-        Iris_step = -10;
-        Iris_rx += Iris_step;
-        Iris_ry += Iris_step;
-    } else {
-        toolkit::Set_window_shape(
-            this, toolkit::Ellipse_region(Iris_cx - Iris_rx, Iris_cy - Iris_ry, Iris_cx + Iris_rx,
-                                          Iris_cy + Iris_ry));
-        Iris_rx += Iris_step;
-        Iris_ry += Iris_step;
-    }
+    Shape.Start();
 }
 
 void Main_window::Key_down(std::uint16_t Key) {
     tuko::Key_down(game, Key);
-}
-
-void Main_window::Close_requested(bool& can_close) {
-    if (Closing_guard) {
-        can_close = false;
-        Shape_timer.Set_enabled(true);
-    }
 }
 
 void Main_window::New_game_chosen() {
@@ -292,7 +254,7 @@ void Main_window::keyPressEvent(QKeyEvent* event) {
 
 void Main_window::closeEvent(QCloseEvent* event) {
     bool can_close = true;
-    toolkit::Guarded([&] { Close_requested(can_close); });
+    toolkit::Guarded([&] { Shape.Close_requested(can_close); });
     if (can_close)
         event->accept();
     else

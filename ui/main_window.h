@@ -15,6 +15,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/picture.h"
 #include "toolkit/timer.h"
+#include "window_shape.h"
 
 namespace tuko {
 
@@ -40,7 +41,7 @@ class Main_window : public QWidget, public Sink {
     toolkit::Picture* Title_picture;
     toolkit::Panel* Victory_panel;
     toolkit::Label* Victory_text;
-    toolkit::Timer Shape_timer;
+    Window_shape Shape;  // the opening and closing circles, and the close guard
     toolkit::Image_list Tile_set;
     toolkit::Timer Scroll_timer;
     QFileDialog* Map_dialog = nullptr;  // made on first use, see Make_map_dialog
@@ -49,17 +50,11 @@ class Main_window : public QWidget, public Sink {
     // The board's cells, Cells[col][row], made by Set_up.
     Cell* Cells[Interior_columns][Interior_rows] = {};
 
-    // The window-shape animation.
-    bool Closing_guard = false;
-    std::int32_t Iris_cx = 0, Iris_cy = 0, Iris_rx = 0, Iris_ry = 0, Iris_step = 0;
-
     Game game{*this};
 
     // Handlers.
     void Set_up();
-    void Shape_tick();
     void Key_down(std::uint16_t Key);
-    void Close_requested(bool& can_close);
     void New_game_chosen();
     void Title_clicked();
     void Restart_chosen();

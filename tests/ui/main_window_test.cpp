@@ -182,7 +182,8 @@ class Main_window_test : public QObject {
     void aMoveRepaintsOnlyTheCellsItTouched() {
         Open();
         Play();
-        while (form->Shape_timer.Enabled()) form->Shape_tick();  // the window fully open
+        while (form->Shape.Shape_timer.Enabled())
+            form->Shape.Shape_tick();  // the window fully open
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::qWait(50);  // let the first paint of the whole window pass
         form->repaint();   // and anything still pending, now
@@ -258,7 +259,8 @@ class Main_window_test : public QObject {
         Win_level();
         Press(*form, Qt::Key_Right);
         for (int tick = 0; tick < 40; ++tick) form->Scroll_tick();
-        QWidget* target = on_label ? static_cast<QWidget*>(form->Victory_text) : form->Victory_panel;
+        QWidget* target =
+            on_label ? static_cast<QWidget*>(form->Victory_text) : form->Victory_panel;
         QTest::mouseClick(target, Qt::LeftButton, {}, on_label ? QPoint(5, 5) : QPoint(300, 5));
         QCOMPARE(form->game.Level, 1);
         QVERIFY(form->Victory_panel->isHidden());
@@ -312,7 +314,7 @@ class Main_window_test : public QObject {
         QVERIFY(seen.seen);
         QCOMPARE(seen.text, QString("File not found."));
         QVERIFY(form->isVisible());
-        QVERIFY(form->Shape_timer.Enabled());  // the window opens
+        QVERIFY(form->Shape.Shape_timer.Enabled());  // the window opens
         QVERIFY(form->Title_picture->isVisible());
         QVERIFY(!form->Restart_item->isEnabled());
 

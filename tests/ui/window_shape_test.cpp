@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window.h"
 #include "about_box.h"
+#include "main_window.h"
 #include "ui_fixture.h"
 
 using namespace tuko;
@@ -14,7 +14,7 @@ using namespace tuko::testing;
 namespace {
 
 QRegion Circle(const Main_window& form, int r) {
-    return QRegion(form.Iris_cx - r, form.Iris_cy - r, 2 * r, 2 * r, QRegion::Ellipse);
+    return QRegion(form.Shape.Iris_cx - r, form.Shape.Iris_cy - r, 2 * r, 2 * r, QRegion::Ellipse);
 }
 
 // A close request as the window manager's close box sends it; true if let through.
@@ -37,23 +37,23 @@ class Window_shape_test : public QObject {
         folder = std::make_unique<Game_folder>();
         form = std::make_unique<Main_window>();
         form->show();
-        R = (form->Iris_cx + 90) / 10 * 10;
+        R = (form->Shape.Iris_cx + 90) / 10 * 10;
     }
     void Refused_changes_nothing() {
-        const int rx = form->Iris_rx, step = form->Iris_step;
-        const bool timer = form->Shape_timer.Enabled();
+        const int rx = form->Shape.Iris_rx, step = form->Shape.Iris_step;
+        const bool timer = form->Shape.Shape_timer.Enabled();
         const QRegion mask = form->mask();
         QVERIFY(!form->close());
         QVERIFY(!Close_box(*form));
         QVERIFY(form->isVisible());
-        QCOMPARE(form->Iris_rx, rx);
-        QCOMPARE(form->Iris_step, step);
-        QCOMPARE(form->Shape_timer.Enabled(), timer);
+        QCOMPARE(form->Shape.Iris_rx, rx);
+        QCOMPARE(form->Shape.Iris_step, step);
+        QCOMPARE(form->Shape.Shape_timer.Enabled(), timer);
         QCOMPARE(form->mask(), mask);
     }
     void Run_opening() {
-        for (int r = 10; r <= R; r += 10) form->Shape_tick();
-        form->Shape_tick();
+        for (int r = 10; r <= R; r += 10) form->Shape.Shape_tick();
+        form->Shape.Shape_tick();
     }
 
   private slots:
@@ -66,30 +66,30 @@ class Window_shape_test : public QObject {
     void startsAsOnePixelAroundTheCentre() {
         Open();
         QCOMPARE(form->mask(), QRegion(0, 0, 1, 1));
-        QCOMPARE(form->Iris_cx, form->width() / 2);
-        QCOMPARE(form->Iris_cy, form->height() / 2);
-        QCOMPARE(form->Iris_rx, 10);
-        QCOMPARE(form->Iris_ry, 10);
-        QCOMPARE(form->Iris_step, 10);
-        QVERIFY(form->Closing_guard);
-        QVERIFY(form->Shape_timer.Enabled());
-        QCOMPARE(form->Shape_timer.Interval(), 50);
+        QCOMPARE(form->Shape.Iris_cx, form->width() / 2);
+        QCOMPARE(form->Shape.Iris_cy, form->height() / 2);
+        QCOMPARE(form->Shape.Iris_rx, 10);
+        QCOMPARE(form->Shape.Iris_ry, 10);
+        QCOMPARE(form->Shape.Iris_step, 10);
+        QVERIFY(form->Shape.Closing_guard);
+        QVERIFY(form->Shape.Shape_timer.Enabled());
+        QCOMPARE(form->Shape.Shape_timer.Interval(), 50);
         QCOMPARE(R, 260);  // 350 wide: a bound of 265
     }
 
     void opensCircleByCircleAndStops() {
         Open();
         for (int r = 10; r <= R; r += 10) {
-            form->Shape_tick();
+            form->Shape.Shape_tick();
             QCOMPARE(form->mask(), Circle(*form, r));
-            QVERIFY(form->Shape_timer.Enabled());
+            QVERIFY(form->Shape.Shape_timer.Enabled());
         }
-        QCOMPARE(form->Iris_rx, R + 10);
-        form->Shape_tick();  // the stop test: R + 10 exceeds the bound
-        QVERIFY(!form->Shape_timer.Enabled());
-        QCOMPARE(form->Iris_rx, R);
-        QCOMPARE(form->Iris_ry, R);
-        QCOMPARE(form->Iris_step, -10);
+        QCOMPARE(form->Shape.Iris_rx, R + 10);
+        form->Shape.Shape_tick();  // the stop test: R + 10 exceeds the bound
+        QVERIFY(!form->Shape.Shape_timer.Enabled());
+        QCOMPARE(form->Shape.Iris_rx, R);
+        QCOMPARE(form->Shape.Iris_ry, R);
+        QCOMPARE(form->Shape.Iris_step, -10);
         QCOMPARE(form->mask(), Circle(*form, R));
 
         form->showMinimized();
@@ -100,23 +100,23 @@ class Window_shape_test : public QObject {
     void boundIsStrict() {
         // A radius equal to the bound is still drawn.
         Open();
-        form->Iris_cx = 170;  // bound 260, equal to R
-        form->Iris_rx = 260;
-        form->Shape_tick();
-        QVERIFY(form->Shape_timer.Enabled());
-        QCOMPARE(form->Iris_rx, 270);
-        form->Shape_tick();
-        QVERIFY(!form->Shape_timer.Enabled());
+        form->Shape.Iris_cx = 170;  // bound 260, equal to R
+        form->Shape.Iris_rx = 260;
+        form->Shape.Shape_tick();
+        QVERIFY(form->Shape.Shape_timer.Enabled());
+        QCOMPARE(form->Shape.Iris_rx, 270);
+        form->Shape.Shape_tick();
+        QVERIFY(!form->Shape.Shape_timer.Enabled());
     }
 
     void requestsWhileOpeningChangeNothing() {
         Open();
         Refused_changes_nothing();
-        form->Shape_tick();
-        form->Shape_tick();
+        form->Shape.Shape_tick();
+        form->Shape.Shape_tick();
         Refused_changes_nothing();
         Run_opening();
-        QVERIFY(!form->Shape_timer.Enabled());  // the opening ran to its end and stays open
+        QVERIFY(!form->Shape.Shape_timer.Enabled());  // the opening ran to its end and stays open
         QVERIFY(form->isVisible());
     }
 
@@ -125,18 +125,18 @@ class Window_shape_test : public QObject {
         Run_opening();
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
-        QVERIFY(form->Shape_timer.Enabled());
+        QVERIFY(form->Shape.Shape_timer.Enabled());
         for (int r = R; r >= 10; r -= 10) {
-            form->Shape_tick();
+            form->Shape.Shape_tick();
             QCOMPARE(form->mask(), Circle(*form, r));
             if (r == R / 2) Refused_changes_nothing();
         }
         QVERIFY(form->isVisible());
-        QCOMPARE(form->Iris_rx, 0);
-        form->Shape_tick();
-        QVERIFY(!form->Closing_guard);
+        QCOMPARE(form->Shape.Iris_rx, 0);
+        form->Shape.Shape_tick();
+        QVERIFY(!form->Shape.Closing_guard);
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->Shape_timer.Enabled());
+        QVERIFY(!form->Shape.Shape_timer.Enabled());
     }
 
     void everyCloseRoadIsGuarded_data() {
@@ -153,8 +153,8 @@ class Window_shape_test : public QObject {
         else
             QVERIFY(!Close_box(*form));
         QVERIFY(form->isVisible());
-        QVERIFY(form->Shape_timer.Enabled());
-        QCOMPARE(form->Iris_step, -10);
+        QVERIFY(form->Shape.Shape_timer.Enabled());
+        QCOMPARE(form->Shape.Iris_step, -10);
     }
 
     // Last: runs the real event loop to its end.
@@ -171,18 +171,19 @@ class Window_shape_test : public QObject {
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, [&] {
-            if (stage == Opening && !form->Shape_timer.Enabled()) {
+            if (stage == Opening && !form->Shape.Shape_timer.Enabled()) {
                 stage = Closing;
                 form->Exit_item->trigger();
-            } else if (stage == Closing && form->Iris_rx < R - 10) {
-                if (form->isVisible() && form->Closing_guard && form->Iris_step == -10) stage = Seen;
+            } else if (stage == Closing && form->Shape.Iris_rx < R - 10) {
+                if (form->isVisible() && form->Shape.Closing_guard && form->Shape.Iris_step == -10)
+                    stage = Seen;
             }
         });
         watch.start();
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(stage, Seen);
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->Closing_guard);
+        QVERIFY(!form->Shape.Closing_guard);
     }
 };
 
