@@ -1,9 +1,10 @@
 #include "cell.h"
 
+#include "tile_choice.h"
+
 namespace tuko {
 
 void Cell::Draw_tile(std::int32_t n) {
-    if (n == 6) n = 2;
     QImage& bitmap = Mutable_bitmap();
     if (bitmap.isNull()) {
         bitmap = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
@@ -11,7 +12,7 @@ void Cell::Draw_tile(std::int32_t n) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     toolkit::Rectangle(bitmap, 0, 0, 50, 50);
-    Tiles->Draw(n, bitmap);
+    Tiles->Draw(Tile_of_picture(n), bitmap);  // no tile draws nothing over the white square
     update();  // repainted with the window's next paint, together with the other changed cells
 }
 
