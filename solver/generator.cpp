@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "budget.h"
 #include "pull_search.h"
 #include "puzzle.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 Level Make_level(Mask floor, Mask goals, Mask boxes, int player) {
     Level level{};
-    for (int x = 0; x < Columns; ++x)
-        for (int y = 0; y < Rows; ++y) {
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y) {
             const int s = Square_of(x, y);
             std::int32_t& cell = level.cells[x][y];
             if (!Has(floor, s))
@@ -54,28 +55,46 @@ Mask Without_unused_dead_ends(Mask floor, Mask used) {
 }
 
 // The best level that one start position of the pull search gives, if any.
+// The limits left to one solve: the time that remains, the memory, the flag.
+Limits Remaining(const Limits& limits, const Budget& budget) {
+    Limits left = limits;
+    if (limits.max_seconds > 0)
+        left.max_seconds = std::max(1e-6, limits.max_seconds - budget.Seconds());
+    return left;
+}
+
+// Solved, or nothing; a solve that a limit stopped stops the generator too.
+std::optional<Solution> Solved(const Level& level, const Limits& limits, Budget& budget,
+                               bool& stopped) {
+    Solution s = Solve(level, Remaining(limits, budget));
+    if (s.verdict == Verdict::Gave_up || s.verdict == Verdict::Cancelled) stopped = true;
+    if (!s.solved) return std::nullopt;
+    return s;
+}
+
 std::optional<Generated> Try_start(Mask floor, Mask goals, const Pull_position& start,
-                                   Random& random) {
+                                   Random& random, const Limits& limits, Budget& budget,
+                                   bool& stopped) {
     const std::vector<int> squares = Squares_of(start.region & ~goals);
     if (squares.empty()) return std::nullopt;
     const int player = squares[random.Below(static_cast<int>(squares.size()))];
 
     Level level = Make_level(floor, goals, start.boxes, player);
-    Solution solution = Solve(level);
-    if (!solution.solved) return std::nullopt;
-    Solution_shape shape = Shape_of(level, solution.lurd);
+    std::optional<Solution> solution = Solved(level, limits, budget, stopped);
+    if (!solution) return std::nullopt;
+    Solution_shape shape = Shape_of(level, solution->lurd);
     if (!shape.every_box_pushed) return std::nullopt;
 
     const Mask tidy = Without_unused_dead_ends(floor, shape.used);
     if (tidy != floor) {
         level = Make_level(tidy, goals, start.boxes, player);
-        solution = Solve(level);
-        if (!solution.solved) return std::nullopt;
-        shape = Shape_of(level, solution.lurd);
+        solution = Solved(level, limits, budget, stopped);
+        if (!solution) return std::nullopt;
+        shape = Shape_of(level, solution->lurd);
     }
     if (Lone_walls(tidy) != 0) return std::nullopt;
 
-    Generated g{level, solution, shape.box_lines, shape.box_changes, 0};
+    Generated g{level, *solution, shape.box_lines, shape.box_changes, 0};
     g.score = Score(g);
     return g;
 }
@@ -87,9 +106,10 @@ int Pull_depth(Mask floor, Mask goals, std::size_t max_positions) {
 
 // Random single changes, each kept when the pull depth does not drop; keeping
 // equal ones lets the search wander across plateaus.
-void Deepen(Mask& floor, Mask& goals, const Generate_options& options, Random& random) {
+void Deepen(Mask& floor, Mask& goals, const Generate_options& options, Random& random,
+            Budget& budget) {
     int depth = Pull_depth(floor, goals, options.max_pull_positions);
-    for (int step = 0; step < options.improve_steps; ++step) {
+    for (int step = 0; step < options.improve_steps && budget.Go_on_now(); ++step) {
         Mask new_floor = floor, new_goals = goals;
         if (random.Below(2) == 0) {
             const std::vector<int> from = Squares_of(goals), to = Squares_of(floor & ~goals);
@@ -145,17 +165,26 @@ Solution_shape Shape_of(const Level& level, std::string_view lurd) {
 }
 
 std::optional<Generated> Generate(const Generate_options& options) {
+    bool stopped = false;
+    return Generate(options, Limits{}, stopped);
+}
+
+std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
+                                  bool& stopped) {
+    stopped = false;
     if (options.boxes < 1) return std::nullopt;
+    Budget budget(limits);
     Random random(options.seed);
     std::optional<Generated> best;
     for (int attempt = 0; attempt < options.attempts; ++attempt) {
+        if (stopped || !budget.Go_on_now()) break;
         Mask floor = Build_room(random, options.room);
         if (!Roomy(floor, options.boxes)) continue;
         std::vector<int> squares = Squares_of(floor);
         random.Shuffle(squares);
         Mask goals = 0;
         for (int i = 0; i < options.boxes; ++i) goals |= Bit(squares[i]);
-        Deepen(floor, goals, options, random);
+        Deepen(floor, goals, options, random, budget);
 
         Pull_result pulls =
             Farthest_positions(floor, goals, options.max_pull_positions, options.max_pushes);
@@ -165,13 +194,14 @@ std::optional<Generated> Generate(const Generate_options& options) {
         for (auto* positions : sets) {
             random.Shuffle(*positions);
             const int starts = std::min<int>(options.starts_per_room, positions->size());
-            for (int i = 0; i < starts; ++i) {
-                auto g = Try_start(floor, goals, (*positions)[i], random);
+            for (int i = 0; i < starts && !stopped; ++i) {
+                auto g = Try_start(floor, goals, (*positions)[i], random, limits, budget, stopped);
                 if (!g || g->solution.pushes < options.min_pushes) continue;
                 if (!best || g->score > best->score) best = g;
             }
         }
     }
+    if (budget.Stopped()) stopped = true;
     return best;
 }
 

@@ -39,6 +39,12 @@ struct Generated {
 // The best-scoring level of all attempts, nothing when none passed.
 std::optional<Generated> Generate(const Generate_options& options);
 
+// The same within limits of time, memory (of each solve) and a cancel flag:
+// once one is reached the attempts stop, `stopped` is set and the best level
+// found so far, if any, is returned.
+std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
+                                  bool& stopped);
+
 // What a solution does, found by replaying it (up to a move that leaves the floor).
 struct Solution_shape {
     int box_lines = 0;

@@ -3,30 +3,23 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cell_text.h"
 #include "puzzle.h"
 
 namespace tuko::solver {
 
-namespace {
-
-// Each character of the text form and the cell code it stands for.
-constexpr std::string_view kCharacters = "# -_$.*@+";
-constexpr std::int32_t kCodes[] = {Wall, Floor, Floor, Floor, Box, Goal, Box_on_goal, Floor, Goal};
-
-}  // namespace
-
 std::optional<Level> Level_from_rows(const std::vector<std::string>& rows) {
-    if (rows.size() > Rows) return std::nullopt;
+    if (rows.size() > Board_rows) return std::nullopt;
     Level level{};
     for (auto& column : level.cells) std::fill(std::begin(column), std::end(column), Wall);
     int players = 0;
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
-        if (rows[y].size() > Columns) return std::nullopt;
+        if (rows[y].size() > Board_columns) return std::nullopt;
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-            const std::size_t k = kCharacters.find(rows[y][x]);
-            if (k == std::string_view::npos) return std::nullopt;
-            level.cells[x][y] = kCodes[k];
-            if (rows[y][x] == '@' || rows[y][x] == '+') {
+            const std::optional<Text_cell> cell = Cell_of_text(rows[y][x]);
+            if (!cell) return std::nullopt;
+            level.cells[x][y] = cell->code;
+            if (cell->player) {
                 ++players;
                 level.player_x = x;
                 level.player_y = y;
@@ -48,28 +41,21 @@ std::vector<std::string> Level_rows(const Level& level) {
         return false;
     };
 
-    std::vector<std::string> rows(Rows, std::string(Columns, ' '));
-    for (int y = 0; y < Rows; ++y)
-        for (int x = 0; x < Columns; ++x) {
+    std::vector<std::string> rows(Board_rows, std::string(Board_columns, ' '));
+    for (int y = 0; y < Board_rows; ++y)
+        for (int x = 0; x < Board_columns; ++x) {
             const bool player = x == level.player_x && y == level.player_y;
             const std::int32_t code = level.cells[x][y];
-            char& c = rows[y][x];
             if (!Is_interior(x, y) || code == Wall)
-                c = near_inside(x, y) ? '#' : ' ';
-            else if (code == Box)
-                c = '$';
-            else if (code == Box_on_goal)
-                c = '*';
-            else if (code == Goal)
-                c = player ? '+' : '.';
+                rows[y][x] = near_inside(x, y) ? '#' : ' ';
             else
-                c = player ? '@' : ' ';
+                rows[y][x] = Text_of(code == Start ? Floor : code, player);
         }
 
     auto blank = [](const std::string& r) { return r.find_first_not_of(' ') == std::string::npos; };
     while (!rows.empty() && blank(rows.back())) rows.pop_back();
     while (!rows.empty() && blank(rows.front())) rows.erase(rows.begin());
-    std::size_t left = Columns;
+    std::size_t left = Board_columns;
     for (const auto& r : rows) left = std::min(left, r.find_first_not_of(' '));
     for (auto& r : rows) {
         r.erase(0, left);

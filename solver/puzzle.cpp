@@ -4,8 +4,8 @@ namespace tuko::solver {
 
 Puzzle Make_puzzle(const Level& level) {
     Puzzle p;
-    for (int y = 0; y < Rows; ++y)
-        for (int x = 0; x < Columns; ++x) {
+    for (int y = 0; y < Board_rows; ++y)
+        for (int x = 0; x < Board_columns; ++x) {
             const int s = Square_of(x, y);
             const std::int32_t code = level.cells[x][y];
             if (!Is_interior(x, y) || code == Wall) {
@@ -46,7 +46,9 @@ Mask Flood(Mask free, int start) {
     Mask reach = Bit(start);
     for (;;) {
         const Mask grown =
-            (((reach << 1) | (reach >> 1) | (reach << 9) | (reach >> 9)) & free) | Bit(start);
+            (((reach << 1) | (reach >> 1) | (reach << Board_columns) | (reach >> Board_columns)) &
+             free) |
+            Bit(start);
         if ((grown | reach) == reach) return reach;
         reach |= grown;
     }

@@ -2,62 +2,53 @@
 
 #include <cctype>
 
+#include "moves.h"
+#include "null_sink.h"
+
 namespace tuko::solver {
 
 namespace {
 
-bool On_board(int x, int y) {
-    return x >= 0 && x < Columns && y >= 0 && y < Rows;
+// The direction code of a LURD letter of either case, 0 for any other character.
+std::int32_t Direction_of_letter(char letter) {
+    switch (std::tolower(static_cast<unsigned char>(letter))) {
+        case 'l':
+            return Left;
+        case 'u':
+            return Up;
+        case 'r':
+            return Right;
+        case 'd':
+            return Down;
+        default:
+            return 0;
+    }
 }
-bool Holds_box(std::int32_t code) {
-    return code == Box || code == Box_on_goal;
-}
-
-// Offsets of l u r d.
-constexpr int kDx[] = {-1, 0, 1, 0};
-constexpr int kDy[] = {0, -1, 0, 1};
 
 }  // namespace
 
 Replay_result Replay(const Level& level, std::string_view lurd) {
-    Level board = level;
-    int goals_left = 0;
-    for (auto& column : board.cells)
-        for (std::int32_t code : column)
-            if (code == Goal) ++goals_left;
+    // The level on a game's board as the loader leaves it: a wall border and
+    // the goal count taken from the interior.
+    Null_sink sink;
+    Game game{sink};
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y) {
+            game.Board[x][y] = Is_interior(x, y) ? level.cells[x][y] : Wall;
+            if (Is_interior(x, y) && level.cells[x][y] == Goal) ++game.Goals_left;
+        }
+    game.Player_x = level.player_x;
+    game.Player_y = level.player_y;
+    game.Playing = true;
 
-    int x = board.player_x, y = board.player_y;
     for (std::size_t i = 0; i < lurd.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        const Replay_result fault{0, number};
-        const auto letter = static_cast<unsigned char>(lurd[i]);
-        const std::size_t d =
-            std::string_view("lurd").find(static_cast<char>(std::tolower(letter)));
-        if (d == std::string_view::npos) return fault;
-        const int x1 = x + kDx[d], y1 = y + kDy[d], x2 = x1 + kDx[d], y2 = y1 + kDy[d];
-        if (!On_board(x1, y1) || board.cells[x1][y1] == Wall) return fault;
-        std::int32_t& p1 = board.cells[x1][y1];
-        if ((std::isupper(letter) != 0) != Holds_box(p1)) return fault;
-        x = x1;
-        y = y1;
-        if (!Holds_box(p1)) continue;
-
-        if (!On_board(x2, y2)) return fault;
-        std::int32_t& p2 = board.cells[x2][y2];
-        if (p2 == Wall || Holds_box(p2)) return fault;
-        if (p1 == Box_on_goal) {
-            p1 = Goal;
-            ++goals_left;
-        } else {
-            p1 = Floor;
-        }
-        if (p2 == Goal) {
-            p2 = Box_on_goal;
-            --goals_left;
-        } else {
-            p2 = Box;
-        }
-        if (goals_left < 1) return {number, 0};
+        const std::int32_t dir = Direction_of_letter(lurd[i]);
+        if (dir == 0 || !Is_interior(game.Player_x, game.Player_y)) return {0, number};
+        const std::int32_t outcome = Classify_move(game, game.Player_x, game.Player_y, dir);
+        const bool written_as_push = std::isupper(static_cast<unsigned char>(lurd[i])) != 0;
+        if (outcome == Blocked || written_as_push != (outcome == Push)) return {0, number};
+        if (Make_move(game, dir)) return {number, 0};
     }
     return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Plays LURD moves on a level by the game's rules, without the search's board
-// model, so that solutions can be checked independently of the solver.
+// Plays LURD moves on a level through the game's own move rule, so that
+// solutions are checked by the rules the player meets, not by the search's
+// model of them.
 
 #include <string_view>
 

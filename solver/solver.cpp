@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "budget.h"
 #include "deadlock.h"
 #include "puzzle.h"
 #include "transposition_table.h"
@@ -57,8 +58,8 @@ struct Finish {
 // earlier layer is skipped: it was reached with fewer pushes.
 class Search {
   public:
-    explicit Search(const Puzzle& puzzle)
-        : puzzle_(puzzle), spare_(Count(puzzle.boxes) - Count(puzzle.goals)) {}
+    Search(const Puzzle& puzzle, Budget& budget)
+        : puzzle_(puzzle), spare_(Count(puzzle.boxes) - Count(puzzle.goals)), budget_(budget) {}
 
     Solution Run() {
         Node start;
@@ -75,6 +76,7 @@ class Search {
             Group(layer, pushes);
             for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
                 for (b = a; b < members_.size() && members_[b].group == members_[a].group;) ++b;
+                if (!budget_.Go_on() || !budget_.May_hold(Bytes_after(64))) return Stopped();
                 Expand(a, b, next);
             }
             if (finish_.found) return Rebuild();
@@ -83,6 +85,24 @@ class Search {
         Solution none;
         none.expanded = expanded_;
         return none;
+    }
+
+    Solution Stopped() const {
+        Solution s;
+        s.verdict = budget_.Reason();
+        s.expanded = expanded_;
+        return s;
+    }
+
+    // What the tables hold once `more` expansions of up to 48 children each have been added.
+    std::size_t Bytes_after(std::size_t more) const {
+        const std::size_t children = 48 * more;
+        std::size_t nodes = nodes_.capacity();
+        while (nodes < nodes_.size() + children) nodes *= 2;
+        const std::size_t node_bytes =
+            (nodes == nodes_.capacity() ? nodes : nodes + nodes_.capacity()) * sizeof(Node);
+        return node_bytes + nodes_at_.Bytes_after(children) + regions_.Bytes_after(children) +
+               members_.capacity() * sizeof(Member);
     }
 
   private:
@@ -174,6 +194,7 @@ class Search {
         }
         Solution s;
         s.solved = true;
+        s.verdict = Verdict::Solved;
         for (auto it = parts.rbegin(); it != parts.rend(); ++it) s.lurd += *it;
         s.pushes = static_cast<int>(parts.size());
         s.moves = static_cast<int>(s.lurd.size());
@@ -191,17 +212,22 @@ class Search {
     Walks walks_;
     Finish finish_;
     std::uint64_t expanded_ = 0;
+    Budget& budget_;
 };
 
 }  // namespace
 
-Solution Solve(const Level& level) {
+Solution Solve(const Level& level, const Limits& limits) {
+    Budget budget(limits);
     const Puzzle puzzle = Make_puzzle(level);
     // Completion needs a push that leaves every goal covered: impossible
     // without a box, with fewer boxes than goals, or with the player off the board.
-    if (puzzle.player < 0 || puzzle.boxes == 0 || Count(puzzle.boxes) < Count(puzzle.goals))
-        return {};
-    return Search(puzzle).Run();
+    Solution s;
+    if (puzzle.player >= 0 && puzzle.boxes != 0 && Count(puzzle.boxes) >= Count(puzzle.goals))
+        s = Search(puzzle, budget).Run();
+    s.seconds = budget.Seconds();
+    s.peak_bytes = budget.Peak_bytes();
+    return s;
 }
 
 }  // namespace tuko::solver

@@ -1,36 +1,64 @@
 #pragma once
 
 // The push-optimal solver of Tuko levels. No Qt, no game state: it works on a
-// copy of the board as the level loader leaves it.
+// copy of the board as the level loader leaves it, with the rules' own codes.
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "board.h"
+#include "game.h"
+#include "record_codec.h"
 
 namespace tuko::solver {
 
-constexpr int Columns = 9;
-constexpr int Rows = 8;
-
-// Cell codes the rules know; any other value walks like floor.
-enum Cell : std::int32_t { Floor = 0, Wall = 1, Box = 2, Goal = 3, Box_on_goal = 6 };
-
-// A board as loaded: cells[x][y], the ring x 0 and 8, y 0 and 7 is wall, start
-// squares are already floor and the player stands at (player_x, player_y).
+// A board as loaded: cells[x][y] holds tuko::Code values (any other value
+// walks like floor), the ring x 0 and 8, y 0 and 7 is wall, start squares are
+// already floor and the player stands at (player_x, player_y).
 struct Level {
-    std::int32_t cells[Columns][Rows];
+    std::int32_t cells[Board_columns][Board_rows];
     int player_x;
     int player_y;
 };
 
+// The board of a loaded game.
+Level Solver_level(const Game& game);
+
+// A level as a map file holds it, laid on the board as the loader lays it
+// (the player on the last start square, start squares turned to floor);
+// nothing when it has no start square.
+std::optional<Level> Level_of_records(const Records& records);
+
+// Where a search stops short of an answer.
+struct Limits {
+    double max_seconds = 0;                     // 0: no limit
+    std::size_t max_memory_bytes = 0;           // 0: no limit
+    const std::atomic<bool>* cancel = nullptr;  // another thread sets it to stop the search
+};
+
+enum class Verdict {
+    Solved,
+    No_solution,  // proven: no sequence of moves completes the level
+    Gave_up,      // a limit of time or memory was reached first
+    Cancelled,    // the cancel flag was set
+};
+
 struct Solution {
-    bool solved = false;  // false: no sequence of moves completes the level
+    Verdict verdict = Verdict::No_solution;
+    bool solved = false;  // verdict == Solved
     std::string lurd;     // l u r d steps, L U R D pushes
     int pushes = 0;
     int moves = 0;               // steps and pushes together, the length of lurd
     std::uint64_t expanded = 0;  // positions (box set, player region) the search expanded
+    double seconds = 0;          // wall-clock time of the search
+    std::size_t peak_bytes = 0;  // the most memory the search's tables held at once
 };
 
-// The solution with the fewest pushes and, among those, the fewest moves.
-Solution Solve(const Level& level);
+// The solution with the fewest pushes and, among those, the fewest moves;
+// stops with Gave_up or Cancelled when a limit is reached first.
+Solution Solve(const Level& level, const Limits& limits = {});
 
 }  // namespace tuko::solver

@@ -6,23 +6,22 @@
 #include <bit>
 #include <cstdint>
 
+#include "board.h"
+
 namespace tuko::solver {
 
 using Mask = std::uint64_t;
 
-constexpr int Square_count = 72;
+constexpr int Square_count = Board_columns * Board_rows;
 
 constexpr int Square_of(int x, int y) {
-    return y * 9 + x;
+    return y * Board_columns + x;
 }
 constexpr int Column_of(int square) {
-    return square % 9;
+    return square % Board_columns;
 }
 constexpr int Row_of(int square) {
-    return square / 9;
-}
-constexpr bool Is_interior(int x, int y) {
-    return x >= 1 && x <= 7 && y >= 1 && y <= 6;
+    return square / Board_columns;
 }
 
 constexpr Mask Bit(int square) {
@@ -41,7 +40,7 @@ inline int Lowest(Mask mask) {
 
 // Directions in the order l u r d, as square offsets and as LURD letters.
 constexpr int Direction_count = 4;
-constexpr int Offset[Direction_count] = {-1, -9, 1, 9};
+constexpr int Offset[Direction_count] = {-1, -Board_columns, 1, Board_columns};
 constexpr char Step_letter[Direction_count] = {'l', 'u', 'r', 'd'};
 constexpr char Push_letter[Direction_count] = {'L', 'U', 'R', 'D'};
 

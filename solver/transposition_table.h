@@ -30,6 +30,13 @@ class Transposition_table {
     }
 
     std::size_t size() const { return size_; }
+    std::size_t Bytes() const { return slots_.capacity() * sizeof(Slot); }
+    // What the table holds once it has grown for `more` entries.
+    std::size_t Bytes_after(std::size_t more) const {
+        std::size_t slots = slots_.size();
+        while (2 * (size_ + more + 1) > slots) slots *= 2;
+        return slots == slots_.size() ? Bytes() : (slots + slots_.size()) * sizeof(Slot);
+    }
 
   private:
     struct Slot {

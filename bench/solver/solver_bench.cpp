@@ -23,7 +23,7 @@ std::vector<solver::Level> Default_set() {
     Load_level(game, 1);
     for (std::int32_t n = 1; n <= game.Level_count; ++n) {
         Load_level(game, n);
-        levels.push_back(map_tool::Solver_level(game));
+        levels.push_back(solver::Solver_level(game));
     }
     return levels;
 }

@@ -77,7 +77,7 @@ TEST_P(Generated_levels, LooksLikeADesignedRoom) {
     EXPECT_TRUE(shape.every_box_pushed);
     int floor = 0, reached = 0;
     std::vector<std::pair<int, int>> todo = {{level.player_x, level.player_y}};
-    bool seen[Columns][Rows] = {};
+    bool seen[Board_columns][Board_rows] = {};
     seen[level.player_x][level.player_y] = true;
     while (!todo.empty()) {
         auto [x, y] = todo.back();
@@ -90,9 +90,9 @@ TEST_P(Generated_levels, LooksLikeADesignedRoom) {
                 todo.push_back({x + dx[i], y + dy[i]});
             }
     }
-    for (int x = 0; x < Columns; ++x)
-        for (int y = 0; y < Rows; ++y) {
-            const bool border = x == 0 || y == 0 || x == Columns - 1 || y == Rows - 1;
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y) {
+            const bool border = x == 0 || y == 0 || x == Board_columns - 1 || y == Board_rows - 1;
             if (border) {
                 EXPECT_EQ(level.cells[x][y], Wall) << x << "," << y;
                 continue;

@@ -14,8 +14,8 @@ TEST(LevelText, ReadsCodesAndPlayer) {
     EXPECT_EQ(level->player_x, 1);
     EXPECT_EQ(level->player_y, 1);
     const std::int32_t row[] = {Wall, Floor, Box, Goal, Box_on_goal, Floor, Wall, Wall, Wall};
-    for (int x = 0; x < Columns; ++x) EXPECT_EQ(level->cells[x][1], row[x]) << "x " << x;
-    for (int x = 0; x < Columns; ++x) EXPECT_EQ(level->cells[x][3], Wall) << "below the text";
+    for (int x = 0; x < Board_columns; ++x) EXPECT_EQ(level->cells[x][1], row[x]) << "x " << x;
+    for (int x = 0; x < Board_columns; ++x) EXPECT_EQ(level->cells[x][3], Wall) << "below the text";
 }
 
 TEST(LevelText, RefusesWhatIsNoLevel) {

@@ -14,20 +14,20 @@ using Board = std::vector<std::int32_t>;  // cells in reading order, then player
 
 Board Board_of(const Level& level) {
     Board b;
-    for (int y = 0; y < Rows; ++y)
-        for (int x = 0; x < Columns; ++x) b.push_back(level.cells[x][y]);
+    for (int y = 0; y < Board_rows; ++y)
+        for (int x = 0; x < Board_columns; ++x) b.push_back(level.cells[x][y]);
     b.push_back(level.player_x);
     b.push_back(level.player_y);
     return b;
 }
 
 std::int32_t& At(Board& b, int x, int y) {
-    return b[y * Columns + x];
+    return b[y * Board_columns + x];
 }
 
 int Goals_left(const Board& b) {
     int n = 0;
-    for (int i = 0; i < Rows * Columns; ++i) n += b[i] == Goal;
+    for (int i = 0; i < Board_rows * Board_columns; ++i) n += b[i] == Goal;
     return n;
 }
 
@@ -50,7 +50,7 @@ Reference_answer Reference_solve(const Level& level) {
         if (completed) return {true, pushes, moves};
         const Board board = boards[index];
         if (best[board] != std::make_pair(pushes, moves)) continue;
-        const int x = board[Rows * Columns], y = board[Rows * Columns + 1];
+        const int x = board[Board_rows * Board_columns], y = board[Board_rows * Board_columns + 1];
         const int dx[] = {-1, 0, 1, 0}, dy[] = {0, -1, 0, 1};
         for (int d = 0; d < 4; ++d) {
             Board next = board;
@@ -65,8 +65,8 @@ Reference_answer Reference_solve(const Level& level) {
                 p2 = p2 == Goal ? Box_on_goal : Box;
                 push = true;
             }
-            next[Rows * Columns] = x1;
-            next[Rows * Columns + 1] = y1;
+            next[Board_rows * Board_columns] = x1;
+            next[Board_rows * Board_columns + 1] = y1;
             const std::pair<int, int> cost = {pushes + push, moves + 1};
             if (push && Goals_left(next) < 1) {
                 open.push({cost.first, cost.second, 0, true});

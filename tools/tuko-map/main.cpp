@@ -12,7 +12,8 @@ constexpr const char* kUsage =
     "  export FILE [LEVEL]             levels as text\n"
     "  import [-o OUT] FILE...         text levels into a map file\n"
     "  play [--codes] FILE LEVEL MOVES replay LURD moves through the game's rules\n"
-    "  solve FILE LEVEL                an optimal solution: fewest pushes, then moves\n"
+    "  solve [--max-seconds N] [--max-memory MB] FILE LEVEL\n"
+    "                                  an optimal solution: fewest pushes, then moves\n"
     "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--min-pushes N]\n"
     "                                  a new level with its optimal solution\n";
 

@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "null_sink.h"
@@ -5,34 +10,92 @@
 
 namespace tuko::map_tool {
 
-solver::Level Solver_level(const Game& game) {
-    solver::Level board;
-    for (int x = 0; x < Board_columns; ++x)
-        for (int y = 0; y < Board_rows; ++y) board.cells[x][y] = game.Board[x][y];
-    board.player_x = game.Player_x;
-    board.player_y = game.Player_y;
-    return board;
+namespace {
+
+constexpr long kDefault_seconds = 60;
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+// A whole number from low to high, or Tool_error naming the option.
+long Option_number(const std::string& option, const std::string& text, long low, long high) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ' || *end != '\0' ||
+        errno == ERANGE || value < low || value > high)
+        throw Tool_error(option + " needs a number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not '" + text + "'");
+    return value;
 }
+
+// A quarter of the machine's memory: room for a long search that leaves the desktop usable.
+std::size_t Default_memory() {
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || page <= 0) return 1024 * kMegabyte;
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(page) / 4;
+}
+
+std::string Fixed(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+}  // namespace
 
 // The push-optimal solution of a level, loaded exactly as the game loads it.
 int Solve(const Args& args) {
-    if (args.size() != 2) throw Tool_error("usage: tuko-map solve FILE LEVEL");
-    const Map_file_view file(args[0]);
-    const std::int32_t level = Parse_level(args[1]);
+    const char* usage = "usage: tuko-map solve [--max-seconds N] [--max-memory MB] FILE LEVEL";
+    solver::Limits limits;
+    limits.max_seconds = kDefault_seconds;
+    limits.max_memory_bytes = Default_memory();
+    Args names;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg != "--max-seconds" && arg != "--max-memory") {
+            if (arg.size() > 1 && arg[0] == '-') throw Tool_error("unknown option " + arg);
+            names.push_back(arg);
+            continue;
+        }
+        if (i + 1 == args.size()) throw Tool_error(usage);
+        const std::string& value = args[++i];
+        if (arg == "--max-seconds")
+            limits.max_seconds = static_cast<double>(Option_number(arg, value, 1, 31536000));
+        else
+            limits.max_memory_bytes =
+                static_cast<std::size_t>(Option_number(arg, value, 1, 1048576)) * kMegabyte;
+    }
+    if (names.size() != 2) throw Tool_error(usage);
+
+    const Map_file_view file(names[0]);
+    const std::int32_t level = Parse_level(names[1]);
     Null_sink sink;
     Game game{sink};
     file.Load(game, level);
     if (!Is_interior(game.Player_x, game.Player_y))
-        throw Tool_error(args[0] + ": level " + std::to_string(level) + " has no start square");
+        throw Tool_error(names[0] + ": level " + std::to_string(level) + " has no start square");
 
-    const solver::Solution solution = solver::Solve(Solver_level(game));
-    if (!solution.solved) {
-        std::cout << "no solution\n";
-        return 1;
+    const solver::Solution solution = solver::Solve(solver::Solver_level(game), limits);
+    switch (solution.verdict) {
+        case solver::Verdict::Solved:
+            std::cout << solution.lurd << "\n"
+                      << "pushes " << solution.pushes << " moves " << solution.moves << "\n"
+                      << "positions " << solution.expanded << "\n";
+            return 0;
+        case solver::Verdict::No_solution:
+            std::cout << "no solution\n"
+                      << "positions " << solution.expanded << "\n";
+            return 1;
+        default: {
+            const bool out_of_time = solution.seconds >= limits.max_seconds;
+            std::cout << "gave up after " << Fixed(solution.seconds, 1) << " s ("
+                      << (out_of_time
+                              ? "time limit " + Fixed(limits.max_seconds, 0) + " s"
+                              : "memory limit " +
+                                    std::to_string(limits.max_memory_bytes / kMegabyte) + " MB")
+                      << "), positions " << solution.expanded << "\n";
+            return 3;
+        }
     }
-    std::cout << solution.lurd << "\n"
-              << "pushes " << solution.pushes << " moves " << solution.moves << "\n";
-    return 0;
 }
 
 }  // namespace tuko::map_tool

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "game.h"
+#include "number.h"
+#include "record_codec.h"
 #include "solver.h"
-#include "xsb.h"
+#include "text_format.h"
+#include "tool_error.h"
 
 namespace tuko::map_tool {
-
-// Bad input: reported on one line of stderr, exit code 2.
-class Tool_error : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 using Args = std::vector<std::string>;
 
@@ -25,9 +22,6 @@ int Import(const Args& args);
 int Play(const Args& args);
 int Solve(const Args& args);
 int Generate(const Args& args);
-
-// The board of a loaded game as the solver takes it.
-solver::Level Solver_level(const Game& game);
 
 // A level number from the command line.
 std::int32_t Parse_level(const std::string& text);

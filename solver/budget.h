@@ -1,0 +1,71 @@
+#pragma once
+
+// The limits of one search as it runs: time since the start, memory the
+// search says it holds, and the cancel flag, checked cheaply and often.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "solver.h"
+
+namespace tuko::solver {
+
+class Budget {
+  public:
+    explicit Budget(const Limits& limits)
+        : limits_(limits), start_(std::chrono::steady_clock::now()) {}
+
+    // Whether the search may take `bytes` in all, before it takes them;
+    // records the peak. Once it says no, the search is over.
+    bool May_hold(std::size_t bytes) {
+        if (limits_.max_memory_bytes != 0 && bytes > limits_.max_memory_bytes) {
+            Stop(Verdict::Gave_up);
+            return false;
+        }
+        if (bytes > peak_bytes_) peak_bytes_ = bytes;
+        return !stopped_;
+    }
+
+    // Whether the search may go on; the clock and the flag are read every
+    // so many calls only.
+    bool Go_on() {
+        if (stopped_) return false;
+        if (++calls_ % 64 != 0) return true;
+        if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed))
+            Stop(Verdict::Cancelled);
+        else if (limits_.max_seconds > 0 && Seconds() > limits_.max_seconds)
+            Stop(Verdict::Gave_up);
+        return !stopped_;
+    }
+
+    // Go_on() with the clock and the flag read at once, for checks far apart.
+    bool Go_on_now() {
+        calls_ = 63;
+        return Go_on();
+    }
+
+    bool Stopped() const { return stopped_; }
+    // Gave_up or Cancelled, once stopped.
+    Verdict Reason() const { return reason_; }
+
+    double Seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    std::size_t Peak_bytes() const { return peak_bytes_; }
+
+  private:
+    void Stop(Verdict reason) {
+        stopped_ = true;
+        reason_ = reason;
+    }
+
+    const Limits limits_;
+    const std::chrono::steady_clock::time_point start_;
+    bool stopped_ = false;
+    Verdict reason_ = Verdict::Gave_up;
+    std::uint64_t calls_ = 0;
+    std::size_t peak_bytes_ = 0;
+};
+
+}  // namespace tuko::solver

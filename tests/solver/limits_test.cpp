@@ -1,0 +1,91 @@
+// A search stops at its limits with a verdict that says why, never with a
+// claim that the level has no solution; the generator stops with it.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "generator.h"
+#include "level_text.h"
+#include "solver.h"
+
+namespace tuko::solver {
+namespace {
+
+// An open room where the search has thousands of positions to look at.
+Level Open_room() {
+    const auto level = Level_from_rows({"#########", "#.  .  .#", "# $ $ $ #", "#   @   #",
+                                        "# $ $ $ #", "#.  .  .#", "#       #", "#########"});
+    EXPECT_TRUE(level.has_value());
+    return *level;
+}
+
+TEST(Limits, NoLimitSolves) {
+    const Solution s = Solve(Open_room());
+    EXPECT_EQ(s.verdict, Verdict::Solved);
+    EXPECT_TRUE(s.solved);
+    EXPECT_GT(s.expanded, 64u) << "the level must be big enough for the checks below";
+}
+
+struct Limit_case {
+    const char* name;
+    double max_seconds;
+    std::size_t max_memory_bytes;
+    bool cancel;
+    Verdict want;
+};
+
+void PrintTo(const Limit_case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Limited : public ::testing::TestWithParam<Limit_case> {};
+
+TEST_P(Limited, StopsWithTheVerdictOfTheLimit) {
+    const Limit_case& c = GetParam();
+    const std::atomic<bool> cancel{c.cancel};
+    const Solution s = Solve(Open_room(), {c.max_seconds, c.max_memory_bytes, &cancel});
+    EXPECT_EQ(s.verdict, c.want);
+    EXPECT_FALSE(s.solved);
+    EXPECT_TRUE(s.lurd.empty());
+    if (c.max_memory_bytes != 0) {
+        EXPECT_LE(s.peak_bytes, c.max_memory_bytes);
+    }
+}
+
+const Limit_case kLimits[] = {
+    {"cancelled", 0, 0, true, Verdict::Cancelled},
+    {"out_of_time", 1e-9, 0, false, Verdict::Gave_up},
+    {"out_of_memory", 0, 1 << 20, false, Verdict::Gave_up},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, Limited, ::testing::ValuesIn(kLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Limits, GeneratorStopsWhenCancelled) {
+    Generate_options o;
+    o.boxes = 3;
+    o.attempts = 100000;
+    const std::atomic<bool> cancel{true};
+    bool stopped = false;
+    const auto g = Generate(o, {0, 0, &cancel}, stopped);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(g.has_value()) << "cancelled before the first attempt";
+}
+
+TEST(Limits, GeneratorWithinGenerousLimitsIsTheSameAsWithout) {
+    Generate_options o;
+    o.seed = 3;
+    o.boxes = 2;
+    o.attempts = 4;
+    bool stopped = true;
+    const auto limited = Generate(o, {600, 1u << 30, nullptr}, stopped);
+    const auto free = Generate(o);
+    EXPECT_FALSE(stopped);
+    ASSERT_TRUE(limited && free);
+    EXPECT_EQ(limited->solution.lurd, free->solution.lurd);
+    EXPECT_EQ(Level_rows(limited->level), Level_rows(free->level));
+}
+
+}  // namespace
+}  // namespace tuko::solver
