@@ -15,6 +15,7 @@
 #include "toolkit/keys.h"
 #include "toolkit/message_box.h"
 #include "toolkit/modal_wait.h"
+#include "toolkit/window_system.h"
 
 namespace tuko {
 
@@ -120,6 +121,8 @@ Main_window::Main_window()
     adjustSize();
     move(241, 126);
     toolkit::Guarded([this] { Set_up(); });
+    // The task switcher's label; the caption stays the window's title.
+    toolkit::Set_icon_name(this, "Tuko");
 }
 
 void Main_window::Set_up() {
@@ -175,9 +178,7 @@ void Main_window::Load_map_chosen() {
 
 void Main_window::About_chosen() {
     if (!About) return;
-    About->show();
-    About->raise();
-    About->activateWindow();
+    toolkit::Show_in_front(About, this);
     setEnabled(false);
     toolkit::Wait_until_hidden(About);
     setEnabled(true);
@@ -254,7 +255,13 @@ void Main_window::keyPressEvent(QKeyEvent* event) {
 
 void Main_window::closeEvent(QCloseEvent* event) {
     bool can_close = true;
-    toolkit::Guarded([&] { Shape.Close_requested(can_close); });
+    // A disabled window takes no input: the window manager's close requests
+    // (close box, Alt+F4) are refused and change nothing. The close that ends
+    // the closing animation is the window's own and goes through.
+    if (!isEnabled() && Shape.Closing_guard)
+        can_close = false;
+    else
+        toolkit::Guarded([&] { Shape.Close_requested(can_close); });
     if (can_close)
         event->accept();
     else

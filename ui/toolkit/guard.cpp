@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "message_box.h"
+
 namespace tuko::toolkit {
 
 QString Error_text(const std::string& message) {
@@ -14,6 +16,7 @@ QString Error_text(const std::string& message) {
 void Show_error(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), Error_text(message),
                     QMessageBox::Ok);
+    Make_room_for_caption(box);
     box.exec();
 }
 

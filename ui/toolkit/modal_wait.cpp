@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
+#include <QWindow>
 
 namespace tuko::toolkit {
 
@@ -10,22 +11,33 @@ namespace {
 
 class Hide_watch : public QObject {
   public:
-    explicit Hide_watch(QEventLoop& loop) : loop_(loop) {}
+    Hide_watch(QWidget& window, QEventLoop& loop) : window_(window), loop_(loop) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) loop_.quit();
+        // Minimizing sends a Hide event too, but leaves the window visible.
+        if (event->type() == QEvent::Hide && !window_.isVisible()) loop_.quit();
         return false;
     }
 
   private:
+    QWidget& window_;
     QEventLoop& loop_;
 };
 
 }  // namespace
 
+void Show_in_front(QWidget* box, QWidget* owner) {
+    box->winId();
+    owner->winId();
+    box->windowHandle()->setTransientParent(owner->windowHandle());
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
 void Wait_until_hidden(QWidget* window) {
     if (!window->isVisible()) return;
     QEventLoop loop;
-    Hide_watch watch(loop);
+    Hide_watch watch(*window, loop);
     window->installEventFilter(&watch);
     loop.exec();
     window->removeEventFilter(&watch);

@@ -3,6 +3,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "window_system.h"
+
 namespace tuko::toolkit {
 
 // Regions from a bounding box (left, top) to (right, bottom), right and bottom
@@ -14,10 +16,12 @@ inline QRegion Ellipse_region(int left, int top, int right, int bottom) {
     return QRegion(left, top, right - left, bottom - top, QRegion::Ellipse);
 }
 
-// Only the inside of the region shows of the window from now on.
+// Only the inside of the region shows of the window from now on, on the
+// screen at once: the shape is sent to the window system with the call.
 inline void Set_window_shape(QWidget* window, const QRegion& region) {
     window->winId();  // the native window exists from here on
     window->setMask(region);
+    Send_to_window_system();
 }
 
 }  // namespace tuko::toolkit
