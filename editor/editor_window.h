@@ -1,0 +1,123 @@
+#pragma once
+
+// The editor's main window: menus and tool bar, the list of levels, the
+// board, and the verdict of the current level in the status bar.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "board_view.h"
+#include "document.h"
+#include "game.h"
+#include "searcher.h"
+#include "sink.h"
+#include "verdict.h"
+
+namespace tuko::editor {
+
+class Editor_window : public QMainWindow, private Sink {
+    Q_OBJECT
+
+  public:
+    Editor_window();
+    ~Editor_window() override;
+
+    // Opens a map file; on failure shows why and keeps the document it had.
+    bool Open_file(const QString& path);
+
+    Document& Current_document() { return document_; }
+    const Verdict_book& Verdicts() const { return book_; }
+    Searcher& Search_thread() { return *searcher_; }
+    // The text of the verdict of the current level in the status bar.
+    QString Verdict_text() const;
+    bool Playing() const { return mode_ != Mode::Edit; }
+
+    // The codes the tools draw, in the order of the tool bar and of the keys 1 to 6.
+    static constexpr std::int32_t Tool_codes[6] = {Floor, Wall, Box, Goal, Box_on_goal, Start};
+
+    QAction *New_item, *Open_item, *Save_item, *Save_as_item, *Quit_item;
+    QMenu* Recent_menu;
+    QAction *Undo_item, *Redo_item, *Copy_item, *Paste_item;
+    QAction *Add_item, *Duplicate_item, *Delete_item, *Up_item, *Down_item, *Generate_item;
+    QAction *Play_item, *Restart_item, *Solution_item, *Step_item;
+    QAction* Tools[6];
+    QListWidget* Level_list;
+    Board_view* Board;
+    QLabel* Verdict_label;
+    QTimer Solution_timer;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    enum class Mode { Edit, Play, Solution };
+
+    void Make_actions();
+    void Make_menus();
+
+    // After every change of the document: board, list, title, actions, verdict.
+    void Refresh();
+    void Refresh_list();
+    void Ask_for_verdicts();
+    void Verdict_found(const Records& level, const Verdict& verdict);
+    QString Text_of(const std::optional<Verdict>& verdict) const;
+
+    // The file menu.
+    bool Ask_to_save();  // false: the user cancelled
+    void New_file();
+    void Choose_file();
+    bool Save();
+    bool Save_as();
+    bool Save_to(const QString& path);
+    void Remember_recent(const QString& path);
+    void Refresh_recent();
+
+    // Editing.
+    void Edit(const std::function<void()>& edit);
+    void Pressed(int square, Qt::MouseButton button);
+    void Dragged(int square);
+    void Released();
+    void Copy();
+    void Paste();
+    void Generate();
+
+    // Play-test.
+    void Start_play(Mode mode);
+    void Stop_play();
+    void Key(QKeyEvent* event);
+    void Solution_step();
+
+    // What the game's rules ask of a window while a level is played.
+    void Show(std::int32_t x, std::int32_t y, std::int32_t n) override;
+    void Raise_title() override {}
+    void Hide_title() override {}
+    void Set_restart_enabled(bool) override {}
+    void Set_victory_panel_visible(bool) override {}
+    void Reset_victory_text() override {}
+    void Set_victory_timer_enabled(bool) override {}
+    void Message_box(const std::string&, const std::string&) override {}
+
+    Document document_;
+    Verdict_book book_;
+    std::unique_ptr<Searcher> searcher_;
+    std::optional<Records> searching_;   // the level the search thread is working on
+    std::int32_t drawing_code_ = Floor;  // the chosen tool's
+    std::int32_t stroke_code_ = Floor;   // what the stroke under way draws
+    QActionGroup* tool_group_;
+
+    Mode mode_ = Mode::Edit;
+    Game game_{*this};
+    int moves_ = 0;
+    bool completed_ = false;
+    std::string solution_;
+    std::size_t solution_step_ = 0;
+};
+
+}  // namespace tuko::editor

@@ -1,0 +1,84 @@
+#include "searcher.h"
+
+namespace tuko::editor {
+
+Verdict Verdict_of(const Search_result& result) {
+    Verdict verdict;
+    verdict.seconds = result.seconds;
+    switch (result.end) {
+        case Search_end::Solved:
+            verdict.kind = Verdict_kind::Solvable;
+            verdict.pushes = result.pushes;
+            verdict.moves = result.moves;
+            verdict.lurd = result.lurd;
+            break;
+        case Search_end::No_solution:
+            verdict.kind = Verdict_kind::No_solution;
+            break;
+        default:
+            verdict.kind = Verdict_kind::Gave_up;
+    }
+    return verdict;
+}
+
+Searcher::Searcher(Done done, double max_seconds, std::size_t max_memory_bytes)
+    : done_(std::move(done)) {
+    limits_.max_seconds = max_seconds;
+    limits_.max_memory_bytes = max_memory_bytes;
+    limits_.cancel = &cancel_;
+    thread_ = std::thread([this] { Run(); });
+}
+
+Searcher::~Searcher() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+        waiting_.reset();
+        cancel_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void Searcher::Start(const Records& level) {
+    {
+        std::lock_guard lock(mutex_);
+        waiting_ = level;
+        cancel_ = true;  // the running search, if any, stops; the thread clears it for the next
+    }
+    wake_.notify_one();
+}
+
+void Searcher::Cancel() {
+    std::lock_guard lock(mutex_);
+    waiting_.reset();
+    cancel_ = true;
+}
+
+void Searcher::Run() {
+    for (;;) {
+        Records level;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || waiting_.has_value(); });
+            if (quit_) return;
+            level = *waiting_;
+            waiting_.reset();
+            cancel_ = false;
+        }
+        ++started_;
+        Search_result result;
+        try {
+            result = Search(level, limits_);
+        } catch (const std::exception&) {
+            result.end = Search_end::Gave_up;  // e.g. no memory for the search
+        }
+        if (result.end == Search_end::Cancelled) {
+            ++cancelled_;
+            continue;
+        }
+        done_(level, Verdict_of(result));
+    }
+}
+
+}  // namespace tuko::editor

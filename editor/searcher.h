@@ -1,0 +1,54 @@
+#pragma once
+
+// Searches for solutions on a thread of its own, one level at a time. A new
+// request cancels the search in progress: only the latest level matters.
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "backend.h"
+#include "record_codec.h"
+#include "verdict.h"
+
+namespace tuko::editor {
+
+class Searcher {
+  public:
+    // Called on the search thread with each finished (not cancelled) search.
+    using Done = std::function<void(const Records& level, const Verdict& verdict)>;
+
+    Searcher(Done done, double max_seconds, std::size_t max_memory_bytes);
+    ~Searcher();  // cancels the search and waits for the thread
+    Searcher(const Searcher&) = delete;
+    Searcher& operator=(const Searcher&) = delete;
+
+    // Searches the level, cancelling the search in progress and any waiting request.
+    void Start(const Records& level);
+    void Cancel();
+
+    // Counts of searches begun and of those cancelled, for the window's tests.
+    int Started() const { return started_; }
+    int Cancelled() const { return cancelled_; }
+
+  private:
+    void Run();
+
+    Done done_;
+    Search_limits limits_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Records> waiting_;
+    std::atomic<bool> cancel_{false};
+    bool quit_ = false;
+    std::atomic<int> started_{0}, cancelled_{0};
+    std::thread thread_;
+};
+
+// The verdict of a finished search.
+Verdict Verdict_of(const Search_result& result);
+
+}  // namespace tuko::editor

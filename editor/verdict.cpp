@@ -1,0 +1,34 @@
+#include "verdict.h"
+
+#include <algorithm>
+
+#include "board.h"
+
+namespace tuko::editor {
+
+int Box_count(const Records& level) {
+    return static_cast<int>(std::count_if(level.begin(), level.end(), Holds_box));
+}
+
+std::optional<Verdict> Verdict_without_search(const Records& level) {
+    if (std::find(level.begin(), level.end(), Start) == level.end())
+        return Verdict{.kind = Verdict_kind::No_start};
+    // Only a box on floor can cover a goal; boxes already on goals cover their own.
+    const auto boxes = std::count(level.begin(), level.end(), Box);
+    const auto goals = std::count(level.begin(), level.end(), Goal);
+    if (boxes < goals) return Verdict{.kind = Verdict_kind::Too_few_boxes};
+    return std::nullopt;
+}
+
+std::optional<Verdict> Verdict_book::Find(const Records& level) const {
+    if (auto quick = Verdict_without_search(level)) return quick;
+    const auto found = verdicts_.find(level);
+    if (found == verdicts_.end()) return std::nullopt;
+    return found->second;
+}
+
+void Verdict_book::Record(const Records& level, const Verdict& verdict) {
+    verdicts_[level] = verdict;
+}
+
+}  // namespace tuko::editor
