@@ -13,7 +13,8 @@ namespace tuko::fuzz {
 // move count, that many move bytes, then the map file's bytes.
 std::string Check_loader(const std::uint8_t* data, std::size_t size);
 
-// The text importer: Parse_levels and To_records on the input as text.
+// The text importer on the input as text, and every level it stores written
+// back in each form of the standard text format.
 std::string Check_import(const std::uint8_t* data, std::size_t size);
 
 // play's move string parsing, then the parsed moves replayed on a fixed level.

@@ -1,9 +1,12 @@
-// The text importer on arbitrary text.
+// The text importer on arbitrary text, and every stored level written back in
+// each form of the standard text format.
 #include <algorithm>
-#include <sstream>
+#include <cstdlib>
+#include <set>
+#include <string_view>
 
 #include "checks.h"
-#include "xsb.h"
+#include "text_format.h"
 
 namespace tuko::fuzz {
 
@@ -11,63 +14,122 @@ namespace {
 
 using tuko::Records;
 
-int Count_in_rows(const map_tool::Text_level& level, char item) {
-    int n = 0;
-    for (const auto& row : level.rows)
-        n += static_cast<int>(std::count(row.begin(), row.end(), item));
-    return n;
+// Whether a message is whole UTF-8 text without control characters.
+bool Is_clean_text(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xe  ? 3
+                                   : (lead >> 3) == 0x1e ? 4
+                                                         : 0;
+        if (length == 0 || i + length > s.size() || lead < 0x20 || lead == 0x7f) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return false;
+        i += length;
+    }
+    return true;
 }
 
-int Count_in_records(const Records& records, std::int32_t code) {
-    return static_cast<int>(std::count(records.begin(), records.end(), code));
+// Splits a level's text into its board rows and the comment lines after them.
+void Split(const std::string& text, std::vector<std::string>& rows, std::string& comments) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (line[0] == ';')
+            comments += line + "\n";
+        else
+            rows.push_back(line);
+        at = end + 1;
+    }
 }
 
-// A stored level keeps every item of the text and holds only the codes the text can say.
-std::string Check_stored(const map_tool::Text_level& level, const Records& records) {
-    if (Count_in_records(records, Start) != 1)
-        return std::to_string(Count_in_records(records, Start)) + " start squares stored";
-    for (std::int32_t code : records)
-        if (!tuko::Has_text(code)) return "stored code " + std::to_string(code);
-    const struct {
-        char item;
-        std::int32_t code;
-    } items[] = {{'$', Box}, {'.', Goal}, {'*', Box_on_goal}};
-    for (const auto& [item, code] : items)
-        if (Count_in_rows(level, item) != Count_in_records(records, code))
-            return std::string("the count of '") + item + "' changed on the way into records";
-    return {};
+std::string Run_length(const std::string& row) {
+    std::string out;
+    for (std::size_t i = 0; i < row.size();) {
+        std::size_t n = 1;
+        while (i + n < row.size() && row[i + n] == row[i]) ++n;
+        if (n > 1) out += std::to_string(n);
+        out += row[i];
+        i += n;
+    }
+    return out;
 }
 
-// Records_text -> Parse_levels -> To_records gives the same records back.
-std::string Check_round_trip(const Records& records) {
-    std::istringstream text(map_tool::Records_text(records));
-    const auto again = map_tool::Parse_levels(text);
-    if (again.size() != 1) return std::to_string(again.size()) + " levels read back from one";
-    std::string reason;
-    const auto back = map_tool::To_records(again[0], reason);
-    if (!back) return "the written level is refused: " + reason;
-    if (*back != records) return "the round trip changed the records";
+// The level written in the forms the reader must take alike.
+std::vector<std::pair<const char*, std::string>> Forms_of(const Records& records) {
+    std::vector<std::string> rows;
+    std::string comments;
+    Split(tuko::Level_text(records), rows, comments);
+    std::string counted, joined, indented, dashed, crlf;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        counted += Run_length(rows[i]) + "\n";
+        joined += (i ? "|" : "") + Run_length(rows[i]);
+        indented += "   " + rows[i] + "\n";
+        std::string dashes = rows[i];
+        for (char& c : dashes)
+            if (c == ' ') c = (i % 2) ? '-' : '_';
+        dashed += dashes + "\n";
+        crlf += rows[i] + "\r\n";
+    }
+    return {{"counts", "; heading\n" + counted + comments + "Title: t\nAuthor: a\n"},
+            {"rows split by |", joined + "\n" + comments},
+            {"indented", "Title: before\n" + indented + comments},
+            {"floor as - and _", dashed + comments + "Comment:\n####\nComment-End:\n"},
+            {"CRLF", crlf + comments}};
+}
+
+std::string Check_written_back(const Records& records) {
+    for (const auto& [form, text] : Forms_of(records)) {
+        const tuko::Text_import again = tuko::Import_text(text);
+        if (!again.errors.empty())
+            return std::string("written ") + form + ", refused: " + again.errors[0].message;
+        if (again.levels.size() != 1)
+            return std::string("written ") + form + ", " + std::to_string(again.levels.size()) +
+                   " levels read back";
+        if (again.levels[0] != records)
+            return std::string("written ") + form + ", read back with other records";
+    }
     return {};
 }
 
 }  // namespace
 
 std::string Check_import(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const auto levels = map_tool::Parse_levels(in);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::string which = "level " + std::to_string(i + 1) + ": ";
-        if (levels[i].rows.empty() || levels[i].first_line < 1)
-            return which + "parsed without rows or line";
-        std::string reason;
-        const auto records = map_tool::To_records(levels[i], reason);
-        if (!records) {
-            if (reason.empty()) return which + "refused without a reason";
-            continue;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const tuko::Text_import imported = tuko::Import_text(text);
+
+    // Each refused level is told once, and no error points past the text.
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::set<long> refused;
+    for (const auto& e : imported.errors) {
+        if (e.line < 1 || e.line > lines)
+            return "an error on line " + std::to_string(e.line) + " of " + std::to_string(lines);
+        if (e.message.empty() || !Is_clean_text(e.message))
+            return "an error message that is empty or not clean text";
+        if (e.message.rfind("level ", 0) == 0) {
+            const long number = std::strtol(e.message.c_str() + 6, nullptr, 10);
+            if (!refused.insert(number).second)
+                return "level " + std::to_string(number) + " refused twice";
         }
-        if (auto wrong = Check_stored(levels[i], *records); !wrong.empty()) return which + wrong;
-        if (auto wrong = Check_round_trip(*records); !wrong.empty()) return which + wrong;
     }
+    const long levels = static_cast<long>(imported.levels.size() + refused.size());
+    if (!refused.empty() && *refused.rbegin() > levels)
+        return "a refused level numbered past the levels read";
+
+    const tuko::Text_levels read = tuko::Read_text(text);
+    if (read.levels.size() != imported.levels.size()) return "Read_text and Import_text differ";
+    for (std::size_t i = 0; i < read.levels.size(); ++i)
+        if (read.levels[i].records != imported.levels[i]) return "Read_text and Import_text differ";
+
+    for (std::size_t i = 0; i < imported.levels.size(); ++i)
+        if (auto wrong = Check_written_back(imported.levels[i]); !wrong.empty())
+            return "stored level " + std::to_string(i + 1) + ": " + wrong;
+
+    const tuko::Text_import all = tuko::Import_text(tuko::Export_text(imported.levels));
+    if (!all.errors.empty() || all.levels != imported.levels)
+        return "the exported levels import as something else";
     return {};
 }
 

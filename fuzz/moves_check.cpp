@@ -85,6 +85,22 @@ std::string Replay(const std::vector<std::uint16_t>& keys) {
     return {};
 }
 
+// The letter at `at` as a message must show it: a whole UTF-8 character, never
+// part of one, and '?' for a control character or a byte that begins no character.
+std::string Shown_letter(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x20 || lead == 0x7f) return "?";
+    if (lead < 0x80) return text.substr(at, 1);
+    std::size_t length = 0;
+    if ((lead & 0xe0) == 0xc0) length = 2;
+    if ((lead & 0xf0) == 0xe0) length = 3;
+    if ((lead & 0xf8) == 0xf0) length = 4;
+    if (length == 0 || at + length > text.size()) return "?";
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) return "?";
+    return text.substr(at, length);
+}
+
 }  // namespace
 
 std::string Check_moves(const std::uint8_t* data, std::size_t size) {
@@ -97,9 +113,8 @@ std::string Check_moves(const std::uint8_t* data, std::size_t size) {
     } catch (const map_tool::Tool_error& e) {
         if (bad == std::string::npos)
             return std::string("refused a valid move string: ") + e.what();
-        // what() is a C string: a NUL letter ends the message at its quote.
-        std::string named = "move " + std::to_string(bad + 1) + " is '";
-        if (text[bad] != '\0') named += text[bad] + std::string("'");
+        const std::string named =
+            "move " + std::to_string(bad + 1) + " is '" + Shown_letter(text, bad) + "'";
         if (std::string(e.what()).rfind(named, 0) != 0)
             return std::string("the message does not name the first bad letter: ") + e.what();
         return {};

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "fixture.h"
-#include "xsb.h"
+#include "text_format.h"
 
 namespace tuko::testing {
 namespace {
@@ -41,9 +41,8 @@ struct Recorded {
 };
 
 std::vector<Recorded> Recorded_levels() {
-    std::ifstream in(TUKO_DEFAULT_XSB);
     std::vector<Recorded> levels;
-    for (const auto& level : map_tool::Parse_levels(in)) {
+    for (const auto& level : Read_text(Bytes(TUKO_DEFAULT_XSB)).levels) {
         Recorded r{level.title, ""};
         for (const auto& note : level.notes)
             if (note.rfind("solution: ", 0) == 0) r.lurd = note.substr(10);
@@ -92,18 +91,21 @@ TEST(Default_set, EveryRecordedSolutionCompletesItsLevelAndIsOptimal) {
         const Recorded& r = levels[i];
         ASSERT_FALSE(r.lurd.empty()) << "level " << n << " has no solution";
 
-        const Result play = Tuko_map(std::string("play ") + TUKO_DEFAULT_MAP + " " + n + " " + r.lurd, dir);
+        const Result play =
+            Tuko_map(std::string("play ") + TUKO_DEFAULT_MAP + " " + n + " " + r.lurd, dir);
         EXPECT_EQ(play.code, 0) << "level " << n;
         EXPECT_NE(play.out.find("completed at move " + std::to_string(r.moves) + "\n"),
                   std::string::npos)
-            << "level " << n << "\n" << play.out;
+            << "level " << n << "\n"
+            << play.out;
 
         const Result solve = Tuko_map(std::string("solve ") + TUKO_DEFAULT_MAP + " " + n, dir);
         EXPECT_EQ(solve.code, 0) << "level " << n;
         EXPECT_NE(solve.out.find("pushes " + std::to_string(r.pushes) + " moves " +
                                  std::to_string(r.moves) + "\n"),
                   std::string::npos)
-            << "level " << n << "\n" << solve.out;
+            << "level " << n << "\n"
+            << solve.out;
     }
 }
 

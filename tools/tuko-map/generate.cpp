@@ -1,5 +1,3 @@
-#include <cerrno>
-#include <cstdlib>
 #include <iostream>
 
 #include "generator.h"
@@ -7,20 +5,6 @@
 #include "tool.h"
 
 namespace tuko::map_tool {
-
-namespace {
-
-int Number(const std::string& option, const std::string& text, long low, long high) {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || value < low || value > high)
-        throw Tool_error(option + " needs a number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not '" + text + "'");
-    return static_cast<int>(value);
-}
-
-}  // namespace
 
 // A new level of our own, printed as text with its optimal solution. The same
 // options give the same level.
@@ -34,15 +18,15 @@ int Generate(const Args& args) {
                 "[--deepen N] [--min-pushes N]");
         const std::string& value = args[++i];
         if (option == "--seed")
-            options.seed = static_cast<std::uint32_t>(Number(option, value, 0, 2147483647));
+            options.seed = static_cast<std::uint32_t>(Parse_number(value, option, 0, 2147483647));
         else if (option == "--boxes")
-            options.boxes = Number(option, value, 1, 10);
+            options.boxes = Parse_number(value, option, 1, 10);
         else if (option == "--attempts")
-            options.attempts = Number(option, value, 1, 100000);
+            options.attempts = Parse_number(value, option, 1, 100000);
         else if (option == "--deepen")
-            options.improve_steps = Number(option, value, 0, 100000);
+            options.improve_steps = Parse_number(value, option, 0, 100000);
         else if (option == "--min-pushes")
-            options.min_pushes = Number(option, value, 1, 10000);
+            options.min_pushes = Parse_number(value, option, 1, 10000);
         else
             throw Tool_error("unknown option " + option);
     }

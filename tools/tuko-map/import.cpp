@@ -1,75 +1,77 @@
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <map>
 
+#include "safe_file.h"
+#include "text_input.h"
 #include "tool.h"
 
 namespace tuko::map_tool {
 
 namespace {
 
-void Write_atomically(const std::string& path, const std::vector<Records>& levels) {
-    const std::string temporary = path + ".tmp-" + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const std::string bytes = Encode_levels(levels);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
-            throw Tool_error(path + ": cannot write");
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw Tool_error(path + ": cannot write");
-    }
+// What is wrong, without the level it is wrong with: errors of one cause are
+// told once, with a count of the others.
+std::string Cause_of(const std::string& message) {
+    if (message.rfind("level ", 0) != 0) return message;
+    const auto colon = message.find(": ");
+    return colon == std::string::npos ? message : message.substr(colon + 2);
 }
+
+struct Found {
+    std::string first;  // "FILE:LINE: message" of the first error of its cause
+    std::int64_t more = 0;
+};
 
 }  // namespace
 
 // Text levels into one map file. Nothing is written unless every level can be stored.
 int Import(const Args& args) {
     std::string out_path;
+    bool out_given = false;
     std::vector<std::string> inputs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o") {
-            if (++i == args.size()) throw Tool_error("-o needs a file name");
+            if (++i == args.size() || args[i].empty()) throw Tool_error("-o needs a file name");
             out_path = args[i];
+            out_given = true;
         } else {
             inputs.push_back(args[i]);
         }
     }
     if (inputs.empty()) throw Tool_error("usage: tuko-map import [-o OUT] FILE...");
-    if (out_path.empty()) out_path = std::filesystem::path(inputs[0]).replace_extension(".mp");
+    if (!out_given) out_path = std::filesystem::path(inputs[0]).replace_extension(".mp");
 
     std::vector<Records> levels;
-    std::vector<std::string> refusals;
+    std::vector<std::string> order;  // causes in the order they were first met
+    std::map<std::string, Found> errors;
     for (const auto& input : inputs) {
-        if (std::filesystem::is_directory(input)) throw Tool_error(input + ": is a folder");
-        std::ifstream in(input);
-        if (!in) throw Tool_error(input + ": cannot be read");
-        const auto text_levels = Parse_levels(in);
-        if (text_levels.empty()) throw Tool_error(input + ": holds no level");
-        for (std::size_t i = 0; i < text_levels.size(); ++i) {
-            std::string reason;
-            const auto records = To_records(text_levels[i], reason);
-            if (records)
-                levels.push_back(*records);
-            else
-                refusals.push_back(input + ": level " + std::to_string(i + 1) + " (line " +
-                                   std::to_string(text_levels[i].first_line) + "): " + reason);
+        const Text_import text = Import_text(Read_text_input(input));
+        if (text.levels.empty() && text.errors.empty())
+            throw Tool_error(input + ": holds no level");
+        levels.insert(levels.end(), text.levels.begin(), text.levels.end());
+        for (const Text_error& e : text.errors) {
+            const std::string cause = Cause_of(e.message);
+            auto [at, added] = errors.try_emplace(cause);
+            if (added) {
+                at->second.first = input + ":" + std::to_string(e.line) + ": " + e.message;
+                order.push_back(cause);
+            } else {
+                ++at->second.more;
+            }
         }
     }
-    if (!refusals.empty()) {
-        for (std::size_t i = 0; i + 1 < refusals.size(); ++i)
-            std::cerr << "tuko-map: " << refusals[i] << "\n";
-        throw Tool_error(refusals.back());
+    if (!order.empty()) {
+        auto line = [&](const std::string& cause) {
+            const Found& f = errors.at(cause);
+            if (f.more == 0) return f.first;
+            return f.first + " (and " + std::to_string(f.more) + " more like it)";
+        };
+        for (std::size_t i = 0; i + 1 < order.size(); ++i)
+            std::cerr << "tuko-map: " << line(order[i]) << "\n";
+        throw Tool_error(line(order.back()) + "; nothing written");
     }
-    Write_atomically(out_path, levels);
+    Replace_file_safely(out_path, Encode_levels(levels));
     std::cout << out_path << ": " << levels.size()
               << (levels.size() == 1 ? " level\n" : " levels\n");
     return 0;

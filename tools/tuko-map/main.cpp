@@ -1,7 +1,11 @@
 // tuko-map: the map maker's tool for Tuko's level files.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <map>
 
+#include "output.h"
 #include "tool.h"
 
 namespace {
@@ -17,9 +21,18 @@ constexpr const char* kUsage =
     "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--min-pushes N]\n"
     "                                  a new level with its optimal solution\n";
 
-}  // namespace
+// A standard descriptor that was closed is held by /dev/null opened the wrong
+// way round, so that no file the tool opens takes its number: output to it
+// then fails, as it should, instead of landing in that file.
+void Hold_closed_standard_descriptors() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) < 0) {
+            const int held = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+            if (held >= 0 && held != fd) close(held);
+        }
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using namespace tuko::map_tool;
     const std::map<std::string, int (*)(const Args&)> commands = {
         {"info", Info}, {"export", Export}, {"import", Import},
@@ -32,16 +45,33 @@ int main(int argc, char** argv) {
         if (argc < 2)
             std::cerr << kUsage;
         else
-            std::cerr << "tuko-map: unknown command '" << argv[1]
+            std::cerr << "tuko-map: unknown command '" << Quoted(argv[1])
                       << "' (tuko-map --help lists them)\n";
         return 2;
     }
+    return commands.at(argv[1])(Args(argv + 2, argv + argc));
+}
+
+}  // namespace
+
+// Exit 0 success, 1 a "no" answer, 3 a limit reached, 2 an error, told on one
+// line of stderr; output that could not be written is an error too.
+int main(int argc, char** argv) {
+    using namespace tuko::map_tool;
+    Hold_closed_standard_descriptors();
+    Check_standard_output();
+    int code = 2;
     try {
-        return commands.at(argv[1])(Args(argv + 2, argv + argc));
-    } catch (const Tool_error& e) {
-        std::cerr << "tuko-map: " << e.what() << "\n";
+        code = Run(argc, argv);
+    } catch (const std::ios_base::failure&) {
+        // The cause is told below.
     } catch (const std::exception& e) {
         std::cerr << "tuko-map: " << e.what() << "\n";
     }
-    return 2;
+    const std::string failed = Finish_standard_output();
+    if (!failed.empty()) {
+        std::cerr << "tuko-map: cannot write output: " << failed << "\n";
+        return 2;
+    }
+    return code;
 }

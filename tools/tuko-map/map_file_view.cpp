@@ -1,7 +1,6 @@
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "map_file.h"
 #include "null_sink.h"
@@ -22,17 +21,13 @@ class Capture_sink : public Null_sink {
 
 }  // namespace
 
+// Any level number the game's loader takes without a sign; the file's own
+// range is checked when the level is loaded.
 std::int32_t Parse_level(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || text[0] == ' ' || errno == ERANGE || value < INT32_MIN ||
-        value > INT32_MAX)
-        throw Tool_error("level '" + text + "' is not a number");
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(Parse_number(text, "level", 0, INT32_MAX));
 }
 
-Map_file_view::Map_file_view(std::string path, bool whole_records_only) : path_(std::move(path)) {
+Map_file_view::Map_file_view(std::string path, bool note_unused_tail) : path_(std::move(path)) {
     // A first load opens the file as the game does and reports its errors.
     Capture_sink sink;
     Game game{sink};
@@ -46,13 +41,28 @@ Map_file_view::Map_file_view(std::string path, bool whole_records_only) : path_(
     std::error_code error;
     size_ = static_cast<std::int64_t>(std::filesystem::file_size(path_, error));
     if (error) throw Tool_error(path_ + ": " + error.message());
-    if (whole_records_only && size_ % 4 != 0)
-        throw Tool_error(path_ + ": size " + std::to_string(size_) +
-                         " bytes is not a whole number of 4-byte records");
+    tail_noted_ = !note_unused_tail;
+}
+
+// The game counts whole levels only and never reads what trails them; the tool
+// does the same and says so.
+void Map_file_view::Note_unused_tail() const {
+    const std::int64_t records = size_ / Record_bytes % Level_records, bytes = size_ % Record_bytes;
+    if (records == 0 && bytes == 0) return;
+    std::string tail;
+    if (records > 0) tail = std::to_string(records) + (records == 1 ? " record" : " records");
+    if (records > 0 && bytes > 0) tail += " and ";
+    if (bytes > 0) tail += std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    std::cerr << "tuko-map: note: " << path_ << " ends in " << tail
+              << " that make no whole level; they are not used, as in the game\n";
 }
 
 void Map_file_view::Check_level(std::int32_t level) const {
-    if (level >= 1 && level <= level_count_) return;
+    if (level >= 1 && level <= level_count_) {
+        if (!tail_noted_) Note_unused_tail();
+        tail_noted_ = true;
+        return;
+    }
     throw Tool_error(path_ + ": level " + std::to_string(level) +
                      " is out of range (the file has " + std::to_string(level_count_) +
                      (level_count_ == 1 ? " level)" : " levels)"));

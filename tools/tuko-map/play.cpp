@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 
@@ -32,9 +33,13 @@ void Print_board(const Game& game, bool codes) {
                 std::cout << game.Board[x][y] << (x == Interior_columns ? "\n" : " ");
         return;
     }
+    // A level without a start square leaves the player off the board: he is
+    // drawn only where he stands inside it.
+    const bool placed = Is_interior(game.Player_x, game.Player_y);
     for (int y = 0; y < Board_rows; ++y) {
         for (int x = 0; x < Board_columns; ++x)
-            std::cout << Text_of(game.Board[x][y], x == game.Player_x && y == game.Player_y);
+            std::cout << Text_of(game.Board[x][y],
+                                 placed && x == game.Player_x && y == game.Player_y);
         std::cout << "\n";
     }
 }
@@ -47,8 +52,10 @@ std::vector<std::uint16_t> Parse_moves(const std::string& moves) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::uint16_t key = Key_of(moves[i]);
         if (key == 0)
-            throw Tool_error("move " + std::to_string(i + 1) + " is '" + moves.substr(i, 1) +
-                             "': moves are the letters l, u, r, d (upper or lower case)");
+            throw Tool_error(
+                "move " + std::to_string(i + 1) + " is '" +
+                Quoted(moves.substr(i, std::max<std::size_t>(1, Character_length(moves, i)))) +
+                "': moves are the letters l, u, r, d (upper or lower case)");
         keys.push_back(key);
     }
     return keys;

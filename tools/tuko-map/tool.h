@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_text.h"
 #include "game.h"
 #include "number.h"
 #include "record_codec.h"
@@ -23,7 +24,8 @@ int Play(const Args& args);
 int Solve(const Args& args);
 int Generate(const Args& args);
 
-// A level number from the command line.
+// A level number from the command line (digits only; the file's range is
+// checked when the level is loaded).
 std::int32_t Parse_level(const std::string& text);
 
 // The arrow keys of a LURD move string, one per letter; Tool_error names the
@@ -34,7 +36,10 @@ std::vector<std::uint16_t> Parse_moves(const std::string& moves);
 // loader, so the tool sees a level exactly as the game does.
 class Map_file_view {
   public:
-    explicit Map_file_view(std::string path, bool whole_records_only = true);
+    // Unless `note_unused_tail` is false, the first level used brings a note on
+    // stderr of records or bytes after the last whole level, which the game
+    // does not use either.
+    explicit Map_file_view(std::string path, bool note_unused_tail = true);
 
     std::int32_t Level_count() const { return level_count_; }
     std::int64_t Size() const { return size_; }
@@ -46,10 +51,12 @@ class Map_file_view {
 
   private:
     void Check_level(std::int32_t level) const;
+    void Note_unused_tail() const;
 
     std::string path_;
     std::int64_t size_ = 0;
     std::int32_t level_count_ = 0;
+    mutable bool tail_noted_ = false;
 };
 
 }  // namespace tuko::map_tool

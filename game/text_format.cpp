@@ -1,0 +1,507 @@
+#include "text_format.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "cell_text.h"
+
+namespace tuko {
+
+namespace {
+
+constexpr std::string_view Board_symbols = "#@+$*.";
+
+bool Is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool Is_board_char(char c) {
+    return Cell_of_text(c).has_value();
+}
+
+std::string_view Trim_left(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return s;
+}
+
+// The lines of the text without their line ends and trailing blanks.
+std::vector<std::string_view> Lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool Starts_with_key(std::string_view line, std::string_view key, std::string_view& value) {
+    if (line.size() < key.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char c = line[i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != key[i]) return false;
+    }
+    value = Trim_left(line.substr(key.size()));
+    return true;
+}
+
+// A line in board characters, counts, '|' and tabs only (a tab is let in here so
+// that a row holding one is reported rather than read as text). A line of floor
+// alone continues a level but starts none.
+bool Looks_like_row(std::string_view line, bool in_level) {
+    bool symbol = false, floor = false;
+    for (char c : line) {
+        if (Board_symbols.find(c) != std::string_view::npos)
+            symbol = true;
+        else if (c == '-' || c == '_')
+            floor = true;
+        else if (c != ' ' && c != '\t' && c != '|' && !Is_digit(c))
+            return false;
+    }
+    return symbol || (in_level && floor);
+}
+
+// The first character of `s` as a message shows it: printable text in quotes
+// (a whole UTF-8 character, never half of one), anything else as its byte value.
+std::string Shown_character(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xe  ? 3
+                         : (lead >> 3) == 0x1e ? 4
+                                               : 0;
+    if (length > s.size()) length = 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) length = 0;
+    if (length == 0 || lead < 0x20 || lead == 0x7f) {
+        const char* digits = "0123456789abcdef";
+        return std::string("the byte 0x") + digits[lead >> 4] + digits[lead & 0xf];
+    }
+    return "'" + std::string(s.substr(0, length)) + "'";
+}
+
+// A line that was surely meant as a row but holds something else, e.g. "#@$x.#".
+std::optional<std::string> Broken_row(std::string_view line) {
+    const std::string_view body = Trim_left(line);
+    if (body.size() < 2 || body.front() != '#' || body.back() != '#') return std::nullopt;
+    for (std::size_t i = 0; i < body.size(); ++i)
+        if (!Is_board_char(body[i]) && !Is_digit(body[i]) && body[i] != '|' && body[i] != '\t')
+            return Shown_character(body.substr(i)) + " is no board character";
+    return std::nullopt;
+}
+
+// Expands the counts of one line and splits it at '|' into rows. Returns what is
+// wrong with the line, or nothing.
+std::optional<std::string> Decode_row(std::string_view line, std::vector<std::string>& rows) {
+    std::string row;
+    int count = 0;
+    bool counting = false;
+    for (char c : line) {
+        if (Is_digit(c)) {
+            count = count * 10 + (c - '0');
+            counting = true;
+            if (count > Text_max_row)
+                return "a count above " + std::to_string(Text_max_row) + " in a row";
+            continue;
+        }
+        if (c == '\t') return std::string("a tab in a row (write floor as ' ', '-' or '_')");
+        if (c == '|') {
+            if (counting) return std::string("a count before '|' (a count stands before a square)");
+            rows.push_back(std::move(row));
+            row.clear();
+            continue;
+        }
+        if (counting && count == 0) return std::string("a count of 0 in a row");
+        const int n = counting ? count : 1;
+        if (static_cast<int>(row.size()) + n > Text_max_row)
+            return "a row longer than " + std::to_string(Text_max_row) + " squares";
+        row.append(static_cast<std::size_t>(n), c);
+        counting = false;
+        count = 0;
+    }
+    if (counting)
+        return std::string("a count at the end of a row (a count stands before a square)");
+    rows.push_back(std::move(row));
+    return std::nullopt;
+}
+
+// "code 7 at (3,2)": a square whose code has no character, written as floor.
+bool Parse_code_line(std::string_view s, std::int32_t& code, int& x, int& y) {
+    auto number = [&s](std::int64_t& value, std::int64_t limit) {
+        bool negative = !s.empty() && s.front() == '-';
+        if (negative) s.remove_prefix(1);
+        std::size_t digits = 0;
+        value = 0;
+        while (digits < s.size() && Is_digit(s[digits]) && digits < 11)
+            value = value * 10 + (s[digits++] - '0');
+        if (digits == 0 || digits == 11) return false;
+        s.remove_prefix(digits);
+        if (negative) value = -value;
+        return value >= -limit - 1 && value <= limit;
+    };
+    auto literal = [&s](std::string_view word) {
+        if (s.substr(0, word.size()) != word) return false;
+        s.remove_prefix(word.size());
+        return true;
+    };
+    std::int64_t c = 0, column = 0, row = 0;
+    if (!literal("code ") || !number(c, INT32_MAX) || !literal(" at (") || !number(column, 99) ||
+        !literal(",") || !number(row, 99) || !literal(")") || !s.empty())
+        return false;
+    code = static_cast<std::int32_t>(c);
+    x = static_cast<int>(column);
+    y = static_cast<int>(row);
+    return true;
+}
+
+// A text grid with a ring of floor around it.
+struct Grid {
+    int width = 0, height = 0;
+    std::vector<std::string> cells;  // height + 2 rows of width + 2 characters
+    char At(int x, int y) const { return cells[y + 1][x + 1]; }
+};
+
+// The rows cut to their own extent: spaces around a level are layout, while
+// '-' and '_' are floor that belongs to it.
+Grid Trimmed(const std::vector<std::string>& rows) {
+    int top = -1, bottom = -1, left = Text_max_row, right = -1;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+        const auto first = rows[y].find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, static_cast<int>(first));
+        right = std::max(right, static_cast<int>(rows[y].find_last_not_of(' ')));
+    }
+    Grid g;
+    if (top < 0) return g;
+    g.width = right - left + 1;
+    g.height = bottom - top + 1;
+    g.cells.assign(g.height + 2, std::string(g.width + 2, ' '));
+    for (int y = 0; y < g.height; ++y) {
+        const std::string& row = rows[top + y];
+        for (int x = 0; x < g.width && left + x < static_cast<int>(row.size()); ++x) {
+            const char c = row[left + x];
+            g.cells[y + 1][x + 1] = (c == '-' || c == '_') ? ' ' : c;
+        }
+    }
+    return g;
+}
+
+bool Is_item(char c) {
+    return std::string_view("@+$*.").find(c) != std::string_view::npos;
+}
+
+// Floor outside the level's own walls: spaces reached from the ring. When that
+// reaches an item, the level has no closed wall of its own and nothing is outside.
+std::vector<std::vector<bool>> Outside(const Grid& g) {
+    const int w = g.width + 2, h = g.height + 2;
+    std::vector<std::vector<bool>> out(h, std::vector<bool>(w, false));
+    std::vector<std::pair<int, int>> todo = {{0, 0}};
+    out[0][0] = true;
+    bool open = false;
+    while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+        for (int i = 0; i < 4; ++i) {
+            const int nx = x + dx[i], ny = y + dy[i];
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || out[ny][nx]) continue;
+            const char c = g.cells[ny][nx];
+            if (Is_item(c)) open = true;
+            if (c != ' ') continue;
+            out[ny][nx] = true;
+            todo.push_back({nx, ny});
+        }
+    }
+    if (open)
+        for (auto& row : out) std::fill(row.begin(), row.end(), false);
+    return out;
+}
+
+struct Fitted {
+    Records records{};
+    int players = 0;
+    std::string error;  // empty when the level was laid on the board
+};
+
+Fitted Fit(const std::vector<std::string>& rows) {
+    Fitted f;
+    const Grid g = Trimmed(rows);
+    if (g.width == 0) {
+        f.error = "a level of floor alone";
+        return f;
+    }
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            if (g.At(x, y) == '@') ++f.players;
+            if (g.At(x, y) == '+') {
+                f.error = "the player stands on a goal, which a map file cannot hold";
+                return f;
+            }
+        }
+    if (f.players > 1) {
+        f.error = "more than one player";
+        return f;
+    }
+
+    const auto outside = Outside(g);
+    auto may_be_border = [&](int x, int y) { return g.At(x, y) == '#' || outside[y + 1][x + 1]; };
+    // Every placement on the 9 x 8 board in which only walls and outside floor
+    // fall on the border; the one nearest the middle wins.
+    int best_x = -1, best_y = -1, best_score = 1 << 30;
+    for (int oy = 0; oy + g.height <= Board_rows; ++oy)
+        for (int ox = 0; ox + g.width <= Board_columns; ++ox) {
+            bool fits = true;
+            for (int y = 0; y < g.height && fits; ++y)
+                for (int x = 0; x < g.width && fits; ++x)
+                    if (!Is_interior(ox + x, oy + y) && !may_be_border(x, y)) fits = false;
+            if (!fits) continue;
+            const int score = std::abs(2 * ox + g.width - Board_columns) +
+                              std::abs(2 * oy + g.height - Board_rows);
+            if (score < best_score) {
+                best_score = score;
+                best_x = ox;
+                best_y = oy;
+            }
+        }
+    if (best_x < 0) {
+        f.error = std::to_string(g.width) + " x " + std::to_string(g.height) +
+                  " does not fit the 7 x 6 interior";
+        return f;
+    }
+
+    f.records.fill(Wall);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            const int bx = best_x + x, by = best_y + y;
+            if (!Is_interior(bx, by) || outside[y + 1][x + 1]) continue;
+            const auto cell = Cell_of_text(g.At(x, y));
+            f.records[(by - 1) * Interior_columns + (bx - 1)] = cell->player ? Start : cell->code;
+        }
+    return f;
+}
+
+// A level while its rows and the lines after them are read.
+struct Pending {
+    int number = 0;
+    int line = 0;
+    std::vector<std::string> rows;
+    std::optional<Text_error> error;  // the first thing found wrong with it
+    std::string title;
+    bool titled_by_key = false;  // the title came from a "Title:" line
+    std::vector<std::string> notes;
+    struct Code_line {
+        int line;
+        std::int32_t code;
+        int x, y;
+    };
+    std::vector<Code_line> codes;
+    int no_start_line = 0;
+
+    std::string Prefix() const { return "level " + std::to_string(number) + ": "; }
+    void Fail(int at, const std::string& what) {
+        if (!error) error = Text_error{at, Prefix() + what};
+    }
+};
+
+void Finish(Pending& p, Text_levels& out) {
+    if (!p.error) {
+        const Fitted f = Fit(p.rows);
+        if (!f.error.empty())
+            p.Fail(p.line, f.error);
+        else if (f.players == 0 && p.no_start_line == 0)
+            p.Fail(p.line, "no player");
+        else if (f.players > 0 && p.no_start_line != 0)
+            p.Fail(p.no_start_line, "\"no start square\", yet the level has a player");
+        Records records = f.records;
+        for (const auto& c : p.codes) {
+            std::int32_t& square = records[(c.y - 1) * Interior_columns + (c.x - 1)];
+            if (square != Floor)
+                p.Fail(c.line, "the square (" + std::to_string(c.x) + "," + std::to_string(c.y) +
+                                   ") of a code line is not floor in the rows");
+            square = c.code;
+        }
+        if (!p.error) {
+            out.levels.push_back({records, std::move(p.title), std::move(p.notes), p.line});
+            return;
+        }
+    }
+    out.errors.push_back(*p.error);
+}
+
+}  // namespace
+
+Text_levels Read_text(std::string_view text) {
+    if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);  // a UTF-8 byte order mark
+    const std::vector<std::string_view> lines = Lines_of(text);
+
+    Text_levels out;
+    std::optional<Pending> level;  // the level read last, until the next one begins
+    int levels = 0;
+    bool in_rows = false;     // the line before was a row of `level`
+    bool after_rows = false;  // in the lines right after the rows, no blank line between
+    bool in_comment_block = false;
+    std::string title;  // the text line right above, a title for a level that follows
+    bool title_is_key = false;
+
+    auto begin_level = [&](int number) {
+        if (level) Finish(*level, out);
+        level.emplace();
+        level->number = ++levels;
+        level->line = number;
+        level->title = title;
+        level->titled_by_key = title_is_key;
+        in_rows = true;
+    };
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const int number = static_cast<int>(i) + 1;
+        std::string_view value;
+
+        if (in_comment_block) {
+            const std::string_view body = Trim_left(line);
+            if (Starts_with_key(body, "comment-end:", value) ||
+                Starts_with_key(body, "comment_end:", value))
+                in_comment_block = false;
+            else if (level && after_rows)
+                level->notes.emplace_back(line);
+            continue;
+        }
+        if (line.empty()) {
+            in_rows = after_rows = false;
+            title.clear();
+            continue;
+        }
+        if (Looks_like_row(line, in_rows)) {
+            if (!in_rows) begin_level(number);
+            if (static_cast<int>(level->rows.size()) >= Text_max_rows)
+                level->Fail(number, "more than " + std::to_string(Text_max_rows) + " rows");
+            else if (!level->error)
+                if (auto wrong = Decode_row(line, level->rows)) level->Fail(number, *wrong);
+            after_rows = true;
+            title.clear();
+            continue;
+        }
+        // A row with a stray character must not be taken for a title, which
+        // would drop it and split its level in two.
+        if (auto wrong = Broken_row(line);
+            wrong && (in_rows || (i + 1 < lines.size() && Looks_like_row(lines[i + 1], false)))) {
+            if (!in_rows) begin_level(number);
+            level->Fail(number, *wrong);
+            after_rows = true;
+            continue;
+        }
+        in_rows = false;
+
+        const std::string_view body = Trim_left(line);
+        if (body.front() == ';' || body.front() == '\'') {
+            std::string_view comment = body.substr(1);
+            if (!comment.empty() && comment.front() == ' ') comment.remove_prefix(1);
+            std::int32_t code = 0;
+            int x = 0, y = 0;
+            const bool is_code = Parse_code_line(comment, code, x, y);
+            if (is_code || comment == "no start square") {
+                if (!level || !after_rows) {
+                    out.errors.push_back(
+                        {number, "a line about a level's squares that follows no level"});
+                } else if (!is_code) {
+                    level->no_start_line = number;
+                } else if (!Is_interior(x, y)) {
+                    level->Fail(number, "(" + std::to_string(x) + "," + std::to_string(y) +
+                                            ") of a code line is outside the 7 x 6 interior");
+                } else {
+                    level->codes.push_back({number, code, x, y});
+                }
+                continue;
+            }
+            if (level && after_rows) level->notes.emplace_back(comment);
+            title = comment;
+            title_is_key = false;
+            continue;
+        }
+        if (Starts_with_key(body, "title:", value)) {
+            // Right after a level's rows it names that level; else the level below.
+            if (level && after_rows && !level->titled_by_key) {
+                level->title = value;
+                level->titled_by_key = true;
+                title.clear();
+            } else {
+                title = value;
+                title_is_key = true;
+            }
+            continue;
+        }
+        if (Starts_with_key(body, "author:", value)) continue;
+        if (Starts_with_key(body, "comment:", value)) {
+            if (value.empty())
+                in_comment_block = true;
+            else if (level && after_rows)
+                level->notes.emplace_back(value);
+            continue;
+        }
+        // Any other text: a heading for the level below.
+        after_rows = false;
+        title = body;
+        title_is_key = false;
+    }
+    if (level) Finish(*level, out);
+    std::stable_sort(out.errors.begin(), out.errors.end(),
+                     [](const Text_error& a, const Text_error& b) { return a.line < b.line; });
+    return out;
+}
+
+Text_import Import_text(std::string_view text) {
+    Text_levels read = Read_text(text);
+    Text_import result;
+    result.levels.reserve(read.levels.size());
+    for (const Text_level& level : read.levels) result.levels.push_back(level.records);
+    result.errors = std::move(read.errors);
+    return result;
+}
+
+std::string Level_text(const Records& level) {
+    int player = -1;  // the last start square, where the game puts the player
+    for (int k = 0; k < Level_records; ++k)
+        if (level[k] == Start) player = k;
+
+    const std::string wall_row = std::string(Board_columns, '#') + "\n";
+    std::string rows = wall_row, notes;
+    for (int y = 0; y < Interior_rows; ++y) {
+        rows += '#';
+        for (int x = 0; x < Interior_columns; ++x) {
+            const int k = y * Interior_columns + x;
+            const std::int32_t code = level[k];
+            if (Has_text(code) && (code != Start || k == player)) {
+                rows += Text_of(code, false);
+                continue;
+            }
+            rows += Text_of(Floor, false);
+            notes += "; code " + std::to_string(code) + " at (" + std::to_string(x + 1) + "," +
+                     std::to_string(y + 1) + ")\n";
+        }
+        rows += "#\n";
+    }
+    rows += wall_row;
+    if (player < 0) notes += "; no start square\n";
+    return rows + notes;
+}
+
+std::string Export_text(const std::vector<Records>& levels) {
+    std::string text;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) text += "\n";
+        text += "; " + std::to_string(i + 1) + "\n" + Level_text(levels[i]);
+    }
+    return text;
+}
+
+}  // namespace tuko

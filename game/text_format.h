@@ -1,0 +1,76 @@
+#pragma once
+
+// The standard text form of box-pushing levels, read in full and written plainly.
+//
+// Reading. A level is a run of board rows in the characters of cell_text.h. A
+// count before a character repeats it ("3#", "2 ", "4-"), and '|' splits one
+// line into several rows ("5#|#@$.#|5#"). Between levels stand blank lines,
+// ';' comments, "Title:", "Author:" and "Comment:" lines (a "Comment:" line with
+// nothing after it opens a block that "Comment-End:" closes) and other text.
+// Each level is trimmed to its own extent (spaces around it are layout; '-'
+// and '_' are floor that counts) and laid on the 9 x 8 board where only its
+// walls and the floor outside them fall on the border, nearest the middle;
+// floor outside its walls and squares it does not cover become wall.
+//
+// Writing. Each level as 8 rows of 9 characters, the border wall drawn, which
+// every common tool reads. Squares the text has no character for are written
+// as floor and named on a comment line after the rows, "; code 7 at (3,2)",
+// that Import_text reads back, so a level survives the trip through text
+// exactly: the same goes for start squares beyond the one drawn as '@' (the
+// last in reading order, where the game puts the player) and for a level with
+// none ("; no start square").
+//
+// Nothing here reads or writes files.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "record_codec.h"
+
+namespace tuko {
+
+// What is wrong with a text and where. Messages about a level begin with
+// "level N: " (levels counted from 1 in the order of the text, refused ones
+// included); what follows names the cause.
+struct Text_error {
+    int line;  // counted from 1
+    std::string message;
+};
+
+struct Text_import {
+    std::vector<Records> levels;     // the levels that could be stored, in order
+    std::vector<Text_error> errors;  // one for each level or line that could not
+};
+
+// Every level of the text, each fitted to the 7 x 6 interior, or an error for it.
+Text_import Import_text(std::string_view text);
+
+// One level as plain text rows, with the comment lines after them that the level needs.
+std::string Level_text(const Records& level);
+
+// What `tuko-map export` prints: every level after a "; N" line, a blank line between.
+std::string Export_text(const std::vector<Records>& levels);
+
+// A level with what the text says about it.
+struct Text_level {
+    Records records{};
+    std::string title;               // from "Title:", else the text line right above the rows
+    std::vector<std::string> notes;  // comment lines right after the rows, ';' taken off
+    int line = 0;                    // the line of its first row
+};
+
+struct Text_levels {
+    std::vector<Text_level> levels;
+    std::vector<Text_error> errors;
+};
+
+// Import_text with the titles and notes kept.
+Text_levels Read_text(std::string_view text);
+
+// The largest row and the most rows a level may have in the text before it is
+// refused unread, so that counts cannot make a few bytes into gigabytes.
+constexpr int Text_max_row = 256;
+constexpr int Text_max_rows = 256;
+
+}  // namespace tuko

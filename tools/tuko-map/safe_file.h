@@ -1,0 +1,23 @@
+#pragma once
+
+// Writing a file so that a failure leaves the old one whole, and so that no
+// device, pipe or folder is ever replaced.
+
+#include <string>
+#include <string_view>
+
+#include "tool_error.h"
+
+namespace tuko::map_tool {
+
+// Replaces the file at `path` with `bytes` through a temporary file in the same folder,
+// synced, renamed; follows a symbolic link to a regular file; refuses special files.
+// Throws std::runtime_error (Tool_error) with one line naming the cause.
+//
+// The new file keeps the old one's mode (and its owner when run as root); a new
+// name gets the usual mode of a new file (0666 less the umask). The temporary
+// name is short, so any name that fits the folder can be written. The file's
+// data are synced before the rename and the folder after it.
+void Replace_file_safely(const std::string& path, std::string_view bytes);
+
+}  // namespace tuko::map_tool
