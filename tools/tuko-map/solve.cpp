@@ -1,8 +1,6 @@
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 
 #include "null_sink.h"
@@ -14,18 +12,6 @@ namespace {
 
 constexpr long kDefault_seconds = 60;
 constexpr std::size_t kMegabyte = 1024 * 1024;
-
-// A whole number from low to high, or Tool_error naming the option.
-long Option_number(const std::string& option, const std::string& text, long low, long high) {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ' || *end != '\0' ||
-        errno == ERANGE || value < low || value > high)
-        throw Tool_error(option + " needs a number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not '" + text + "'");
-    return value;
-}
 
 // A quarter of the machine's memory: room for a long search that leaves the desktop usable.
 std::size_t Default_memory() {
@@ -59,10 +45,10 @@ int Solve(const Args& args) {
         if (i + 1 == args.size()) throw Tool_error(usage);
         const std::string& value = args[++i];
         if (arg == "--max-seconds")
-            limits.max_seconds = static_cast<double>(Option_number(arg, value, 1, 31536000));
+            limits.max_seconds = static_cast<double>(Parse_number(value, arg, 1, 31536000));
         else
             limits.max_memory_bytes =
-                static_cast<std::size_t>(Option_number(arg, value, 1, 1048576)) * kMegabyte;
+                static_cast<std::size_t>(Parse_number(value, arg, 1, 1048576)) * kMegabyte;
     }
     if (names.size() != 2) throw Tool_error(usage);
 
