@@ -1,0 +1,285 @@
+// The editor's window on the offscreen platform: drawing with each tool, the
+// verdict of solvable and unsolvable levels, a search cancelled by the next
+// edit, play-test and the solution shown, copy and paste, closing unsaved.
+
+#include "editor_window.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "text_format.h"
+#include "ui_fixture.h"
+
+namespace tuko::editor {
+
+using testing::Answer_next_modal;
+using testing::Temp_dir;
+
+namespace {
+
+Records Level_from_text(const char* text) {
+    const Text_import read = Import_text(text);
+    if (read.levels.size() != 1 || !read.errors.empty()) qFatal("bad level in the test: %s", text);
+    return read.levels[0];
+}
+
+// Solved by one push to the right.
+const char* const one_push =
+    "#########\n"
+    "#@$.    #\n"
+    "#       #\n"
+    "#       #\n"
+    "#       #\n"
+    "#       #\n"
+    "#       #\n"
+    "#########\n";
+
+// The box stands in a corner: proven unsolvable.
+const char* const box_in_corner =
+    "#########\n"
+    "#$  .   #\n"
+    "# @     #\n"
+    "#       #\n"
+    "#       #\n"
+    "#       #\n"
+    "#       #\n"
+    "#########\n";
+
+// Six boxes in an open room: far more than a moment's search.
+const char* const open_room =
+    "#########\n"
+    "#@   .  #\n"
+    "# $ $ $.#\n"
+    "#  $ $  #\n"
+    "#. $ $ .#\n"
+    "#   .  .#\n"
+    "#       #\n"
+    "#########\n";
+
+// Waits until the condition holds or the time is up; true when it holds.
+template <typename Condition>
+bool Eventually(Condition condition, int ms = 10000) {
+    return QTest::qWaitFor(condition, ms);
+}
+
+}  // namespace
+
+class Editor_window_test : public QObject {
+    Q_OBJECT
+
+    Temp_dir dir;
+    std::unique_ptr<Editor_window> window;
+
+    // A window with a file of the given levels open.
+    void Open(const std::vector<Records>& levels) {
+        const std::string path = dir / "levels.mp";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << Encode_levels(levels);
+        window = std::make_unique<Editor_window>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->Open_file(QString::fromStdString(path)));
+    }
+    QPoint Centre(int square) const { return window->Board->Square_rect(square).center(); }
+    const Records& Level() const {
+        return window->Current_document().Level(window->Current_document().Current());
+    }
+
+  private slots:
+    void init() { Open({Empty_level()}); }
+    void cleanup() {
+        // Whatever a test left unsaved is thrown away.
+        window->setWindowModified(false);
+        if (window->Current_document().Modified()) {
+            Answer_next_modal<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
+        }
+        window->close();
+        window.reset();
+    }
+
+    void each_tool_draws_its_code_data() {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("code");
+        const char* names[] = {"floor", "wall", "box", "goal", "box on goal", "start"};
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(names[i]) << i << int(Editor_window::Tool_codes[i]);
+    }
+    void each_tool_draws_its_code() {
+        QFETCH(int, tool);
+        QFETCH(int, code);
+        // The keys 1 to 6 choose the tools.
+        window->Current_document().Draw(20, Wall);
+        QTest::keyClick(window->Board, Qt::Key(Qt::Key_1 + tool));
+        QVERIFY(window->Tools[tool]->isChecked());
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(10));
+        QCOMPARE(Level()[10], code);
+        QCOMPARE(window->Board->Shown()[10], code);
+        // The right button draws floor, whatever the tool.
+        QTest::mouseClick(window->Board, Qt::RightButton, {}, Centre(20));
+        QCOMPARE(Level()[20], int(Floor));
+        QCOMPARE(window->Board->Shown()[20], int(Floor));
+    }
+
+    void the_start_square_is_one_to_a_level() {
+        QTest::keyClick(window->Board, Qt::Key_6);
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(3));
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(30));
+        QCOMPARE(std::count(Level().begin(), Level().end(), Start), 1);
+        QCOMPARE(Level()[30], int(Start));
+    }
+
+    void a_drag_draws_a_line_undone_at_once() {
+        QTest::keyClick(window->Board, Qt::Key_2);
+        QTest::mousePress(window->Board, Qt::LeftButton, {}, Centre(7));
+        QTest::mouseMove(window->Board, Centre(13));  // the whole second row
+        QTest::mouseRelease(window->Board, Qt::LeftButton, {}, Centre(13));
+        for (int square = 7; square <= 13; ++square) QCOMPARE(Level()[square], int(Wall));
+        QCOMPARE(Level()[14], int(Floor));
+        window->Undo_item->trigger();
+        QCOMPARE(Level(), Empty_level());
+        window->Redo_item->trigger();
+        QCOMPARE(Level()[10], int(Wall));
+    }
+
+    void verdict_of_a_solvable_and_an_unsolvable_level_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("solvable") << one_push << "solvable: 1 pushes, 1 moves";
+        QTest::newRow("unsolvable") << box_in_corner << "no solution";
+    }
+    void verdict_of_a_solvable_and_an_unsolvable_level() {
+        QFETCH(QString, text);
+        QFETCH(QString, verdict);
+        Open({Level_from_text(text.toUtf8().constData())});
+        QVERIFY(Eventually([&] { return window->Verdict_text() == verdict; }));
+        QCOMPARE(window->Verdict_label->text(), verdict);
+        QVERIFY(window->Level_list->item(0)->text().endsWith(verdict));
+    }
+
+    void verdicts_that_need_no_search() {
+        QCOMPARE(window->Verdict_text(), QString("no start square"));
+        QTest::keyClick(window->Board, Qt::Key_6);
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(0));
+        QTest::keyClick(window->Board, Qt::Key_4);
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(5));
+        QCOMPARE(window->Verdict_label->text(), QString("fewer boxes than goals"));
+    }
+
+    void editing_again_cancels_the_search() {
+        Open({Level_from_text(open_room)});
+        QVERIFY(Eventually([&] { return window->Search_thread().Started() == 1; }));
+        QCOMPARE(window->Verdict_text(), QString("searching…"));
+        // A wall in the room's corner: still a long search, and a new one.
+        QTest::keyClick(window->Board, Qt::Key_2);
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(41));
+        QVERIFY(Eventually([&] { return window->Search_thread().Cancelled() == 1; }, 3000));
+        QVERIFY(Eventually([&] { return window->Search_thread().Started() == 2; }, 3000));
+        QCOMPARE(window->Verdict_text(), QString("searching…"));
+        // The window answers all the while.
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(40));
+        QCOMPARE(Level()[40], int(Wall));
+    }
+
+    void play_mode_moves_by_the_games_rule() {
+        Open({Level_from_text(one_push)});
+        window->Play_item->trigger();
+        QVERIFY(window->Playing());
+        QCOMPARE(window->Board->Shown()[0], int(Player_tile));
+        QTest::keyClick(window->Board, Qt::Key_Left);  // into the wall: nothing
+        QCOMPARE(window->Board->Shown()[0], int(Player_tile));
+        QTest::keyClick(window->Board, Qt::Key_Right);
+        QCOMPARE(window->Board->Shown()[1], int(Player_tile));
+        QCOMPARE(window->Board->Shown()[2], int(Box));
+        QCOMPARE(window->Verdict_label->text(), QString("completed in 2 moves"));
+        // Playing changes nothing in the level; drawing is off meanwhile.
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(20));
+        QCOMPARE(Level(), Level_from_text(one_push));
+        window->Restart_item->trigger();
+        QCOMPARE(window->Board->Shown()[0], int(Player_tile));
+        QTest::keyClick(window->Board, Qt::Key_Escape);
+        QVERIFY(!window->Playing());
+        QCOMPARE(window->Board->Shown()[0], int(Start));
+    }
+
+    void the_solution_is_shown_step_by_step() {
+        Open({Level_from_text(box_in_corner), Level_from_text(one_push)});
+        window->Level_list->setCurrentRow(1);
+        QVERIFY(Eventually([&] { return window->Verdict_text().startsWith("solvable"); }));
+        window->Solution_timer.setInterval(60000);  // steps by Space only
+        window->Solution_item->trigger();
+        QVERIFY(window->Playing());
+        QTest::keyClick(window->Board, Qt::Key_Space);
+        QCOMPARE(window->Board->Shown()[2], int(Box));
+        QCOMPARE(window->Verdict_label->text(), QString("completed in 1 moves"));
+    }
+
+    void copy_gives_the_level_as_text() {
+        Open({Level_from_text(one_push)});
+        QTest::keyClick(window->Board, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), Level_text(Level()));
+    }
+
+    void paste_adds_the_levels_after_the_current_one() {
+        Open({Level_from_text(one_push), Level_from_text(box_in_corner)});
+        QGuiApplication::clipboard()->setText(QString(open_room) + "\n" + one_push);
+        QTest::keyClick(window->Board, Qt::Key_V, Qt::ControlModifier);
+        const auto& levels = window->Current_document().Levels();
+        QCOMPARE(int(levels.size()), 4);
+        QCOMPARE(levels[1], Level_from_text(open_room));
+        QCOMPARE(levels[2], Level_from_text(one_push));
+        QCOMPARE(levels[3], Level_from_text(box_in_corner));
+        QCOMPARE(window->Current_document().Current(), 1);
+        QCOMPARE(window->Level_list->count(), 4);
+        // One edit: one undo takes all of it back.
+        window->Undo_item->trigger();
+        QCOMPARE(int(window->Current_document().Levels().size()), 2);
+    }
+
+    void a_paste_with_errors_pastes_nothing() {
+        QGuiApplication::clipboard()->setText(QString(one_push) + "\n#####\n#$.#\n#####\n");
+        testing::Seen_box seen;
+        Answer_next_modal<QMessageBox>([&seen](QMessageBox* box) {
+            seen.text = box->text();
+            seen.seen = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(window->Board, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(seen.seen);
+        QVERIFY2(seen.text.contains("line 10"), qPrintable(seen.text));
+        QCOMPARE(window->Current_document().Level_count(), 1);
+        QVERIFY(!window->Current_document().Modified());
+    }
+
+    void closing_with_unsaved_changes_asks() {
+        window->Current_document().Draw(0, Wall);
+        Answer_next_modal<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+    }
+
+    void saving_writes_the_file_and_warns_of_unsolvable_levels() {
+        Open({Level_from_text(box_in_corner)});
+        QVERIFY(Eventually([&] { return window->Verdict_text() == "no solution"; }));
+        window->Current_document().Duplicate_level();
+        testing::Seen_box seen;
+        Answer_next_modal<QMessageBox>([&seen](QMessageBox* box) {
+            seen.text = box->text();
+            seen.seen = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(window->Board, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(seen.seen);
+        QVERIFY2(seen.text.endsWith("1, 2"), qPrintable(seen.text));
+        const Document saved = Document::Open(dir / "levels.mp");
+        QCOMPARE(saved.Level_count(), 2);
+        QVERIFY(!window->Current_document().Modified());
+    }
+};
+
+}  // namespace tuko::editor
+
+QTEST_MAIN(tuko::editor::Editor_window_test)
+#include "editor_window_test.moc"
