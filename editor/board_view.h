@@ -25,6 +25,7 @@ class Board_view : public QWidget {
     // Square (x, y), counted from 1, with picture n.
     void Show(int x, int y, std::int32_t n);
     const Pictures& Shown() const { return pictures_; }
+    const Tile_pictures& Tiles() const { return tiles_; }
 
     // The square under a point, -1 outside the board; and a square's place.
     int Square_at(QPoint point) const;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -34,6 +35,18 @@ QString Native(const std::string& path) {
     return QString::fromStdString(path);
 }
 
+// The tool's picture on the board; a box on a goal looks like a box there, so
+// its tool shows the goal beside it.
+QIcon Tool_icon(const Tile_pictures& tiles, std::int32_t code) {
+    constexpr int size = 48;
+    QPixmap icon = tiles.Picture(code, size);
+    if (code == Box_on_goal) {
+        QPainter painter(&icon);
+        painter.drawPixmap(size / 2, size / 2, tiles.Picture(Goal, size / 2));
+    }
+    return QIcon(icon);
+}
+
 }  // namespace
 
 Editor_window::Editor_window() {
@@ -48,7 +61,7 @@ Editor_window::Editor_window() {
 
     Board = new Board_view;
     Level_list = new QListWidget;
-    Level_list->setMinimumWidth(220);
+    Level_list->setMinimumWidth(360);
     auto* splitter = new QSplitter;
     splitter->addWidget(Level_list);
     splitter->addWidget(Board);
@@ -73,7 +86,7 @@ Editor_window::Editor_window() {
     Solution_timer.setInterval(Solution_step_ms);
     connect(&Solution_timer, &QTimer::timeout, this, &Editor_window::Solution_step);
 
-    resize(900, 600);
+    resize(1000, 640);
     Refresh();
     Board->setFocus();
 }
@@ -92,15 +105,15 @@ void Editor_window::Make_actions() {
     New_item = action(tr("&New"), QKeySequence::New, [this] { New_file(); });
     Open_item = action(tr("&Open…"), QKeySequence::Open, [this] { Choose_file(); });
     Save_item = action(tr("&Save"), QKeySequence::Save, [this] { Save(); });
-    Save_as_item = action(tr("Save &As…"), QKeySequence(tr("Ctrl+Shift+S")), [this] { Save_as(); });
-    Quit_item = action(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), [this] { close(); });
+    Save_as_item = action(tr("Save &As…"), QKeySequence("Ctrl+Shift+S"), [this] { Save_as(); });
+    Quit_item = action(tr("&Quit"), QKeySequence("Ctrl+Q"), [this] { close(); });
 
     Undo_item = action(tr("&Undo"), QKeySequence::Undo, [this] {
         Stop_play();
         document_.Undo();
         Refresh();
     });
-    Redo_item = action(tr("&Redo"), QKeySequence(tr("Ctrl+Shift+Z")), [this] {
+    Redo_item = action(tr("&Redo"), QKeySequence("Ctrl+Shift+Z"), [this] {
         Stop_play();
         document_.Redo();
         Refresh();
@@ -108,37 +121,36 @@ void Editor_window::Make_actions() {
     Copy_item = action(tr("&Copy Level"), QKeySequence::Copy, [this] { Copy(); });
     Paste_item = action(tr("&Paste Levels"), QKeySequence::Paste, [this] { Paste(); });
 
-    Add_item = action(tr("&Add Level"), QKeySequence(tr("Ctrl+Shift+N")),
+    Add_item = action(tr("&Add Level"), QKeySequence("Ctrl+Shift+N"),
                       [this] { Edit([this] { document_.Add_level(); }); });
-    Duplicate_item = action(tr("D&uplicate Level"), QKeySequence(tr("Ctrl+D")),
+    Duplicate_item = action(tr("D&uplicate Level"), QKeySequence("Ctrl+D"),
                             [this] { Edit([this] { document_.Duplicate_level(); }); });
-    Delete_item = action(tr("&Delete Level"), QKeySequence(tr("Ctrl+Del")),
+    Delete_item = action(tr("&Delete Level"), QKeySequence("Ctrl+Del"),
                          [this] { Edit([this] { document_.Delete_level(); }); });
-    Up_item = action(tr("Move &Up"), QKeySequence(tr("Ctrl+Up")),
+    Up_item = action(tr("Move &Up"), QKeySequence("Ctrl+Up"),
                      [this] { Edit([this] { document_.Move_level(-1); }); });
-    Down_item = action(tr("Move Do&wn"), QKeySequence(tr("Ctrl+Down")),
+    Down_item = action(tr("Move Do&wn"), QKeySequence("Ctrl+Down"),
                        [this] { Edit([this] { document_.Move_level(+1); }); });
-    Generate_item =
-        action(tr("&Generate Level…"), QKeySequence(tr("Ctrl+G")), [this] { Generate(); });
+    Generate_item = action(tr("&Generate Level…"), QKeySequence("Ctrl+G"), [this] { Generate(); });
 
-    Play_item = action(tr("&Play-Test"), QKeySequence(tr("F5")), [this] {
+    Play_item = action(tr("&Play-Test"), QKeySequence("F5"), [this] {
         if (mode_ == Mode::Play)
             Stop_play();
         else
             Start_play(Mode::Play);
     });
     Play_item->setCheckable(true);
-    Restart_item = action(tr("&Restart"), QKeySequence(tr("Ctrl+R")), [this] {
+    Restart_item = action(tr("&Restart"), QKeySequence("Ctrl+R"), [this] {
         if (mode_ != Mode::Edit) Start_play(mode_);
     });
-    Solution_item = action(tr("Show &Solution"), QKeySequence(tr("F6")), [this] {
+    Solution_item = action(tr("Show &Solution"), QKeySequence("F6"), [this] {
         if (mode_ == Mode::Solution)
             Stop_play();
         else
             Start_play(Mode::Solution);
     });
     Solution_item->setCheckable(true);
-    Step_item = action(tr("S&tep"), QKeySequence(tr("Space")), [this] {
+    Step_item = action(tr("S&tep"), QKeySequence("Space"), [this] {
         Solution_timer.stop();
         Solution_step();
     });
@@ -150,6 +162,7 @@ void Editor_window::Make_actions() {
         Tools[i] = action(names[i], QKeySequence(QString::number(i + 1)),
                           [this, i] { drawing_code_ = Tool_codes[i]; });
         Tools[i]->setCheckable(true);
+        Tools[i]->setIcon(Tool_icon(Board->Tiles(), Tool_codes[i]));
         Tools[i]->setToolTip(tr("%1 (key %2)").arg(names[i]).arg(i + 1));
         tool_group_->addAction(Tools[i]);
     }
@@ -188,6 +201,8 @@ void Editor_window::Make_menus() {
 
     QToolBar* bar = addToolBar(tr("Tools"));
     bar->setObjectName("tools");
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(32, 32));
     bar->addActions(tool_group_->actions());
     bar->addSeparator();
     bar->addAction(Undo_item);
