@@ -39,6 +39,16 @@ function(tuko_man_page name)
 endfunction()
 tuko_man_page(tuko-map)
 
+# The level editor, with its own desktop entry, metainfo and manual page.
+if(TARGET tuko-edit)
+  install(TARGETS tuko-edit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/tuko-edit.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/tuko-edit.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  tuko_man_page(tuko-edit)
+endif()
+
 # The licence, where Debian keeps it.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tuko)
@@ -48,7 +58,8 @@ set(CPACK_PACKAGE_NAME tuko)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "box-pushing puzzle game (Тюковик)")
 set(CPACK_PACKAGE_DESCRIPTION "Steer a warehouse worker over a small board and push every box \
-onto a goal. Comes with tuko-map, a command-line tool for making level files.")
+onto a goal. Comes with tuko-map, a command-line tool for making level files, \
+and tuko-edit, a level editor that tells at every edit whether a level can be solved.")
 set(CPACK_PACKAGE_CONTACT "Tuko developers <tuko@localhost>")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
