@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Bad_input{"MissingFile", "play MISSING 1 r", "File not found"},
                       Bad_input{"MissingFolder", "info DIR/no/x.mp", "Invalid filename"},
                       Bad_input{"Folder", "export DIR", "File access denied"},
-                      Bad_input{"LooseBytes", "play ODD 1 r", "not a whole number"},
+                      Bad_input{"LooseBytesAndNoWholeLevel", "play ODD 1 r", "out of range"},
                       Bad_input{"LevelZero", "play FILE 0 r", "out of range"},
                       Bad_input{"LevelTooHigh", "export FILE 2", "out of range"},
                       Bad_input{"LevelNotANumber", "play FILE one r", "not a number"},

@@ -1,4 +1,10 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 #include "generator.h"
 #include "level_text.h"
@@ -6,42 +12,107 @@
 
 namespace tuko::map_tool {
 
+namespace {
+
+// While the search runs, a line on stderr that says it is alive and how long
+// it has run, for a user at a terminal; nothing when stderr is a file or pipe.
+class Progress_line {
+  public:
+    explicit Progress_line(long max_seconds) : max_seconds_(max_seconds) {
+        if (isatty(STDERR_FILENO)) thread_ = std::thread([this] { Run(); });
+    }
+    ~Progress_line() {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Progress_line(const Progress_line&) = delete;
+    Progress_line& operator=(const Progress_line&) = delete;
+
+  private:
+    void Run() {
+        const auto start = std::chrono::steady_clock::now();
+        std::unique_lock<std::mutex> lock(mutex_);
+        bool shown = false;
+        while (!wake_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::steady_clock::now() - start)
+                                     .count();
+            std::cerr << "\rtuko-map: generating, " << seconds << " s";
+            if (max_seconds_ > 0) std::cerr << " of at most " << max_seconds_ << " s";
+            std::cerr << std::flush;
+            shown = true;
+        }
+        if (shown) std::cerr << "\r\033[K" << std::flush;  // the line is gone when the level comes
+    }
+
+    long max_seconds_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+}  // namespace
+
 // A new level of our own, printed as text with its optimal solution. The same
-// options give the same level.
+// options give the same level, unless a time limit stops the search: the best
+// level found by then is printed with a note, and the exit code is 3.
 int Generate(const Args& args) {
     solver::Generate_options options;
+    long max_seconds = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (i + 1 == args.size())
             throw Tool_error(
                 "usage: tuko-map generate [--seed N] [--boxes N] [--attempts N] "
-                "[--deepen N] [--min-pushes N]");
+                "[--deepen N] [--min-pushes N] [--max-seconds N]");
         const std::string& value = args[++i];
         if (option == "--seed")
             options.seed = static_cast<std::uint32_t>(Parse_number(value, option, 0, 2147483647));
         else if (option == "--boxes")
-            options.boxes = Parse_number(value, option, 1, 10);
+            options.boxes = static_cast<int>(Parse_number(value, option, 1, 10));
         else if (option == "--attempts")
-            options.attempts = Parse_number(value, option, 1, 100000);
+            options.attempts = static_cast<int>(Parse_number(value, option, 1, 100000));
         else if (option == "--deepen")
-            options.improve_steps = Parse_number(value, option, 0, 100000);
+            options.improve_steps = static_cast<int>(Parse_number(value, option, 0, 100000));
         else if (option == "--min-pushes")
-            options.min_pushes = Parse_number(value, option, 1, 10000);
+            options.min_pushes = static_cast<int>(Parse_number(value, option, 1, 10000));
+        else if (option == "--max-seconds")
+            max_seconds = static_cast<long>(Parse_number(value, option, 1, 31536000));
         else
-            throw Tool_error("unknown option " + option);
+            throw Tool_error("unknown option '" + Quoted(option) + "'");
     }
 
-    const auto level = solver::Generate(options);
+    solver::Limits limits;
+    limits.max_seconds = static_cast<double>(max_seconds);
+    bool stopped = false;
+    std::optional<solver::Generated> level;
+    {
+        Progress_line progress(max_seconds);
+        level = solver::Generate(options, limits, stopped);
+    }
+    if (stopped)
+        std::cerr << "tuko-map: note: the time limit of " << max_seconds
+                  << " s stopped the search; "
+                  << (level ? "this is the best level found by then (without the limit the "
+                              "same options may give another)"
+                            : "no level was found by then")
+                  << "\n";
     if (!level) {
         std::cout << "no level\n";
-        return 1;
+        return stopped ? 3 : 1;
     }
     std::cout << "; seed " << options.seed << ", " << options.boxes
               << (options.boxes == 1 ? " box, " : " boxes, ") << level->solution.pushes
               << " pushes, " << level->solution.moves << " moves\n";
     for (const std::string& row : solver::Level_rows(level->level)) std::cout << row << "\n";
     std::cout << "; solution: " << level->solution.lurd << "\n";
-    return 0;
+    return stopped ? 3 : 0;
 }
 
 }  // namespace tuko::map_tool

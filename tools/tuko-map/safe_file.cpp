@@ -76,6 +76,8 @@ void Replace_file_safely(const std::string& path, std::string_view bytes) {
     if (!exists && errno != ENOENT) Cannot_write(path, errno);
     if (exists && !S_ISREG(old.st_mode))
         throw Tool_error(path + ": is " + Kind_of(old.st_mode) + ", not a file to replace");
+    // A rename would replace even a file the user may not write: ask as a write would.
+    if (exists && access(target.c_str(), W_OK) != 0) Cannot_write(path, errno);
 
     // A short name of our own beside the target, so that it is renamed within
     // one file system and fits wherever the target's name fits.

@@ -1,0 +1,99 @@
+#pragma once
+
+// Runs the built tuko-map (or another program) as a user would: standard
+// input, output and error on files or devices of the test's choosing, and a
+// time limit after which the process is killed, so that a tool that reads
+// forever fails the test instead of hanging it.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace tuko::testing {
+
+struct Run_options {
+    std::string in = "/dev/null";  // standard input
+    std::string out;               // standard output; empty: a file that Run reads back
+    bool close_out = false;        // run with standard output closed
+    double timeout_seconds = 20;
+};
+
+struct Run_result {
+    int code = -1;  // the exit code; -1 when the process was killed or died of a signal
+    bool timed_out = false;
+    std::string out, err;
+    int Err_lines() const;
+};
+
+inline int Run_result::Err_lines() const {
+    int n = 0;
+    for (char c : err) n += c == '\n';
+    return n;
+}
+
+inline std::string Read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs argv[0] (searched in PATH) with its arguments; `scratch` is a folder for
+// the captured output.
+inline Run_result Run_program(const std::vector<std::string>& argv, const std::string& scratch,
+                              const Run_options& options = {}) {
+    const std::string out_file = scratch + "/run.out", err_file = scratch + "/run.err";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, options.in.c_str(), O_RDONLY, 0);
+    if (options.close_out)
+        posix_spawn_file_actions_addclose(&files, 1);
+    else
+        posix_spawn_file_actions_addopen(&files, 1,
+                                         (options.out.empty() ? out_file : options.out).c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    Run_result result;
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], &files, nullptr, args.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&files);
+        result.err = "cannot start " + argv[0];
+        return result;
+    }
+    posix_spawn_file_actions_destroy(&files);
+
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeout_seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            result.timed_out = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!result.timed_out && WIFEXITED(status)) result.code = WEXITSTATUS(status);
+    if (options.out.empty() && !options.close_out) result.out = Read_file(out_file);
+    result.err = Read_file(err_file);
+    return result;
+}
+
+}  // namespace tuko::testing

@@ -1,0 +1,170 @@
+// The text format library: what it reads from each form of the standard text
+// format, where it says a text is wrong, and what it writes.
+#include "text_format.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "cell_text.h"
+
+namespace tuko {
+namespace {
+
+// The 42 records of 6 rows of 7 interior characters, '@' a start square.
+Records Interior(const std::vector<std::string>& rows) {
+    Records r{};
+    for (int y = 0; y < Interior_rows; ++y)
+        for (int x = 0; x < Interior_columns; ++x) {
+            const char c = rows[y][x];
+            r[y * Interior_columns + x] = c == '@' ? Start : Cell_of_text(c)->code;
+        }
+    return r;
+}
+
+struct Form {
+    const char* name;
+    const char* text;
+};
+
+class Same_level : public ::testing::TestWithParam<Form> {};
+
+// Every form of one level reads as the same board.
+TEST_P(Same_level, InEveryForm) {
+    const Records expected =
+        Interior({"#######", "#######", "#@ $.##", "# #  ##", "#######", "#######"});
+    const Text_import read = Import_text(GetParam().text);
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].line << ": " << read.errors[0].message;
+    ASSERT_EQ(read.levels.size(), 1u);
+    EXPECT_EQ(read.levels[0], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Same_level,
+    ::testing::Values(Form{"Plain", "######\n#@ $.#\n# #  #\n######\n"},
+                      Form{"Counts", "6#\n#@ $.#\n# #2 #\n6#\n"},
+                      Form{"Bars", "6#|#@ $.#|# #2-#|6#"},
+                      Form{"Dashes", "######\n#@-$.#\n#_#__#\n######\n"},
+                      Form{"Indented", "\n    ######\n    #@ $.#\n    # #  #\n    ######\n"},
+                      Form{"TrailingBlanks", "######  \n#@ $.#\t\n# #  #\n######\n"},
+                      Form{"ByteOrderMark", "\xef\xbb\xbf######\n#@ $.#\n# #  #\n######\n"},
+                      Form{"CrLf", "######\r\n#@ $.#\r\n# #  #\r\n######\r\n"},
+                      Form{"AmongTextLines",
+                           "Title: a set\nAuthor: us\n\n; the level\nNamed line\n######\n"
+                           "#@ $.#\n# #  #\n######\nTitle: One\nComment: easy\n"
+                           "Comment:\n####\n#@$.#\nComment-End:\n; solution: R\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Read_text, KeepsTitlesAndTheNotesAfterEachLevel) {
+    const Text_levels read = Read_text(
+        "; collection\n\n; 1 first\n####\n#@$.#\n####\n; solution: R\n\n"
+        "Level two\n####\n#@$.#\n####\nTitle: Second\nComment: by hand\n; solution: R\n");
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
+    ASSERT_EQ(read.levels.size(), 2u);
+    EXPECT_EQ(read.levels[0].title, "1 first");
+    EXPECT_EQ(read.levels[0].notes, std::vector<std::string>{"solution: R"});
+    EXPECT_EQ(read.levels[0].line, 4);
+    EXPECT_EQ(read.levels[1].title, "Second");
+    EXPECT_EQ(read.levels[1].notes, (std::vector<std::string>{"by hand", "solution: R"}));
+    EXPECT_EQ(read.levels[1].line, 10);
+}
+
+struct Wrong {
+    const char* name;
+    const char* text;
+    int line;
+    const char* message;
+};
+
+class Wrong_text : public ::testing::TestWithParam<Wrong> {};
+
+// A text that cannot be stored is told with its line, once, and nothing of the
+// broken level is stored; the good level after it still is.
+TEST_P(Wrong_text, IsToldWithItsLine) {
+    const std::string text = std::string(GetParam().text) + "\n####\n#@$.#\n####\n";
+    const Text_import read = Import_text(text);
+    ASSERT_EQ(read.errors.size(), 1u);
+    EXPECT_EQ(read.errors[0].line, GetParam().line);
+    EXPECT_EQ(read.errors[0].message, GetParam().message);
+    EXPECT_EQ(read.levels.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Wrong_text,
+    ::testing::Values(
+        Wrong{"NoPlayer", "\n####\n# $.#\n####\n", 2, "level 1: no player"},
+        Wrong{"TwoPlayers", "####\n#@$.#\n#@ ##\n####\n", 1, "level 1: more than one player"},
+        Wrong{"PlayerOnGoal", "####\n#+$ #\n####\n", 1,
+              "level 1: the player stands on a goal, which a map file cannot hold"},
+        Wrong{"TooWide", "##########\n#@$.     #\n##########\n", 1,
+              "level 1: 10 x 3 does not fit the 7 x 6 interior"},
+        Wrong{"TooHighOnceTrimmed", "   #\n   #\n  #@#\n  #$#\n  #.#\n  # #\n  # #\n  ###\n  #\n",
+              1, "level 1: 3 x 9 does not fit the 7 x 6 interior"},
+        Wrong{"Tab", "####\n#@$.#\n#\t #\n####\n", 3,
+              "level 1: a tab in a row (write floor as ' ', '-' or '_')"},
+        Wrong{"CountBeforeBar", "4#|#@$.#|4|#\n", 1,
+              "level 1: a count before '|' (a count stands before a square)"},
+        Wrong{"CountOfZero", "4#\n#@$0.#\n4#\n", 2, "level 1: a count of 0 in a row"},
+        Wrong{"HugeCount", "4#\n#@$.9999999#\n4#\n", 2, "level 1: a count above 256 in a row"},
+        Wrong{"StrayCharacterBetweenRows", "####\n#@$.#\n#x  #\n####\n", 3,
+              "level 1: 'x' is no board character"},
+        Wrong{"StrayCharacterInTheFirstRow", "#x###\n#@$.#\n#####\n", 1,
+              "level 1: 'x' is no board character"},
+        Wrong{"ControlCharacter", "####\n#@$\x01#\n####\n", 2,
+              "level 1: the byte 0x01 is no board character"},
+        Wrong{"CodeLineOutside", "####\n#@$.#\n####\n; code 7 at (8,1)\n", 4,
+              "level 1: (8,1) of a code line is outside the 7 x 6 interior"},
+        Wrong{"CodeLineAfterNothing", "; code 7 at (1,1)\n", 1,
+              "a line about a level's squares that follows no level"},
+        Wrong{"NoStartButAPlayer", "####\n#@$.#\n####\n; no start square\n", 4,
+              "level 1: \"no start square\", yet the level has a player"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Import_text, RowsBeyondTheLimitsAreRefusedUnread) {
+    const std::string many_rows = std::string(300, '#') + "\n";
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "#@#\n";
+    const Text_import read = Import_text(many_rows + "\n" + text);
+    ASSERT_EQ(read.errors.size(), 2u);
+    EXPECT_EQ(read.errors[0].message, "level 1: a row longer than 256 squares");
+    EXPECT_EQ(read.errors[1].message, "level 2: more than 256 rows");
+    EXPECT_EQ(read.errors[1].line, 2 + 256 + 1);
+}
+
+TEST(Level_text, WritesPlainRowsAndNamesWhatTheyCannotShow) {
+    Records level = Interior({"@ $.*  ", "       ", "       ", "       ", "       ", "   @   "});
+    level[1] = 7;
+    level[2 * 7 + 3] = INT32_MIN;
+    EXPECT_EQ(Level_text(level),
+              "#########\n"
+              "#  $.*  #\n"
+              "#       #\n"
+              "#       #\n"
+              "#       #\n"
+              "#       #\n"
+              "#   @   #\n"
+              "#########\n"
+              "; code 4 at (1,1)\n"
+              "; code 7 at (2,1)\n"
+              "; code -2147483648 at (4,3)\n");
+    const Text_import back = Import_text(Level_text(level));
+    ASSERT_TRUE(back.errors.empty()) << back.errors[0].message;
+    EXPECT_EQ(back.levels, std::vector<Records>{level});
+
+    Records none = Interior({"  $.   ", "       ", "       ", "       ", "       ", "       "});
+    EXPECT_EQ(Level_text(none).substr(8 * 10), "; no start square\n");
+    EXPECT_EQ(Import_text(Level_text(none)).levels, std::vector<Records>{none});
+}
+
+TEST(Export_text, NumbersTheLevelsWithABlankLineBetween) {
+    const Records level =
+        Interior({"@$.    ", "       ", "       ", "       ", "       ", "       "});
+    const std::string one = Level_text(level);
+    EXPECT_EQ(Export_text({level, level}), "; 1\n" + one + "\n; 2\n" + one);
+    EXPECT_EQ(Export_text({}), "");
+    EXPECT_EQ(Import_text(Export_text({level, level})).levels,
+              (std::vector<Records>{level, level}));
+}
+
+}  // namespace
+}  // namespace tuko
