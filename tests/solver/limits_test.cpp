@@ -56,7 +56,7 @@ TEST_P(Limited, StopsWithTheVerdictOfTheLimit) {
 const Limit_case kLimits[] = {
     {"cancelled", 0, 0, true, Verdict::Cancelled},
     {"out_of_time", 1e-9, 0, false, Verdict::Gave_up},
-    {"out_of_memory", 0, 1 << 20, false, Verdict::Gave_up},
+    {"out_of_memory", 0, 1 << 16, false, Verdict::Gave_up},
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, Limited, ::testing::ValuesIn(kLimits),

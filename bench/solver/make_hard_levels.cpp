@@ -1,0 +1,40 @@
+// Writes generated candidates for the hard benchmark set: many boxes in
+// rooms of up to 32 squares, long solutions. One seed per run, so that runs
+// spread over the machine's cores; the levels kept go into hard_levels.xsb.
+//
+//   tuko_make_hard_levels SEED BOXES [MIN_PUSHES]
+
+#include <cstdlib>
+#include <iostream>
+
+#include "generator.h"
+#include "level_text.h"
+
+int main(int argc, char** argv) {
+    using namespace tuko::solver;
+    if (argc < 3) {
+        std::cerr << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES]\n";
+        return 2;
+    }
+    Generate_options o;
+    o.seed = static_cast<std::uint32_t>(std::atoi(argv[1]));
+    o.boxes = std::atoi(argv[2]);
+    o.min_pushes = argc > 3 ? std::atoi(argv[3]) : 60;
+    o.attempts = 3;
+    o.improve_steps = 1500;
+    o.starts_per_room = 2;
+    o.max_pull_positions = 1000000;
+    o.room = {2 * o.boxes + 4, 32};
+    bool stopped = false;
+    const auto g = Generate(o, Limits{240, std::size_t{1536} << 20, nullptr}, stopped);
+    if (stopped) std::cout << "; seed " << o.seed << ": stopped at the limits\n";
+    if (!g) {
+        std::cout << "; seed " << o.seed << ": no level\n";
+        return 1;
+    }
+    std::cout << "; seed " << o.seed << ", " << o.boxes << " boxes, " << g->solution.pushes
+              << " pushes, " << g->solution.moves << " moves\n";
+    for (const auto& row : Level_rows(g->level)) std::cout << row << "\n";
+    std::cout << "; solution: " << g->solution.lurd << "\n";
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "lower_bound.h"
+
+#include <algorithm>
+
+#include "position_tables.h"
+
+namespace tuko::solver {
+
+namespace {
+
+// Above every reduced cost the assignment meets (at most 42 goals of No_way each).
+constexpr int kInfinite = 1 << 30;
+constexpr std::size_t kRemembered = 1 << 15;
+
+}  // namespace
+
+Lower_bound::Lower_bound(const Puzzle& puzzle) : remembered_(kRemembered) {
+    for (Mask g = puzzle.goals; g != 0; g &= g - 1) goal_squares_.push_back(Lowest(g));
+    goal_count_ = static_cast<int>(goal_squares_.size());
+    distance_.assign(static_cast<std::size_t>(goal_count_) * Square_count, No_way);
+    int queue[Square_count];
+    for (int g = 0; g < goal_count_; ++g) {
+        int* d = &distance_[static_cast<std::size_t>(g) * Square_count];
+        int head = 0, tail = 0;
+        d[goal_squares_[g]] = 0;
+        queue[tail++] = goal_squares_[g];
+        // Pulls from the goal: a box on `box` came from `from`, pushed by a
+        // player who stood on `behind`.
+        while (head < tail) {
+            const int box = queue[head++];
+            for (int dir = 0; dir < Direction_count; ++dir) {
+                const int from = box + Offset[dir], behind = from + Offset[dir];
+                if (behind < 0 || behind >= Square_count) continue;
+                if (puzzle.wall[from] || puzzle.wall[behind] || d[from] != No_way) continue;
+                d[from] = d[box] + 1;
+                queue[tail++] = from;
+            }
+        }
+    }
+}
+
+std::size_t Lower_bound::Bytes() const {
+    return remembered_.capacity() * sizeof(Remembered) + distance_.capacity() * sizeof(int);
+}
+
+int Lower_bound::Pushes(Mask boxes) {
+    if (goal_count_ == 0) return 0;
+    Remembered& r = remembered_[Mix(boxes) & (kRemembered - 1)];
+    if (r.boxes != boxes) r = {boxes, Assign(boxes, scratch_)};
+    return r.pushes;
+}
+
+int Lower_bound::Prepare(Mask boxes) {
+    return Assign(boxes, prepared_);
+}
+
+int Lower_bound::Lower_after(int from, int to) const {
+    if (goal_count_ == 0) return 0;
+    const Assignment& a = prepared_;
+    int price = 0;
+    for (int g = 1; g <= goal_count_; ++g) price = std::min(price, Distance(g - 1, to) - a.u[g]);
+    return a.total - a.v[a.column_of[from]] + price;
+}
+
+int Lower_bound::Upper_after(int from, int to) const {
+    if (goal_count_ == 0) return 0;
+    const Assignment& a = prepared_;
+    const int goal = a.match[a.column_of[from]];
+    if (goal == 0) return a.total;
+    const int then = Distance(goal - 1, to);
+    if (then >= No_way) return No_way;
+    return a.total - Distance(goal - 1, from) + then;
+}
+
+int Lower_bound::Assign(Mask boxes, Assignment& a) const {
+    int box_squares[kMost];
+    int m = 0;
+    for (; boxes != 0 && m < kMost; boxes &= boxes - 1) {
+        box_squares[m] = Lowest(boxes);
+        a.column_of[box_squares[m]] = m + 1;
+        ++m;
+    }
+    const int n = goal_count_;
+    a.total = No_way;
+    if (n == 0) return a.total = 0;
+    if (m < n) return No_way;
+
+    // Goals are rows 1..n, boxes columns 1..m: the assignment with potentials,
+    // one goal added at a time along a cheapest augmenting path.
+    int cost[kMost + 1][kMost + 1];
+    for (int g = 0; g < n; ++g) {
+        const int* d = &distance_[static_cast<std::size_t>(g) * Square_count];
+        bool any = false;
+        for (int b = 0; b < m; ++b) {
+            cost[g + 1][b + 1] = d[box_squares[b]];
+            any = any || cost[g + 1][b + 1] != No_way;
+        }
+        if (!any) return No_way;
+    }
+    int* u = a.u;
+    int* v = a.v;
+    int* match = a.match;
+    std::fill(u, u + n + 1, 0);
+    std::fill(v, v + m + 1, 0);
+    std::fill(match, match + m + 1, 0);
+    int way[kMost + 1] = {};
+    int least[kMost + 1];
+    bool used[kMost + 1];
+    for (int g = 1; g <= n; ++g) {
+        match[0] = g;
+        int column = 0;
+        std::fill(least, least + m + 1, kInfinite);
+        std::fill(used, used + m + 1, false);
+        do {
+            used[column] = true;
+            const int row = match[column];
+            int delta = kInfinite, next = 0;
+            for (int b = 1; b <= m; ++b) {
+                if (used[b]) continue;
+                const int reduced = cost[row][b] - u[row] - v[b];
+                if (reduced < least[b]) {
+                    least[b] = reduced;
+                    way[b] = column;
+                }
+                if (least[b] < delta) {
+                    delta = least[b];
+                    next = b;
+                }
+            }
+            for (int b = 0; b <= m; ++b) {
+                if (used[b]) {
+                    u[match[b]] += delta;
+                    v[b] -= delta;
+                } else {
+                    least[b] -= delta;
+                }
+            }
+            column = next;
+        } while (match[column] != 0);
+        do {
+            const int previous = way[column];
+            match[column] = match[previous];
+            column = previous;
+        } while (column != 0);
+    }
+    int total = 0;
+    for (int b = 1; b <= m; ++b)
+        if (match[b] != 0) {
+            if (cost[match[b]][b] >= No_way) return No_way;
+            total += cost[match[b]][b];
+        }
+    return a.total = total;
+}
+
+}  // namespace tuko::solver

@@ -1,0 +1,67 @@
+#pragma once
+
+// An admissible lower bound on the pushes still needed: every goal must end
+// with a box of its own, so the pushes are at least those of the cheapest
+// assignment of distinct boxes to the goals, each box counted with the pushes
+// it would need alone on a board of walls. No assignment at all means the
+// position is dead.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "puzzle.h"
+
+namespace tuko::solver {
+
+class Lower_bound {
+  public:
+    static constexpr int No_way = 1 << 20;  // no assignment exists: the position is dead
+
+    explicit Lower_bound(const Puzzle& puzzle);
+
+    // The bound for the box set, or No_way. Remembers recent answers: a box
+    // set comes back with other player squares and in every search.
+    int Pushes(Mask boxes);
+
+    // The children of one position differ from it by one box: after
+    // Prepare() with the position's boxes, Lower_after() and Upper_after()
+    // bound the bound of the boxes with the one on `from` moved to `to`, in
+    // a few steps each: the position's cheapest assignment gives an upper
+    // one, its dual prices a lower one. No_way from Prepare: the position is dead.
+    int Prepare(Mask boxes);
+    int Lower_after(int from, int to) const;
+    int Upper_after(int from, int to) const;
+
+    std::size_t Bytes() const;
+
+  private:
+    static constexpr int kMost = 42;  // boxes or goals on the 7 x 6 board
+
+    // The cheapest assignment of boxes (columns 1..m) to goals (rows 1..n)
+    // with its dual prices.
+    struct Assignment {
+        int total = 0;
+        int column_of[Square_count] = {};  // the column of a box square
+        int u[kMost + 1] = {}, v[kMost + 1] = {}, match[kMost + 1] = {};
+    };
+    int Assign(Mask boxes, Assignment& a) const;
+    int Distance(int goal, int square) const {
+        return distance_[static_cast<std::size_t>(goal) * Square_count + square];
+    }
+
+    struct Remembered {
+        Mask boxes = 0;
+        int pushes = 0;
+    };
+
+    int goal_count_ = 0;
+    std::vector<int> goal_squares_;
+    // distance_[g * Square_count + s]: pushes of a lone box from s onto goal g, No_way if none.
+    std::vector<int> distance_;
+    std::vector<Remembered> remembered_;
+    Assignment prepared_;  // of the position whose children are bounded
+    Assignment scratch_;
+};
+
+}  // namespace tuko::solver
