@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <climits>
-#include <filesystem>
+#include <cstring>
 #include <iostream>
 
 #include "map_file.h"
@@ -38,9 +41,10 @@ Map_file_view::Map_file_view(std::string path, bool note_unused_tail) : path_(st
         if (e.Error_number != Io_read_beyond_end) throw Tool_error(path_ + ": " + e.what());
     }
     level_count_ = game.Level_count;
-    std::error_code error;
-    size_ = static_cast<std::int64_t>(std::filesystem::file_size(path_, error));
-    if (error) throw Tool_error(path_ + ": " + error.message());
+    // The size the game's loader counts levels by: 0 for a device, as for the game.
+    struct stat info;
+    if (stat(path_.c_str(), &info) != 0) throw Tool_error(path_ + ": " + std::strerror(errno));
+    size_ = info.st_size;
     tail_noted_ = !note_unused_tail;
 }
 
