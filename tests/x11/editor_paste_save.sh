@@ -1,0 +1,95 @@
+#!/bin/sh
+# The level editor on a real X server: start tuko-edit FILE, paste a text
+# level through the X clipboard (xclip), save with Ctrl+S, then check with
+# tuko-map that the file holds the level and that its solution replays to the end.
+#
+# editor_paste_save.sh TUKO_EDIT TUKO_MAP
+set -eu
+edit=$1
+map=$2
+
+work=$(mktemp -d)
+pids=""
+finish() {
+    # Every process this test started, by its id, newest first.
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap finish EXIT INT TERM
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+# Waits up to 30 s for a command to succeed.
+wait_for() {
+    tries=300
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# A server of its own: Xvfb picks a free display number and tells it.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids="$! $pids"
+read -r number <"$work/display"
+export DISPLAY=":$number"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+wait_for xdotool getmouselocation || fail "no X server"
+openbox >/dev/null 2>&1 &
+pids="$! $pids"
+# A window mapped while the window manager is still starting may never show.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for wm_ready || fail "openbox did not start"
+
+# The file: one level. The text pasted: another, which fills the whole board.
+cat >"$work/first.txt" <<'LEVEL'
+#######
+#@$ . #
+#######
+LEVEL
+"$map" import -o "$work/levels.mp" "$work/first.txt" >/dev/null
+cat >"$work/pasted.txt" <<'LEVEL'
+#########
+#   #   #
+# $ # . #
+#@$   . #
+#   #   #
+#   #   #
+#   #   #
+#########
+LEVEL
+
+LANG=C LC_ALL=C QT_QPA_PLATFORM=xcb "$edit" "$work/levels.mp" >"$work/edit.log" 2>&1 &
+pids="$! $pids"
+window=$(xdotool search --sync --onlyvisible --classname tuko-edit | head -n 1)
+[ -n "$window" ] || fail "no editor window"
+
+# The real clipboard: xclip serves the text while it runs in the foreground.
+xclip -selection clipboard -quiet -in "$work/pasted.txt" >/dev/null 2>&1 &
+pids="$! $pids"
+clipboard_set() { xclip -selection clipboard -out | grep -qF '#@$'; }
+wait_for clipboard_set || fail "clipboard not set"
+
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers ctrl+v
+sleep 0.5
+xdotool key --clearmodifiers ctrl+s
+size_is_two_levels() { [ "$(wc -c <"$work/levels.mp")" -eq 336 ]; }
+wait_for size_is_two_levels || fail "the saved file does not hold two levels: $(wc -c <"$work/levels.mp") bytes"
+
+# The level, as tuko-map reads it back.
+"$map" export "$work/levels.mp" 2 | grep -v '^;' >"$work/exported.txt"
+diff "$work/pasted.txt" "$work/exported.txt" || fail "level 2 is not the pasted level"
+"$map" solve "$work/levels.mp" 2 >"$work/solution.txt" || fail "level 2 not solved"
+moves=$(head -n 1 "$work/solution.txt")
+"$map" play "$work/levels.mp" 2 "$moves" >"$work/play.txt" || fail "the solution $moves does not complete level 2"
+grep -q '^completed at move' "$work/play.txt" || fail "no completion in: $(cat "$work/play.txt")"
+# Level 1 is still the file's first level.
+"$map" export "$work/levels.mp" 1 | grep -q '#@\$ \. #' || fail "level 1 changed"
+echo "pasted, saved and replayed: $moves"
