@@ -5,7 +5,7 @@
 namespace tuko {
 
 About_box::About_box()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("О программе");
     setWindowIcon(QIcon(":/about-icon.png"));

@@ -26,6 +26,9 @@ class Hide_watch : public QObject {
 }  // namespace
 
 void Show_in_front(QWidget* box, QWidget* owner) {
+    // Qt names the owner to the window manager (WM_TRANSIENT_FOR) for a
+    // window of the dialog type only.
+    Q_ASSERT(box->windowType() == Qt::Dialog);
     box->winId();
     owner->winId();
     box->windowHandle()->setTransientParent(owner->windowHandle());

@@ -1,0 +1,380 @@
+#include "desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace tuko::x11 {
+
+bool Wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    for (;;) {
+        if (condition()) return true;
+        if (Clock::now() > end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// Processes.
+
+namespace {
+
+std::vector<std::string> Environment_with(const Environment& changes) {
+    std::map<std::string, std::string> all;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const auto eq = entry.find('=');
+        if (eq != std::string::npos) all[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [name, value] : changes)
+        if (value)
+            all[name] = *value;
+        else
+            all.erase(name);
+    std::vector<std::string> out;
+    for (const auto& [name, value] : all) out.push_back(name + "=" + value);
+    return out;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (auto& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+}  // namespace
+
+Process::Process(const std::vector<std::string>& argv, const Environment& environment,
+                 const std::filesystem::path& folder, int keep_fd) {
+    // Everything the child needs is made before fork: after it, only exec.
+    std::vector<std::string> args = argv, env = Environment_with(environment);
+    std::vector<char*> arg_pointers = Pointers(args), env_pointers = Pointers(env);
+    const std::string dir = folder.string();
+    const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
+        dup2(null_fd, STDIN_FILENO);
+        if (keep_fd >= 0) fcntl(keep_fd, F_SETFD, 0);
+        setpgid(0, 0);  // its own process group: a key sent to the test's terminal stays there
+        execvpe(arg_pointers[0], arg_pointers.data(), env_pointers.data());
+        _exit(127);
+    }
+    close(null_fd);
+}
+
+Process::~Process() {
+    Stop();
+}
+
+bool Process::Running() {
+    if (status_) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_)
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return !status_;
+}
+
+std::optional<int> Process::Wait(std::chrono::milliseconds timeout) {
+    Wait_until([this] { return !Running(); }, timeout);
+    return status_;
+}
+
+void Process::Stop() {
+    if (!Running()) return;
+    kill(pid_, SIGTERM);
+    if (Wait(5s)) return;
+    kill(pid_, SIGKILL);
+    Wait(5s);
+}
+
+int Run(const std::vector<std::string>& argv, const Environment& environment) {
+    Process process(argv, environment);
+    const auto code = process.Wait();
+    if (!code) throw std::runtime_error(argv[0] + " did not end");
+    return *code;
+}
+
+// The desktop.
+
+Desktop::Desktop() {
+    int pipe_fds[2];
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    server_ = std::make_unique<Process>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
+                                 "800x600x24", "-nolisten", "tcp"},
+        Environment{}, std::filesystem::path{}, pipe_fds[1]);
+    close(pipe_fds[1]);
+    std::string number;
+    const auto end = Clock::now() + kPatience;
+    while (number.empty() || number.back() != '\n') {
+        pollfd ready{pipe_fds[0], POLLIN, 0};
+        if (Clock::now() > end || poll(&ready, 1, 100) < 0) break;
+        char c;
+        if (ready.revents & POLLIN) {
+            if (read(pipe_fds[0], &c, 1) != 1) break;
+            number += c;
+        } else if (!server_->Running()) {
+            break;
+        }
+    }
+    close(pipe_fds[0]);
+    if (number.empty() || number.back() != '\n') throw std::runtime_error("Xvfb did not start");
+    number.pop_back();
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_) throw std::runtime_error("cannot open display " + name_);
+
+    window_manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox"},
+                                                Environment{{"DISPLAY", name_},
+                                                            {"HOME", home_ / ""},
+                                                            {"SESSION_MANAGER", std::nullopt},
+                                                            {"XDG_CONFIG_HOME", std::nullopt}});
+    // The window manager is ready when it names itself on the root window.
+    const bool ready = Wait_until([this] {
+        return !Strings_property(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty() ||
+               !window_manager_->Running();
+    });
+    if (!ready || !window_manager_->Running()) throw std::runtime_error("openbox did not start");
+}
+
+Desktop::~Desktop() {
+    if (window_manager_) window_manager_->Stop();
+    if (display_) XCloseDisplay(display_);
+    if (server_) server_->Stop();
+}
+
+Environment Desktop::Env() const {
+    return {{"DISPLAY", name_},
+            {"QT_QPA_PLATFORM", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"XDG_SESSION_TYPE", std::nullopt},
+            {"SESSION_MANAGER", std::nullopt}};
+}
+
+void Desktop::Xdotool(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    if (Run(argv, Env()) != 0) throw std::runtime_error("xdotool failed");
+}
+
+void Desktop::Wmctrl(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{"wmctrl"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    if (Run(argv, Env()) != 0) throw std::runtime_error("wmctrl failed");
+}
+
+void Desktop::Screenshot(const std::filesystem::path& file) const {
+    Run({"import", "-window", "root", file.string()}, Env());
+}
+
+namespace {
+
+struct Property {
+    Atom type = None;
+    int format = 0;
+    std::vector<unsigned char> bytes;
+    unsigned long items = 0;
+};
+
+Property Read_property(Display* display, Window window, const char* name) {
+    Property p;
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 16, False,
+                           AnyPropertyType, &type, &format, &items, &after, &data) != Success)
+        return p;
+    if (data) {
+        const std::size_t size = format == 32 ? items * sizeof(long) : items * (format / 8);
+        p.bytes.assign(data, data + size);
+        XFree(data);
+    }
+    p.type = type;
+    p.format = format;
+    p.items = items;
+    return p;
+}
+
+std::vector<Window> Windows_of(const Property& p) {
+    std::vector<Window> out;
+    if (p.format != 32) return out;
+    const auto* values = reinterpret_cast<const unsigned long*>(p.bytes.data());
+    out.assign(values, values + p.items);
+    return out;
+}
+
+int Ignore_errors(Display*, XErrorEvent*) {
+    return 0;  // a window may be gone between two questions about it
+}
+
+}  // namespace
+
+std::vector<Window> Desktop::Stacking() const {
+    return Windows_of(
+        Read_property(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING"));
+}
+
+std::optional<Window> Desktop::Find_window(const std::string& name,
+                                           std::chrono::milliseconds timeout) const {
+    std::optional<Window> found;
+    Wait_until(
+        [&] {
+            for (Window w : Stacking())
+                if (Text_property(w, "_NET_WM_NAME") == name) found = w;
+            return found.has_value();
+        },
+        timeout);
+    return found;
+}
+
+bool Desktop::Exists(Window window) const {
+    const auto all = Stacking();
+    return std::find(all.begin(), all.end(), window) != all.end();
+}
+
+Window Desktop::Active_window() const {
+    const auto w =
+        Windows_of(Read_property(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW"));
+    return w.empty() ? None : w.front();
+}
+
+std::string Desktop::Text_property(Window window, const char* name) const {
+    const auto old = XSetErrorHandler(Ignore_errors);
+    const Property p = Read_property(display_, window, name);
+    XSetErrorHandler(old);
+    if (p.format != 8) return {};
+    return std::string(p.bytes.begin(), p.bytes.end());
+}
+
+std::vector<std::string> Desktop::Strings_property(Window window, const char* name) const {
+    const Property p = Read_property(display_, window, name);
+    std::vector<std::string> out;
+    if (p.format == 8) {
+        std::string all(p.bytes.begin(), p.bytes.end());
+        std::stringstream in(all);
+        for (std::string s; std::getline(in, s, '\0');) out.push_back(s);
+    } else if (p.format == 32) {
+        for (Window w : Windows_of(p)) out.push_back(std::to_string(w));
+    }
+    return out;
+}
+
+int Desktop::Wm_state(Window window) const {
+    const Property p = Read_property(display_, window, "WM_STATE");
+    if (p.format != 32 || p.items == 0) return 0;
+    return static_cast<int>(*reinterpret_cast<const long*>(p.bytes.data()));
+}
+
+bool Desktop::Viewable(Window window) const {
+    XWindowAttributes attributes;
+    const auto old = XSetErrorHandler(Ignore_errors);
+    const bool known = XGetWindowAttributes(display_, window, &attributes);
+    XSetErrorHandler(old);
+    return known && attributes.map_state == IsViewable;
+}
+
+Rect Desktop::Geometry(Window window) const {
+    Window root, child;
+    int x, y, rx, ry;
+    unsigned w, h, border, depth;
+    XGetGeometry(display_, window, &root, &x, &y, &w, &h, &border, &depth);
+    XTranslateCoordinates(display_, window, root, 0, 0, &rx, &ry, &child);
+    return {rx, ry, static_cast<int>(w), static_cast<int>(h)};
+}
+
+Rect Desktop::Shape_extents(Window window) const {
+    Bool bounding = False, clip = False;
+    int x = 0, y = 0, xc, yc;
+    unsigned w = 0, h = 0, wc, hc;
+    XShapeQueryExtents(display_, window, &bounding, &x, &y, &w, &h, &clip, &xc, &yc, &wc, &hc);
+    return {x, y, static_cast<int>(w), static_cast<int>(h)};
+}
+
+std::vector<std::uint32_t> Desktop::Pixels(const Rect& area) const {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y, area.width,
+                              area.height, AllPlanes, ZPixmap);
+    std::vector<std::uint32_t> out;
+    if (!image) return out;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            out.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff));
+    XDestroyImage(image);
+    return out;
+}
+
+// The shape recorder.
+
+Shape_recorder::Shape_recorder(const Desktop& desktop) {
+    process_ = std::make_unique<Process>(
+        std::vector<std::string>{TUKO_SHAPE_RECORDER, folder_ / "shapes"}, desktop.Env());
+    const bool ready = Wait_until([this] {
+        std::ifstream in(folder_ / "shapes");
+        std::string first;
+        return std::getline(in, first) && first == "ready";
+    });
+    if (!ready) throw std::runtime_error("the shape recorder did not start");
+}
+
+std::vector<Shape_record> Shape_recorder::Of(Window window) const {
+    std::vector<Shape_record> out;
+    std::ifstream in(folder_ / "shapes");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string tag, id;
+        Shape_record r;
+        int shaped = 0;
+        if (!(fields >> tag >> id >> r.extents.x >> r.extents.y >> r.extents.width >>
+              r.extents.height >> shaped))
+            continue;  // "ready", or a line still being written
+        r.window = std::stoul(id, nullptr, 16);
+        r.initial = tag == "initial";
+        r.shaped = shaped != 0;
+        if (r.window == window) out.push_back(r);
+    }
+    return out;
+}
+
+// The game.
+
+Game::Game(const Desktop& desktop, const std::vector<std::int32_t>& map, const Environment& extra) {
+    if (!map.empty()) testing::Write_map(folder_ / "mups.mp", map);
+    Environment env = desktop.Env();
+    const char* names[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                           "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
+    for (const char* name : names) {
+        const std::string dir = home_ / name;
+        std::filesystem::create_directory(dir);
+        env[name] = dir;
+    }
+    chmod((home_ / "XDG_RUNTIME_DIR").c_str(), 0700);
+    for (const auto& [name, value] : extra) env[name] = value;
+    process_ = std::make_unique<Process>(std::vector<std::string>{TUKO_GAME}, env, folder_ / "");
+}
+
+std::vector<std::string> Game::Home_folders() const {
+    std::vector<std::string> out;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        out.push_back(home_ / name);
+    return out;
+}
+
+}  // namespace tuko::x11

@@ -1,0 +1,145 @@
+#pragma once
+
+// A desktop of its own for one test: an Xvfb server on a display number it
+// picks itself, the openbox window manager, and the programs a test starts on
+// it. Every process is started and ended by its process id, so tests can run
+// side by side. Queries go to the server directly through Xlib, as a desktop
+// sees the windows.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace tuko::x11 {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Generous: the tests run side by side on small, loaded machines.
+constexpr auto kPatience = 30s;
+
+// Waits until `condition` holds, checking every 10 ms; false when it did not
+// within `timeout`.
+bool Wait_until(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = kPatience);
+
+// Names and values set (or, with no value, removed) over the test's own environment.
+using Environment = std::map<std::string, std::optional<std::string>>;
+
+// A program started by the test; ended by its process id when the object goes.
+class Process {
+  public:
+    Process(const std::vector<std::string>& argv, const Environment& environment = {},
+            const std::filesystem::path& folder = {}, int keep_fd = -1);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    int Pid() const { return pid_; }
+    bool Running();
+    // The exit code once it has ended by itself (128 + the signal if a signal
+    // ended it), or nothing if it is still running after `timeout`.
+    std::optional<int> Wait(std::chrono::milliseconds timeout = kPatience);
+    // SIGTERM, then SIGKILL if it does not end.
+    void Stop();
+
+  private:
+    int pid_ = -1;
+    std::optional<int> status_;
+};
+
+// Runs a program to its end; its exit code.
+int Run(const std::vector<std::string>& argv, const Environment& environment = {});
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class Desktop {
+  public:
+    Desktop();  // Xvfb 800 x 600 x 24 with openbox, ready for windows
+    ~Desktop();
+
+    const std::string& Name() const { return name_; }  // ":N"
+    Display* X() const { return display_; }
+    Environment Env() const;  // the environment of a program shown on this desktop
+
+    // xdotool and wmctrl, on this display.
+    void Xdotool(const std::vector<std::string>& args) const;
+    void Wmctrl(const std::vector<std::string>& args) const;
+    // A screenshot of the whole screen (ImageMagick), for looking at.
+    void Screenshot(const std::filesystem::path& file) const;
+
+    // Client windows, bottom first (_NET_CLIENT_LIST_STACKING).
+    std::vector<Window> Stacking() const;
+    // The client window whose _NET_WM_NAME is `name`, once there is one.
+    std::optional<Window> Find_window(const std::string& name,
+                                      std::chrono::milliseconds timeout = kPatience) const;
+    bool Exists(Window window) const;
+    Window Active_window() const;
+    std::string Text_property(Window window, const char* name) const;
+    std::vector<std::string> Strings_property(Window window, const char* name) const;
+    // WM_STATE: 1 normal, 3 iconic, 0 when the window manager has let it go.
+    int Wm_state(Window window) const;
+    bool Viewable(Window window) const;
+    // The window's own area (its frame not counted) in screen coordinates.
+    Rect Geometry(Window window) const;
+    // The extents of the window's bounding shape in its own coordinates.
+    Rect Shape_extents(Window window) const;
+    // The screen's pixels in `area`, as 0xRRGGBB.
+    std::vector<std::uint32_t> Pixels(const Rect& area) const;
+
+  private:
+    testing::Temp_dir home_;  // the window manager's
+    std::string name_;
+    std::unique_ptr<Process> server_, window_manager_;
+    Display* display_ = nullptr;
+};
+
+// One recorded shape of a window.
+struct Shape_record {
+    Window window = 0;
+    bool initial = false;
+    Rect extents;
+    bool shaped = false;
+};
+
+// The shape recorder (shape_recorder, a helper program of these tests)
+// running on a desktop, writing into a file of its own.
+class Shape_recorder {
+  public:
+    explicit Shape_recorder(const Desktop& desktop);
+    // Every shape recorded for `window` so far, in order.
+    std::vector<Shape_record> Of(Window window) const;
+
+  private:
+    testing::Temp_dir folder_;
+    std::unique_ptr<Process> process_;
+};
+
+// The built game, started on a desktop in a folder of its own that holds
+// `map` as mups.mp (none if empty), with a home and XDG folders of its own.
+class Game {
+  public:
+    Game(const Desktop& desktop, const std::vector<std::int32_t>& map,
+         const Environment& extra = {});
+    Process& Program() { return *process_; }
+    const testing::Temp_dir& Folder() const { return folder_; }
+    // The folders it was given as HOME, XDG_*_HOME and XDG_RUNTIME_DIR.
+    std::vector<std::string> Home_folders() const;
+
+  private:
+    testing::Temp_dir folder_, home_;
+    std::unique_ptr<Process> process_;
+};
+
+}  // namespace tuko::x11

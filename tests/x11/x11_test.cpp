@@ -1,0 +1,383 @@
+// The game on a real X server with a window manager, seen from outside as a
+// user's desktop sees it: the window's shape as the server holds it, close
+// requests, the about box's modality and stacking, captions and names, and
+// the user's home left untouched.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "desktop.h"
+
+using namespace tuko::x11;
+using tuko::testing::Concat;
+using tuko::testing::Level_of;
+
+namespace {
+
+const std::string kMainCaption = "Тюковик";
+const std::string kAboutCaption = "О программе";
+
+// A board with room to walk: the player in the bottom row, no box.
+std::vector<std::int32_t> Open_floor() {
+    return Level_of({"       ", "       ", "       ", "       ", "       ", "   @   "});
+}
+// Two levels, each completed by one push to the right.
+std::vector<std::int32_t> One_push_levels() {
+    const auto level = Level_of({"@$.    ", "       ", "       ", "       ", "       ", "      #"});
+    return Concat({level, level});
+}
+
+// The width of a caption in the title font of openbox's default theme
+// (sans, 8 points, bold), as the window manager draws it.
+int Caption_width(const std::string& caption) {
+    QFont font("Sans");
+    font.setPointSize(8);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(caption));
+}
+
+// Screenshots for looking at, when TUKO_X11_SCREENSHOTS names a folder.
+void Screenshot(const Desktop& desktop, const std::string& name) {
+    if (const char* folder = std::getenv("TUKO_X11_SCREENSHOTS"))
+        desktop.Screenshot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+}  // namespace
+
+class Desktop_test : public ::testing::Test {
+  protected:
+    Desktop desktop;
+    Shape_recorder shapes{desktop};
+    std::unique_ptr<Game> game;
+    Window main = None;
+    int cx = 0, cy = 0, R = 0;
+
+    void Start(const std::vector<std::int32_t>& map) {
+        game = std::make_unique<Game>(desktop, map);
+        const auto found = desktop.Find_window(kMainCaption);
+        ASSERT_TRUE(found) << "the main window did not come up";
+        main = *found;
+        const Rect window = desktop.Geometry(main);
+        cx = window.width / 2;
+        cy = window.height / 2;
+        R = (cx + 90) / 10 * 10;
+    }
+
+    // The radius of a recorded circle about the window's centre; 0 for the
+    // single pixel at its top-left corner, -1 for any other shape. (A circle's
+    // region may lack its lowest row of pixels, or its top row.)
+    int Radius(const Rect& e) const {
+        if (e.x == 0 && e.y == 0 && e.width == 1 && e.height == 1) return 0;
+        const int r = e.width / 2;
+        const bool circle = e.width % 2 == 0 && e.x == cx - r &&
+                            (e.height == e.width ||
+                             (e.height == e.width - 1 && (e.y == cy - r || e.y == cy - r + 1)));
+        if (circle && (e.height == e.width ? e.y == cy - r : true)) return r;
+        return -1;
+    }
+    // The shapes the server has held for the main window since it was shaped,
+    // as radii, each once however often it was set.
+    std::vector<int> Radii() const {
+        std::vector<int> out;
+        for (const auto& record : shapes.Of(main)) {
+            if (!record.shaped) continue;  // before its first shape
+            const int r = Radius(record.extents);
+            if (out.empty() || out.back() != r) out.push_back(r);
+        }
+        return out;
+    }
+    // Radii from..to in steps of 10, either way.
+    static std::vector<int> Circles(int from, int to) {
+        std::vector<int> out;
+        for (int r = from; from <= to ? r <= to : r >= to; r += from <= to ? 10 : -10)
+            out.push_back(r);
+        return out;
+    }
+    // The circles of the opening, the single pixel before them left out.
+    std::vector<int> Opening() const {
+        auto radii = Radii();
+        radii.erase(radii.begin(),
+                    std::find_if(radii.begin(), radii.end(), [](int r) { return r != 0; }));
+        return radii;
+    }
+
+    void Wait_until_open() {
+        ASSERT_TRUE(Wait_until([&] {
+            const auto r = Radii();
+            return !r.empty() && r.back() == R;
+        })) << "the opening did not reach the full circle";
+        // The tick after the full circle ends the opening; a close request
+        // before it is refused and changes nothing, as it should.
+        Settle();
+    }
+    void Wait_until_active(Window window) {
+        ASSERT_TRUE(Wait_until([&] { return desktop.Active_window() == window; }))
+            << "the window did not get the focus";
+    }
+
+    // The client area under the menu bar: the board, 350 x 299.
+    Rect Board() const {
+        const Rect window = desktop.Geometry(main);
+        return {window.x, window.y + window.height - 299, 350, 299};
+    }
+    // Its lowest row of squares, which the about box never covers.
+    Rect Bottom_row() const {
+        const Rect board = Board();
+        return {board.x, board.y + 250, 350, 49};
+    }
+    void Click(int x, int y) {
+        desktop.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    }
+    // Dismisses the title picture with a click and waits until the board shows.
+    void Play() {
+        const auto title = desktop.Pixels(Board());
+        const Rect board = Board();
+        Click(board.x + 175, board.y + 150);
+        ASSERT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) != title; }))
+            << "the title picture did not go";
+    }
+    // The menu by the keyboard (Alt highlights the menu bar, as the access
+    // keys would need a Russian keyboard): `keys` after Alt.
+    void Menu(const std::vector<std::string>& keys) {
+        Wait_until_active(main);
+        desktop.Xdotool({"key", "alt"});
+        std::vector<std::string> args{"key", "--delay", "100"};
+        args.insert(args.end(), keys.begin(), keys.end());
+        desktop.Xdotool(args);
+    }
+    Window Open_about_box() {
+        Menu({"Right", "Right", "Return", "Return"});  // Справка, О программе
+        const auto box = desktop.Find_window(kAboutCaption);
+        EXPECT_TRUE(box) << "the about box did not come up";
+        if (!box) return None;
+        EXPECT_TRUE(Wait_until([&] { return desktop.Viewable(*box); }));
+        return *box;
+    }
+    bool Is_above(Window upper, Window lower) const {
+        const auto stack = desktop.Stacking();
+        const auto u = std::find(stack.begin(), stack.end(), upper);
+        const auto l = std::find(stack.begin(), stack.end(), lower);
+        return u != stack.end() && l != stack.end() && u > l;
+    }
+    // Time for the game to have handled what was sent, where a test checks
+    // that nothing changed.
+    static void Settle() { std::this_thread::sleep_for(700ms); }
+};
+
+// The opening: one circle a tick from radius 10 up to R, each of them on the
+// server, and then the full circle held; a key pressed while it opens
+// changes nothing of that.
+class Opening_test : public Desktop_test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Opening_test, EveryCircleReachesTheServerAndTheFullOneStays) {
+    const bool with_keys = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    EXPECT_EQ(R, 260);  // a client area 350 wide: a bound of 265
+    ASSERT_TRUE(Wait_until([&] {
+        const auto r = Radii();
+        return !r.empty() && r.back() >= 100;
+    }));
+    Screenshot(desktop, with_keys ? "opening-with-keys" : "opening");
+    if (with_keys) desktop.Xdotool({"key", "--delay", "30", "Right", "Left", "Down", "space"});
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    EXPECT_EQ(Opening(), Circles(10, R));
+    const Rect now = desktop.Shape_extents(main);
+    EXPECT_EQ(Radius(now), R) << now.x << "," << now.y << " " << now.width << "x" << now.height;
+    Screenshot(desktop, with_keys ? "open-with-keys" : "open");
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, Opening_test, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "KeysMeanwhile" : "NoInput"; });
+
+// Every road of a close request: refused, the circle shrinks from R to 10 on
+// the server, and then the program ends by itself with exit code 0.
+enum class Close_road { Menu_exit, Window_manager_close, Alt_f4 };
+
+class Close_test : public Desktop_test, public ::testing::WithParamInterface<Close_road> {};
+
+TEST_P(Close_test, IsRefusedThenTheCircleShrinksAndTheGameEnds) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    const std::size_t opened = Radii().size();
+    switch (GetParam()) {
+        case Close_road::Menu_exit:
+            Menu({"Return", "Up", "Return"});  // Игра, Выход
+            break;
+        case Close_road::Window_manager_close:
+            desktop.Wmctrl({"-i", "-c", std::to_string(main)});
+            break;
+        case Close_road::Alt_f4:
+            Wait_until_active(main);
+            desktop.Xdotool({"key", "alt+F4"});
+            break;
+    }
+    ASSERT_TRUE(Wait_until([&] { return Radii().size() > opened + 10; }))
+        << "the closing did not start";
+    Screenshot(desktop, "closing");
+    const auto code = game->Program().Wait();
+    ASSERT_TRUE(code) << "the game did not end";
+    EXPECT_EQ(*code, 0);
+    const auto radii = Radii();
+    EXPECT_EQ(std::vector<int>(radii.begin() + opened, radii.end()), Circles(R - 10, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, Close_test,
+                         ::testing::Values(Close_road::Menu_exit, Close_road::Window_manager_close,
+                                           Close_road::Alt_f4),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Close_road::Menu_exit:
+                                     return "MenuExit";
+                                 case Close_road::Window_manager_close:
+                                     return "WindowManagerClose";
+                                 default:
+                                     return "AltF4";
+                             }
+                         });
+
+// The about box keeps the main window from input in every way a desktop
+// offers, and stays in front of it, until Ok hides it.
+TEST_F(Desktop_test, AboutBoxIsModalUntilOk) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const auto board = desktop.Pixels(Bottom_row());
+    const Window box = Open_about_box();
+    ASSERT_NE(box, None);
+    EXPECT_EQ(desktop.Strings_property(box, "WM_TRANSIENT_FOR"),
+              std::vector<std::string>{std::to_string(main)});
+    EXPECT_TRUE(Is_above(box, main));
+
+    // Minimized (openbox takes the main window along), the main window mapped
+    // again: the box is still up and above it, and the arrows do nothing.
+    desktop.Xdotool({"windowminimize", std::to_string(box)});
+    ASSERT_TRUE(Wait_until([&] { return desktop.Wm_state(box) == 3; })) << "not minimized";
+    desktop.Wmctrl({"-i", "-a", std::to_string(main)});
+    ASSERT_TRUE(Wait_until([&] { return desktop.Viewable(main); }))
+        << "the main window is not back";
+    desktop.Xdotool({"key", "--delay", "50", "Left", "Left", "Up"});
+    Settle();
+    EXPECT_EQ(desktop.Pixels(Bottom_row()), board) << "the board moved";
+    EXPECT_NE(desktop.Wm_state(box), 0) << "the box was hidden";
+    EXPECT_TRUE(Is_above(box, main));
+
+    // A click on the main window leaves the box above it.
+    const Rect row = Bottom_row();
+    Click(row.x + 25, row.y + 25);
+    Settle();
+    EXPECT_TRUE(Is_above(box, main));
+    Screenshot(desktop, "about-box-after-click");
+
+    // A close request to the main window changes nothing.
+    const std::size_t shapes_before = Radii().size();
+    desktop.Wmctrl({"-i", "-c", std::to_string(main)});
+    Settle();
+    EXPECT_TRUE(game->Program().Running());
+    EXPECT_EQ(Radii().size(), shapes_before) << "the closing started";
+    EXPECT_TRUE(desktop.Viewable(main));
+    EXPECT_TRUE(desktop.Viewable(box));
+
+    // Ok hides the box, and the main window takes the arrows again.
+    const Rect b = desktop.Geometry(box);
+    Click(b.x + 168 + 37, b.y + 80 + 12);
+    ASSERT_TRUE(Wait_until([&] { return !desktop.Viewable(box); })) << "Ok did not hide the box";
+    Wait_until_active(main);
+    desktop.Xdotool({"key", "Left"});
+    EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(Bottom_row()) != board; }))
+        << "the arrows do not reach the main window";
+}
+
+// The level message and the error box are wide enough to show their caption.
+TEST_F(Desktop_test, LevelMessageShowsItsCaption) {
+    ASSERT_NO_FATAL_FAILURE(Start(One_push_levels()));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    desktop.Xdotool({"key", "Right"});
+    const auto box = desktop.Find_window("Ура!!!");
+    ASSERT_TRUE(box) << "no level message";
+    Screenshot(desktop, "level-message");
+    EXPECT_GE(desktop.Geometry(*box).width, Caption_width("Ура!!!") + 120);
+    desktop.Xdotool({"key", "Return"});
+    EXPECT_TRUE(Wait_until([&] { return !desktop.Exists(*box); }));
+}
+
+TEST_F(Desktop_test, ErrorBoxShowsItsCaption) {
+    game = std::make_unique<Game>(desktop, std::vector<std::int32_t>{});  // no mups.mp
+    const auto box = desktop.Find_window("Tuko");
+    ASSERT_TRUE(box) << "no error box";
+    Screenshot(desktop, "error-box");
+    EXPECT_GE(desktop.Geometry(*box).width, Caption_width("Tuko") + 120);
+    desktop.Xdotool({"key", "Return"});
+    EXPECT_TRUE(desktop.Find_window(kMainCaption)) << "the game did not go on";
+}
+
+// The task switcher's name is "Tuko", the caption «Тюковик», nothing added;
+// the window's class is the one the desktop entry names.
+TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    EXPECT_EQ(desktop.Text_property(main, "_NET_WM_NAME"), kMainCaption);
+    EXPECT_EQ(desktop.Text_property(main, "WM_ICON_NAME"), "Tuko");
+    EXPECT_EQ(desktop.Text_property(main, "_NET_WM_ICON_NAME"), "Tuko");
+    const auto wm_class = desktop.Strings_property(main, "WM_CLASS");
+    ASSERT_EQ(wm_class.size(), 2u);
+    std::ifstream entry(TUKO_DESKTOP_ENTRY);
+    std::string startup_class;
+    for (std::string line; std::getline(entry, line);)
+        if (line.rfind("StartupWMClass=", 0) == 0) startup_class = line.substr(15);
+    EXPECT_EQ(wm_class[1], startup_class);
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    const Window box = Open_about_box();
+    EXPECT_EQ(desktop.Text_property(box, "_NET_WM_NAME"), kAboutCaption);
+}
+
+// A whole run with the Load map dialog confirmed writes nothing into the home
+// or XDG folders, which start empty.
+TEST_F(Desktop_test, RunLeavesHomeEmpty) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    tuko::testing::Write_map(
+        game->Folder() / "other.mp",
+        Level_of({"@      ", "       ", "       ", "       ", "       ", "       "}));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const auto board = desktop.Pixels(Board());
+    const auto before = desktop.Stacking();
+    Menu({"Right", "Return"});  // Загрузить карту
+    Window dialog = None;
+    ASSERT_TRUE(Wait_until([&] {
+        for (Window w : desktop.Stacking())
+            if (std::find(before.begin(), before.end(), w) == before.end() && desktop.Viewable(w))
+                dialog = w;
+        return dialog != None;
+    })) << "no dialog";
+    Wait_until_active(dialog);
+    Screenshot(desktop, "load-map-dialog");
+    desktop.Xdotool({"type", "--delay", "20", game->Folder() / "other.mp"});
+    desktop.Xdotool({"key", "Return"});
+    ASSERT_TRUE(Wait_until([&] { return !desktop.Exists(dialog); })) << "the dialog stayed";
+    EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) != board; }))
+        << "the other map was not loaded";
+    desktop.Wmctrl({"-i", "-c", std::to_string(main)});
+    const auto code = game->Program().Wait();
+    ASSERT_TRUE(code) << "the game did not end";
+    EXPECT_EQ(*code, 0);
+    for (const std::string& folder : game->Home_folders()) {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            found.push_back(entry.path().string());
+        EXPECT_EQ(found, std::vector<std::string>{}) << folder;
+    }
+}
+
+int main(int argc, char** argv) {
+    // Text is measured offscreen; the programs under test get the desktop's display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
