@@ -26,6 +26,8 @@ bool Save(const QImage& image, const QDir& dir, const QString& name, QString& er
 bool Make_all(const QDir& dir, QString& error) {
     using namespace tuko::assets;
     return Load_font(error) && Save(Tiles(), dir, "tiles.png", error) &&
+           Save(Tiles(2), dir, "tiles@2x.png", error) &&
+           Save(Tiles(3), dir, "tiles@3x.png", error) &&
            Save(Background(), dir, "background.png", error) &&
            Save(Title(), dir, "title.png", error) && Save(Window_icon(), dir, "icon.png", error) &&
            Save(About_icon(), dir, "about-icon.png", error) &&
