@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "cell_text.h"
 #include "checks.h"
 #include "text_format.h"
 
@@ -55,6 +56,21 @@ std::string Run_length(const std::string& row) {
         i += n;
     }
     return out;
+}
+
+// A stored level holds one start square and only codes the text has characters
+// for, unless the text says otherwise in the lines written for that.
+std::string Check_stored(const Records& records, std::string_view text) {
+    const auto starts = std::count(records.begin(), records.end(), tuko::Start);
+    if (starts == 0 && text.find("no start square") == std::string_view::npos)
+        return "stored without a start square";
+    if (starts > 1 && text.find("code 4 at (") == std::string_view::npos)
+        return std::to_string(starts) + " start squares stored";
+    for (std::int32_t code : records)
+        if (!tuko::Has_text(code) &&
+            text.find("code " + std::to_string(code) + " at (") == std::string_view::npos)
+            return "stored code " + std::to_string(code);
+    return {};
 }
 
 // The level written in the forms the reader must take alike.
@@ -123,9 +139,13 @@ std::string Check_import(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < read.levels.size(); ++i)
         if (read.levels[i].records != imported.levels[i]) return "Read_text and Import_text differ";
 
-    for (std::size_t i = 0; i < imported.levels.size(); ++i)
+    for (std::size_t i = 0; i < imported.levels.size(); ++i) {
+        const std::string which = "stored level " + std::to_string(i + 1) + ": ";
+        if (auto wrong = Check_stored(imported.levels[i], text); !wrong.empty())
+            return which + wrong;
         if (auto wrong = Check_written_back(imported.levels[i]); !wrong.empty())
-            return "stored level " + std::to_string(i + 1) + ": " + wrong;
+            return which + wrong;
+    }
 
     const tuko::Text_import all = tuko::Import_text(tuko::Export_text(imported.levels));
     if (!all.errors.empty() || all.levels != imported.levels)
