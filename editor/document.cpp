@@ -1,8 +1,12 @@
 #include "document.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 
 #include "backend.h"
 #include "board.h"
@@ -19,11 +23,48 @@ Document::Document() {
     state_.levels.push_back(Empty_level());
 }
 
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, int error) {
+    throw Document_error(path + ": " + std::strerror(error));
+}
+
+// The whole of a regular file. A folder, a device or a pipe is refused before
+// anything is read from it: /dev/zero would never end, a pipe could block.
+std::string Read_map_file(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) Fail(path, errno);
+    std::string bytes;
+    struct stat info;
+    int error = 0;
+    if (fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        close(fd);
+        throw Document_error(path + ": is not a regular file");
+    } else {
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                bytes.append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                error = errno;
+                break;
+            }
+        }
+    }
+    close(fd);
+    if (error != 0) Fail(path, error);
+    return bytes;
+}
+
+}  // namespace
+
 Document Document::Open(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Document_error(path + ": cannot be read");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw Document_error(path + ": cannot be read");
+    const std::string bytes = Read_map_file(path);
 
     Document document;
     document.state_.levels.clear();

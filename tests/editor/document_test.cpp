@@ -246,9 +246,21 @@ TEST(Document, AFileWithoutAWholeLevelOpensWithOneToDrawOn) {
     EXPECT_EQ(Read(dir / "short.mp"), Encode_levels({Empty_level()}) + Loose_bytes(10));
 }
 
-TEST(Document, AMissingFileIsAnError) {
+// What is no map file is refused at once, never read (a device would never
+// end, a pipe would block).
+TEST(Document, OpensOnlyRegularFiles) {
     Temp_dir dir;
-    EXPECT_THROW(Document::Open(dir / "none.mp"), Document_error);
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+    for (const std::string& path :
+         {dir / "none.mp", dir / "folder", dir / "pipe", std::string("/dev/zero")}) {
+        try {
+            Document::Open(path);
+            ADD_FAILURE() << path << " opened";
+        } catch (const Document_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(Document, SavingFollowsALinkAndKeepsIt) {
