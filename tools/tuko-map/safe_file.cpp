@@ -48,15 +48,18 @@ std::string Final_target(const std::string& path) {
     Cannot_write(path, ELOOP);
 }
 
-void Write_all(int fd, std::string_view bytes) {
+// Gives the temporary file its mode, owner and bytes and syncs it. Returns 0,
+// or the errno of the step that failed.
+int Fill(int fd, std::string_view bytes, mode_t mode, const struct stat* owner) {
+    if (fchmod(fd, mode) != 0) return errno;
+    if (owner != nullptr && fchown(fd, owner->st_uid, owner->st_gid) != 0) return errno;
     while (!bytes.empty()) {
         const ssize_t done = write(fd, bytes.data(), bytes.size());
-        if (done < 0) {
-            if (errno == EINTR) continue;
-            throw errno;
-        }
+        if (done < 0 && errno == EINTR) continue;
+        if (done < 0) return errno;
         bytes.remove_prefix(static_cast<std::size_t>(done));
     }
+    return fsync(fd) == 0 ? 0 : errno;
 }
 
 mode_t New_file_mode() {
@@ -84,24 +87,12 @@ void Replace_file_safely(const std::string& path, std::string_view bytes) {
     std::string temporary = Folder_of(target) + "/.tuko-XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) Cannot_write(path, errno);
-    try {
-        if (fchmod(fd, exists ? (old.st_mode & 07777) : New_file_mode()) != 0) throw errno;
-        if (exists && geteuid() == 0 && fchown(fd, old.st_uid, old.st_gid) != 0) throw errno;
-        Write_all(fd, bytes);
-        if (fsync(fd) != 0) throw errno;
-        const int closed = close(fd);
-        if (closed != 0 && errno != EINTR) {
-            const int error = errno;
-            unlink(temporary.c_str());
-            Cannot_write(path, error);
-        }
-    } catch (int error) {
-        close(fd);
-        unlink(temporary.c_str());
-        Cannot_write(path, error);
-    }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
+    const bool keep_owner = exists && geteuid() == 0;  // only root may give a file away
+    int error = Fill(fd, bytes, exists ? (old.st_mode & 07777) : New_file_mode(),
+                     keep_owner ? &old : nullptr);
+    if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
         unlink(temporary.c_str());
         Cannot_write(path, error);
     }
