@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -12,11 +13,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <atomic>
+#include <thread>
 
 #include "moves.h"
 #include "text_format.h"
@@ -463,9 +467,11 @@ void Editor_window::Generate() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Generate Level"));
     auto* boxes = new QSpinBox;
+    boxes->setObjectName("boxes");
     boxes->setRange(1, 6);
     boxes->setValue(3);
     auto* seed = new QSpinBox;
+    seed->setObjectName("seed");
     seed->setRange(1, 999999);
     seed->setValue(1);
     auto* form = new QFormLayout(&dialog);
@@ -477,10 +483,33 @@ void Editor_window::Generate() {
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto made = Generate_level(boxes->value(), static_cast<std::uint32_t>(seed->value()),
-                                     Search_limits{Search_seconds, Search_memory, nullptr});
-    QApplication::restoreOverrideCursor();
+    // The generator runs on a thread of its own; the window waits in a nested
+    // loop, answering, and Cancel stops the generator through its limits.
+    std::atomic<bool> cancel{false};
+    std::optional<Generated_level> made;
+    std::string error;
+    QProgressDialog progress(tr("Generating a level…"), tr("Cancel"), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QEventLoop wait;
+    connect(&progress, &QProgressDialog::canceled, &wait, [&cancel] { cancel = true; });
+    std::thread worker([&] {
+        try {
+            made = Generate_level(boxes->value(), static_cast<std::uint32_t>(seed->value()),
+                                  Search_limits{Search_seconds, Search_memory, &cancel});
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    wait.exec();
+    worker.join();
+    progress.reset();
+    if (cancel) return;
+    if (!error.empty()) {
+        QMessageBox::critical(this, tr("Generate Level"), QString::fromStdString(error));
+        return;
+    }
     if (!made) {
         QMessageBox::information(this, tr("Generate Level"),
                                  tr("No level was found with these settings; try another seed."));

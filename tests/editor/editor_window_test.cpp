@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "text_format.h"
@@ -250,6 +251,22 @@ class Editor_window_test : public QObject {
         QVERIFY2(seen.text.contains("line 10"), qPrintable(seen.text));
         QCOMPARE(window->Current_document().Level_count(), 1);
         QVERIFY(!window->Current_document().Modified());
+    }
+
+    void generate_adds_a_level_with_its_solution_known() {
+        Answer_next_modal<QDialog>([](QDialog* dialog) {
+            dialog->findChild<QSpinBox*>("boxes")->setValue(2);
+            dialog->findChild<QSpinBox*>("seed")->setValue(7);
+            dialog->accept();
+        });
+        window->Generate_item->trigger();
+        QCOMPARE(window->Current_document().Level_count(), 2);
+        QCOMPARE(window->Current_document().Current(), 1);
+        QCOMPARE(Box_count(Level()), 2);
+        // Known at once, without a search of the editor's own.
+        QVERIFY(window->Verdict_text().startsWith("solvable: "));
+        window->Solution_item->trigger();
+        QVERIFY(window->Playing());
     }
 
     void closing_with_unsaved_changes_asks() {
