@@ -352,6 +352,13 @@ Text_levels Read_text(std::string_view text) {
     std::string title;  // the text line right above, a title for a level that follows
     bool title_is_key = false;
 
+    // Whether a line begins a level: a row, or a row of floor alone ("-------",
+    // an open level's top) with rows right below it.
+    std::vector<bool> begins_level(lines.size() + 1, false);
+    for (std::size_t i = lines.size(); i-- > 0;)
+        begins_level[i] = Looks_like_row(lines[i], false) ||
+                          (Looks_like_row(lines[i], true) && begins_level[i + 1]);
+
     auto begin_level = [&](int number) {
         if (level) Finish(*level, out);
         level.emplace();
@@ -381,7 +388,7 @@ Text_levels Read_text(std::string_view text) {
             title.clear();
             continue;
         }
-        if (Looks_like_row(line, in_rows)) {
+        if (in_rows ? Looks_like_row(line, true) : begins_level[i]) {
             if (!in_rows) begin_level(number);
             if (static_cast<int>(level->rows.size()) >= Text_max_rows)
                 level->Fail(number, "more than " + std::to_string(Text_max_rows) + " rows");
@@ -393,8 +400,7 @@ Text_levels Read_text(std::string_view text) {
         }
         // A row with a stray character must not be taken for a title, which
         // would drop it and split its level in two.
-        if (auto wrong = Broken_row(line);
-            wrong && (in_rows || (i + 1 < lines.size() && Looks_like_row(lines[i + 1], false)))) {
+        if (auto wrong = Broken_row(line); wrong && (in_rows || begins_level[i + 1])) {
             if (!in_rows) begin_level(number);
             level->Fail(number, *wrong);
             after_rows = true;

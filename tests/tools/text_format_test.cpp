@@ -55,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                            "Comment:\n####\n#@$.#\nComment-End:\n; solution: R\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The floor rows of an open level are rows, above its items as below them.
+TEST(Import_text, KeepsTheFloorRowsOfAnOpenLevel) {
+    const Text_import read = Import_text("Open\n---\n@$.\n---\n");
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
+    EXPECT_EQ(read.levels, std::vector<Records>{Interior({"#######", "##   ##", "##@$.##",
+                                                          "##   ##", "#######", "#######"})});
+}
+
 TEST(Read_text, KeepsTitlesAndTheNotesAfterEachLevel) {
     const Text_levels read = Read_text(
         "; collection\n\n; 1 first\n####\n#@$.#\n####\n; solution: R\n\n"
