@@ -74,6 +74,13 @@ class Key_table {
         ++size_;
     }
 
+    // Empties the table, keeping its size.
+    void Clear() {
+        if (size_ == 0) return;
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        size_ = 0;
+    }
+
     std::size_t Bytes() const { return slots_.size() * sizeof(Slot); }
     std::size_t Bytes_to_grow(std::size_t more) const {
         return 2 * (size_ + more) <= slots_.size() ? 0 : Bytes() * Growth(more);

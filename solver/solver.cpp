@@ -18,9 +18,17 @@ namespace {
 // own square, which the move count depends on.
 struct Node {
     Key key = 0;
-    std::uint32_t parent = 0;
     std::uint32_t moves = 0;
+    std::uint32_t direction = 0;  // of the push that led here, and Dropped_node
 };
+
+// A node that cannot lie on the solution: its region was reached in an
+// earlier layer, or another node of its region walks to its square as cheaply.
+constexpr std::uint32_t Dropped_node = 1u << 31;
+
+bool By_key(const Node& a, const Node& b) {
+    return a.key < b.key;
+}
 
 // A node of the current layer with the key of its region (the boxes and the
 // lowest square the player can reach), by which the layer is grouped.
@@ -33,11 +41,16 @@ struct Member {
 // The best completing push found in the current layer.
 struct Finish {
     bool found = false;
-    std::uint32_t from = 0;
+    Mask boxes = 0;  // before the push
     int box = 0;
     int direction = 0;
     std::uint32_t moves = 0;
 };
+
+// The squares of `m` moved by `offset`: bit s of the result is bit s + offset of m.
+constexpr Mask Shifted(Mask m, int offset) {
+    return offset > 0 ? m >> offset : m << -offset;
+}
 
 enum class Outcome { Solved, Exhausted, Bounded, Stopped };
 
@@ -45,8 +58,10 @@ enum class Outcome { Solved, Exhausted, Bounded, Stopped };
 // a layer is reached from the layer before, so once a layer is generated its
 // move counts are final, and the first layer holding a completing push gives
 // the optimum. The nodes of a layer that share a region are expanded together
-// by one walk from all their squares at once. A region already reached in an
-// earlier layer is skipped: it was reached with fewer pushes.
+// by one walk from all their squares at once, square sets a step at a time.
+// A region already reached in an earlier layer is skipped: it was reached
+// with fewer pushes. Nodes keep no parent: the solution is traced back at the
+// end by looking up, in the layer before, a node whose walk gives the moves.
 //
 // A child whose pushes plus the lower bound exceed `bound` is dropped. Every
 // position of an optimal solution with no more pushes than the bound passes,
@@ -70,36 +85,48 @@ class Search {
 
         std::size_t begin = 0, end = 1;
         for (int pushes = 0; begin < end; ++pushes) {
+            layer_begin_.push_back(static_cast<std::uint32_t>(begin));
             if (!Group(begin, end, pushes)) return Outcome::Stopped;
             next_layer_ = static_cast<std::uint32_t>(end);
+            nodes_at_.Clear();  // it tells apart the nodes of one layer only
             for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
                 for (b = a; b < members_.size() && members_[b].region == members_[a].region;) ++b;
                 if (!budget_.Go_on() || !Make_room(children_)) return Outcome::Stopped;
                 Expand(a, b, pushes);
             }
             if (finish_.found) return Outcome::Solved;
-            begin = end;
-            end = nodes_.size();
+            const std::size_t kept = Compact(begin, end);
+            const std::size_t made = nodes_.size() - end;
+            std::copy(nodes_.begin() + end, nodes_.end(), nodes_.begin() + kept);
+            nodes_.resize(kept + made);
+            begin = kept;
+            end = kept + made;
         }
         return next_bound_ == kNone ? Outcome::Exhausted : Outcome::Bounded;
     }
 
     // The walk to each push and the push, from the start to the completing push.
     Solution Rebuild() {
+        layer_begin_.push_back(next_layer_);
+        std::sort(nodes_.begin() + layer_begin_[layer_begin_.size() - 2],
+                  nodes_.begin() + next_layer_, By_key);
         std::vector<std::string> parts;
-        auto part = [&](const Node& before, int box, int d) {
-            walks_.From(puzzle_, Boxes_of(before.key), Square_of_key(before.key));
+        // The push of the box on `box` in direction d from `boxes`, by a node
+        // of `layer` from which it takes `moves` in all.
+        Mask boxes = finish_.boxes;
+        int box = finish_.box, d = finish_.direction;
+        std::uint32_t moves = finish_.moves;
+        for (int layer = static_cast<int>(layer_begin_.size()) - 2; layer >= 0; --layer) {
+            const std::uint32_t i = Parent(boxes, box - Offset[d], moves - 1, layer);
+            const Node& before = nodes_[i];
+            walks_.From(puzzle_, boxes, Square_of_key(before.key));
             parts.push_back(walks_.Path_to(box - Offset[d]) + Push_letter[d]);
-        };
-        part(nodes_[finish_.from], finish_.box, finish_.direction);
-        for (std::uint32_t i = finish_.from; i != 0; i = nodes_[i].parent) {
-            const Node& n = nodes_[i];
-            const Node& before = nodes_[n.parent];
-            const int box = Square_of_key(n.key);
-            const int to = Lowest(Boxes_of(n.key) & ~Boxes_of(before.key));
-            int d = 0;
-            while (box + Offset[d] != to) ++d;
-            part(before, box, d);
+            if (layer == 0) break;
+            // The push that led to `before`, and the boxes it was made from.
+            d = static_cast<int>(before.direction & ~Dropped_node);
+            box = Square_of_key(before.key);
+            boxes = Boxes_of(before.key) ^ Bit(box + Offset[d]) ^ Bit(box);
+            moves = before.moves;
         }
         Solution s;
         s.verdict = Verdict::Solved;
@@ -141,15 +168,17 @@ class Search {
         regions_.Grow(count);
         members_.clear();
         for (std::size_t index = begin; index < end; ++index) {
-            const Node& n = nodes_[index];
+            Node& n = nodes_[index];
             const Mask boxes = Boxes_of(n.key);
             const Key region =
                 Key_of(boxes, Lowest(Flood(puzzle_.floor & ~boxes, Square_of_key(n.key))));
             const std::size_t slot = regions_.Find(region);
             if (!regions_.Holds(slot))
                 regions_.Insert(slot, region, static_cast<std::uint16_t>(pushes));
-            else if (regions_.value(slot) < pushes)
+            else if (regions_.value(slot) < pushes) {
+                n.direction |= Dropped_node;
                 continue;
+            }
             members_.push_back({region, n.moves, static_cast<std::uint32_t>(index)});
         }
         std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
@@ -158,49 +187,94 @@ class Search {
         return budget_.May_hold(Bytes());
     }
 
-    void Expand(std::size_t first, std::size_t last, int pushes) {
-        starts_.clear();
-        for (std::size_t i = first; i < last; ++i) {
-            const Node& n = nodes_[members_[i].node];
-            starts_.push_back({Square_of_key(n.key), static_cast<int>(n.moves), members_[i].node});
+    // A node of `layer` with these boxes whose moves plus the walk from its
+    // square to `square` come to `moves`: the one a push from `square` came from.
+    std::uint32_t Parent(Mask boxes, int square, std::uint32_t moves, int layer) {
+        walks_.From(puzzle_, boxes, square);
+        const auto first = nodes_.begin() + layer_begin_[layer];
+        const auto last = nodes_.begin() + layer_begin_[layer + 1];
+        for (int s = 0; s < Square_count; ++s) {
+            if (walks_.moves[s] < 0) continue;
+            const Node wanted{Key_of(boxes, s), 0, 0};
+            const auto it = std::lower_bound(first, last, wanted, By_key);
+            if (it != last && it->key == wanted.key &&
+                it->moves + static_cast<std::uint32_t>(walks_.moves[s]) == moves)
+                return static_cast<std::uint32_t>(it - nodes_.begin());
         }
+        return 0;  // not reached: every node was made by such a push
+    }
+
+    // Keeps of the layer's nodes those that may lie on the solution, sorted
+    // by key for Parent(); returns the end of what is kept.
+    std::size_t Compact(std::size_t begin, std::size_t end) {
+        const auto kept = std::remove_if(nodes_.begin() + begin, nodes_.begin() + end,
+                                         [](const Node& n) { return n.direction & Dropped_node; });
+        std::sort(nodes_.begin() + begin, kept, By_key);
+        return static_cast<std::size_t>(kept - nodes_.begin());
+    }
+
+    void Expand(std::size_t first, std::size_t last, int pushes) {
         const Mask boxes = Boxes_of(nodes_[members_[first].node].key);
-        walks_.From(puzzle_, boxes, starts_.data(), static_cast<int>(starts_.size()));
+        const Mask free = puzzle_.floor & ~boxes;
+        // Where the player stands to push a box in each direction.
+        Mask push_from[Direction_count];
+        for (int d = 0; d < Direction_count; ++d)
+            push_from[d] = free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
         lower_bound_.Prepare(boxes);
         ++expanded_;
 
-        // The pushes that pass the quick tests first, their table slots asked
-        // for at once so that the memory answers them side by side.
         const int left = bound_ - (pushes + 1);
         int count = 0;
-        for (Mask rest = boxes; rest != 0; rest &= rest - 1) {
-            const int box = Lowest(rest);
-            for (int d = 0; d < Direction_count; ++d) {
-                const int from = box - Offset[d];
-                const int to = box + Offset[d];
-                if (walks_.moves[from] < 0 || puzzle_.wall[to] || Has(boxes, to)) continue;
-                const auto moves = static_cast<std::uint32_t>(walks_.moves[from] + 1);
-                const std::uint32_t parent = walks_.tag[from];
-                const Mask child = boxes ^ Bit(box) ^ Bit(to);
-                if ((puzzle_.goals & ~child) == 0) {
-                    // Beyond the bound a shorter solution may have been dropped.
-                    if (pushes + 1 > bound_)
-                        Drop(pushes + 1);
-                    else if (!finish_.found || moves < finish_.moves)
-                        finish_ = {true, parent, box, d, moves};
-                    continue;
-                }
-                const int lower = lower_bound_.Lower_after(box, to);
-                if (lower > left) {
-                    if (lower < Lower_bound::No_way) Drop(pushes + 1 + lower);
-                    continue;
-                }
-                if (Is_deadlocked(puzzle_, child, to, spare_)) continue;
-                const Key key = Key_of(child, box);
-                nodes_at_.Prefetch(key);
-                pending_[count++] = {key, box, to, moves, parent};
+        Mask reached = 0, front = 0;
+        std::size_t next = first;
+        for (std::uint32_t walked = members_[first].moves; front != 0 || next < last; ++walked) {
+            if (front == 0) walked = std::max(walked, members_[next].moves);
+            for (; next < last && members_[next].moves == walked; ++next) {
+                Node& start = nodes_[members_[next].node];
+                const Mask square = Bit(Square_of_key(start.key));
+                if (reached & square)
+                    start.direction |= Dropped_node;  // walked to as cheaply from another
+                else
+                    front |= square;
             }
+            reached |= front;
+            for (int d = 0; d < Direction_count; ++d)
+                for (Mask at = front & push_from[d]; at != 0; at &= at - 1)
+                    Offer(boxes, Lowest(at) + Offset[d], d, walked + 1, pushes, left, count);
+            front = (Shifted(front, 1) | Shifted(front, -1) | Shifted(front, Board_columns) |
+                     Shifted(front, -Board_columns)) &
+                    free & ~reached;
         }
+        Settle(count, left);
+    }
+
+    // A push of the box on `box` in direction d, `moves` in all: completion,
+    // or a child checked by the quick tests and queued for the table.
+    void Offer(Mask boxes, int box, int d, std::uint32_t moves, int pushes, int left, int& count) {
+        const int to = box + Offset[d];
+        const Mask child = boxes ^ Bit(box) ^ Bit(to);
+        if ((puzzle_.goals & ~child) == 0) {
+            // Beyond the bound a shorter solution may have been dropped.
+            if (pushes + 1 > bound_)
+                Drop(pushes + 1);
+            else if (!finish_.found || moves < finish_.moves)
+                finish_ = {true, boxes, box, d, moves};
+            return;
+        }
+        const int lower = lower_bound_.Lower_after(box, to);
+        if (lower > left) {
+            if (lower < Lower_bound::No_way) Drop(pushes + 1 + lower);
+            return;
+        }
+        if (Is_deadlocked(puzzle_, child, to, spare_)) return;
+        const Key key = Key_of(child, box);
+        nodes_at_.Prefetch(key);
+        pending_[count++] = {key, box, to, moves, static_cast<std::uint32_t>(d)};
+    }
+
+    // The queued children into the table: new ones within the bound, and
+    // fewer moves for those this layer already holds.
+    void Settle(int count, int left) {
         for (int i = 0; i < count; ++i) {
             const Pending& p = pending_[i];
             const std::size_t slot = nodes_at_.Find(p.key);
@@ -208,13 +282,13 @@ class Search {
                 Node& old = nodes_[nodes_at_.value(slot)];
                 if (nodes_at_.value(slot) >= next_layer_ && p.moves < old.moves) {
                     old.moves = p.moves;
-                    old.parent = p.parent;
+                    old.direction = p.direction;
                 }
                 continue;
             }
             if (!Within_bound(p.from, p.to, Boxes_of(p.key), left)) continue;
             nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
-            nodes_.push_back({p.key, p.parent, p.moves});
+            nodes_.push_back({p.key, p.moves, p.direction});
         }
     }
 
@@ -242,14 +316,14 @@ class Search {
     Key_table<std::uint32_t> nodes_at_;  // (boxes, player square) -> node
     Key_table<std::uint16_t> regions_;   // (boxes, lowest square of region) -> first layer
     std::vector<Member> members_;
-    std::vector<Walk_start> starts_;
+    std::vector<std::uint32_t> layer_begin_;  // the first node of each layer
     Walks walks_;
     // A push of the expansion that passed the quick tests: the child's key,
-    // the box's squares before and after, the moves and the node they come from.
+    // the box's squares before and after, the moves and the direction.
     struct Pending {
         Key key;
         int from, to;
-        std::uint32_t moves, parent;
+        std::uint32_t moves, direction;
     };
     Pending pending_[4 * 42];
     Finish finish_;
