@@ -271,7 +271,7 @@ void Editor_window::Refresh_list() {
     while (Level_list->count() < document_.Level_count()) Level_list->addItem(QString());
     for (int i = 0; i < document_.Level_count(); ++i) {
         const Records& level = document_.Level(i);
-        Level_list->item(i)->setText(tr("%1.  %2 boxes — %3")
+        Level_list->item(i)->setText(tr("%1.  boxes: %2 — %3")
                                          .arg(i + 1)
                                          .arg(Box_count(level))
                                          .arg(Text_of(book_.Find(level))));

@@ -164,8 +164,8 @@
         <translation>поиск прерван через %1 с</translation>
     </message>
     <message>
-        <source>%1.  %2 boxes — %3</source>
-        <translation>%1.  тюков %2 — %3</translation>
+        <source>%1.  boxes: %2 — %3</source>
+        <translation>%1.  тюков: %2 — %3</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
@@ -272,6 +272,14 @@
     <message>
         <source>move %1 of %2</source>
         <translation>ход %1 из %2</translation>
+    </message>
+    <message>
+        <source>Generating a level…</source>
+        <translation>Создаётся уровень…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>
