@@ -1,0 +1,74 @@
+// tuko-map generate with a time limit, and what a user at a terminal sees
+// while it searches.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "fixture.h"
+#include "run_tool.h"
+
+namespace tuko::testing {
+namespace {
+
+// Far more work than a second holds on any machine.
+const std::vector<std::string> kLongSearch = {
+    TUKO_MAP, "generate", "--seed", "3", "--boxes", "6", "--attempts", "100000", "--deepen", "50"};
+
+TEST(Generate, StoppedByItsLimitPrintsTheBestLevelSoFarAndExitsThree) {
+    Temp_dir dir;
+    auto args = kLongSearch;
+    args.insert(args.end(), {"--max-seconds", "1"});
+    const Run_result r = Run_program(args, dir / ".");
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.err.rfind("tuko-map: note: the time limit of 1 s stopped the search; ", 0), 0u)
+        << r.err;
+    EXPECT_EQ(r.Err_lines(), 1) << r.err;
+    // A level with its solution, ready for import, or "no level" when none came in time.
+    if (r.out != "no level\n") {
+        EXPECT_EQ(r.out.rfind("; seed 3, 6 boxes, ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("\n; solution: "), std::string::npos) << r.out;
+    }
+}
+
+// Runs the long search with its standard error on a terminal of the test's
+// own and returns what the terminal showed within about two seconds.
+std::string On_a_terminal(const Temp_dir& dir) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no terminal";
+    const std::string slave = ptsname(master);
+    auto args = kLongSearch;
+    args.insert(args.end(), {"--max-seconds", "2"});
+    // The script keeps the tool's stderr on the terminal and its output in a file.
+    std::string shown;
+    std::thread reader([&] {
+        char buffer[256];
+        pollfd p{master, POLLIN, 0};
+        while (poll(&p, 1, 4000) > 0) {
+            const ssize_t got = read(master, buffer, sizeof buffer);
+            if (got <= 0) break;
+            shown.append(buffer, static_cast<std::size_t>(got));
+        }
+    });
+    std::vector<std::string> run = {"sh", "-c", "exec \"$@\" 2>" + slave, "sh"};
+    run.insert(run.end(), args.begin(), args.end());
+    Run_program(run, dir / ".");
+    reader.join();
+    close(master);
+    return shown;
+}
+
+TEST(Generate, ShowsOnATerminalThatItRuns) {
+    Temp_dir dir;
+    const std::string shown = On_a_terminal(dir);
+    if (shown == "no terminal") GTEST_SKIP() << "no pseudo-terminal here";
+    EXPECT_NE(shown.find("tuko-map: generating, 1 s of at most 2 s"), std::string::npos) << shown;
+    // The progress line is cleared before the note.
+    EXPECT_NE(shown.find("\r\033[Ktuko-map: note: the time limit of 2 s"), std::string::npos)
+        << shown;
+}
+
+}  // namespace
+}  // namespace tuko::testing
