@@ -331,6 +331,15 @@ class Search {
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
 };
 
+// The search tests only the boxes a push can have frozen; the start may hold
+// frozen boxes of its own.
+bool Dead_at_start(const Puzzle& puzzle) {
+    const int spare = Count(puzzle.boxes) - Count(puzzle.goals);
+    for (Mask rest = puzzle.boxes; rest != 0; rest &= rest - 1)
+        if (Is_deadlocked(puzzle, puzzle.boxes, Lowest(rest), spare)) return true;
+    return false;
+}
+
 }  // namespace
 
 Solution Solve(const Level& level, const Limits& limits) {
@@ -339,7 +348,8 @@ Solution Solve(const Level& level, const Limits& limits) {
     Solution s;
     // Completion needs a push that leaves every goal covered: impossible
     // without a box, with fewer boxes than goals, or with the player off the board.
-    if (puzzle.player >= 0 && puzzle.boxes != 0 && Count(puzzle.boxes) >= Count(puzzle.goals)) {
+    if (puzzle.player >= 0 && puzzle.boxes != 0 && Count(puzzle.boxes) >= Count(puzzle.goals) &&
+        !Dead_at_start(puzzle)) {
         Lower_bound lower_bound(puzzle);
         int bound = lower_bound.Pushes(puzzle.boxes);
         // Searches with a rising bound; the steps grow so that a weak bound

@@ -2,7 +2,7 @@
 // rooms of up to 32 squares, long solutions. One seed per run, so that runs
 // spread over the machine's cores; the levels kept go into hard_levels.xsb.
 //
-//   tuko_make_hard_levels SEED BOXES [MIN_PUSHES]
+//   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS]]]
 
 #include <cstdlib>
 #include <iostream>
@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
     o.seed = static_cast<std::uint32_t>(std::atoi(argv[1]));
     o.boxes = std::atoi(argv[2]);
     o.min_pushes = argc > 3 ? std::atoi(argv[3]) : 60;
-    o.attempts = 3;
-    o.improve_steps = 1500;
+    o.attempts = argc > 4 ? std::atoi(argv[4]) : 3;
+    o.improve_steps = argc > 5 ? std::atoi(argv[5]) : 3000;
     o.starts_per_room = 2;
-    o.max_pull_positions = 1000000;
+    o.max_pull_positions = 400000;
     o.room = {2 * o.boxes + 4, 32};
     bool stopped = false;
-    const auto g = Generate(o, Limits{240, std::size_t{1536} << 20, nullptr}, stopped);
+    const auto g = Generate(o, Limits{900, std::size_t{1536} << 20, nullptr}, stopped);
     if (stopped) std::cout << "; seed " << o.seed << ": stopped at the limits\n";
     if (!g) {
         std::cout << "; seed " << o.seed << ": no level\n";

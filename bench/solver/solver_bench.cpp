@@ -1,19 +1,28 @@
-// Solves every level of the default set, loaded as the game loads it, one by
-// one and as a whole (the figure to hold under a second); reports pushes,
-// moves and positions expanded as counters. Also times the generator.
+// The solver over the default set, loaded as the game loads it, level by level
+// and as a whole, and over the hard levels of hard_levels.xsb one by one.
+// Counters: boxes, pushes and moves of the optimum (0 when there is none),
+// positions expanded, the most memory the search's tables held (MB), and the
+// verdict (0 solved, 1 no solution, 2 gave up). Each solve runs within 60 s
+// and 1 GB, so a level beyond the solver shows as given up, not as a crash.
+// Also times the generator.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "generator.h"
 #include "map_file.h"
 #include "null_sink.h"
-#include "tool.h"
+#include "solver.h"
+#include "text_format.h"
 
 namespace {
 
 using namespace tuko;
+
+const solver::Limits kLimits{60, std::size_t{1} << 30, nullptr};
 
 std::vector<solver::Level> Default_set() {
     Null_sink sink;
@@ -28,19 +37,47 @@ std::vector<solver::Level> Default_set() {
     return levels;
 }
 
-void Report(benchmark::State& state, const solver::Solution& s) {
+struct Hard_level {
+    std::string title;
+    solver::Level level;
+};
+
+std::vector<Hard_level> Hard_levels() {
+    std::ifstream in(TUKO_HARD_LEVELS);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<Hard_level> levels;
+    for (const Text_level& t : Read_text(text.str()).levels)
+        if (const auto level = solver::Level_of_records(t.records))
+            levels.push_back({t.title, *level});
+    return levels;
+}
+
+int Boxes(const solver::Level& level) {
+    int n = 0;
+    for (const auto& column : level.cells)
+        for (std::int32_t c : column) n += Holds_box(c);
+    return n;
+}
+
+void Report(benchmark::State& state, const solver::Level& level, const solver::Solution& s) {
+    state.counters["boxes"] = Boxes(level);
     state.counters["pushes"] = s.pushes;
     state.counters["moves"] = s.moves;
-    state.counters["expanded"] = static_cast<double>(s.expanded);
+    state.counters["positions"] = static_cast<double>(s.expanded);
+    state.counters["peak_MB"] = static_cast<double>(s.peak_bytes) / (1024.0 * 1024.0);
+    state.counters["verdict"] = s.verdict == solver::Verdict::Solved        ? 0
+                                : s.verdict == solver::Verdict::No_solution ? 1
+                                                                            : 2;
 }
 
 void Solve_one(benchmark::State& state, solver::Level level) {
     solver::Solution s;
     for (auto _ : state) {
-        s = solver::Solve(level);
+        s = solver::Solve(level, kLimits);
         benchmark::DoNotOptimize(s);
     }
-    Report(state, s);
+    Report(state, level, s);
 }
 
 void Solve_set(benchmark::State& state, std::vector<solver::Level> levels) {
@@ -48,13 +85,13 @@ void Solve_set(benchmark::State& state, std::vector<solver::Level> levels) {
     for (auto _ : state) {
         expanded = 0;
         for (const auto& level : levels) {
-            const solver::Solution s = solver::Solve(level);
+            const solver::Solution s = solver::Solve(level, kLimits);
             expanded += static_cast<double>(s.expanded);
             benchmark::DoNotOptimize(s);
         }
     }
     state.counters["levels"] = static_cast<double>(levels.size());
-    state.counters["expanded"] = expanded;
+    state.counters["positions"] = expanded;
 }
 
 void Generate_level(benchmark::State& state) {
@@ -68,7 +105,23 @@ void Generate_level(benchmark::State& state) {
         if (g) s = g->solution;
         benchmark::DoNotOptimize(g);
     }
-    Report(state, s);
+    state.counters["pushes"] = s.pushes;
+    state.counters["moves"] = s.moves;
+}
+
+// A benchmark name of letters, digits and underscores.
+std::string Name_of(const std::string& title) {
+    std::string name;
+    for (char c : title) {
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain)
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
 }
 
 }  // namespace
@@ -81,6 +134,12 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Solve_default_set", Solve_set, levels)
         ->Unit(benchmark::kMillisecond);
+    const auto hard = Hard_levels();
+    for (std::size_t i = 0; i < hard.size(); ++i)
+        benchmark::RegisterBenchmark(
+            ("Hard/" + std::to_string(i + 1) + "_" + Name_of(hard[i].title)).c_str(), Solve_one,
+            hard[i].level)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Generate", Generate_level)
         ->Arg(2)
         ->Arg(4)
