@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "toolkit/settings.h"
+#include "toolkit/timer.h"
 
 namespace tuko {
 
@@ -19,6 +20,7 @@ std::unique_ptr<QApplication> Make_application(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("Tuko");
     QApplication::setWindowIcon(QIcon(":/icon.png"));
+    toolkit::Quiet_at_rest();
     return application;
 }
 

@@ -17,6 +17,20 @@ class About_box_test : public QObject {
     std::unique_ptr<Main_window> form1;
     std::unique_ptr<About_box> form2;
 
+    // Counts the paint events a widget gets, and what they covered.
+    struct Paint_count : QObject {
+        explicit Paint_count(QWidget* widget) { widget->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                ++count;
+                region += static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+        int count = 0;
+        QRegion region;
+    };
+
     // Runs About and, once the box is up, `inside`; then hides the box with `hide`.
     void About(std::function<void()> inside, std::function<void()> hide) {
         QTimer::singleShot(20, [inside, hide] {
@@ -133,26 +147,70 @@ class About_box_test : public QObject {
     }
 
     void bannerCyclesFromStartUpShownOrNot() {
-        QMovie& movie = form2->Banner->Movie();
-        QCOMPARE(movie.frameCount(), 50);
-        QCOMPARE(movie.state(), QMovie::Running);
-        const int first = movie.currentFrameNumber();
-        QTest::qWait(350);
+        // The cycle is read from a clock; this one the test sets by hand.
+        std::int64_t now = 0;
+        toolkit::Animated_picture& banner = *form2->Banner;
+        banner.Set_clock([&now] { return now; });
+        Paint_count banner_paints(&banner);
+        QCOMPARE(banner.Frame_count(), 50);
+        const int first = banner.Current_frame();
+        QCOMPARE(first, 0);
+        now = 350;
+        QTest::qWait(150);
         QVERIFY(form2->isHidden());
-        QVERIFY(movie.currentFrameNumber() != first);
+        QVERIFY(banner.Current_frame() != first);
+        QCOMPARE(banner.Current_frame(), 3);
+        QVERIFY(!banner.Ticking());  // hidden: nothing ticks, nothing repaints
+        QCOMPARE(banner_paints.count, 0);
+
         int shown_frame = -1;
-        About([&] { shown_frame = movie.currentFrameNumber(); }, [&] { form2->Ok_button->click(); });
+        int next_frame = -1;
+        bool ticking = false;
+        About(
+            [&] {
+                shown_frame = banner.Shown_frame();
+                ticking = banner.Ticking();
+                now = 460;  // the box up: the next frame comes by itself
+                QTRY_COMPARE_WITH_TIMEOUT(banner.Shown_frame(), 4, 1000);
+                next_frame = banner.Shown_frame();
+            },
+            [&] { form2->Ok_button->click(); });
         QVERIFY(shown_frame != first);  // reopening does not restart it
+        QCOMPARE(shown_frame, 3);
+        QVERIFY(ticking);
+        QCOMPARE(next_frame, 4);
+        QVERIFY(!banner.Ticking());
 
         // After the last frame comes the first again, for ever.
-        int last = movie.currentFrameNumber();
-        bool wrapped = false;
-        connect(&movie, &QMovie::frameChanged, this, [&](int frame) {
-            if (frame < last) wrapped = true;
-            last = frame;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(wrapped, 8000);
-        QCOMPARE(movie.state(), QMovie::Running);
+        const struct {
+            std::int64_t ms;
+            int frame;
+        } cycle[] = {{4999, 49}, {5000, 0}, {5099, 0}, {5100, 1}, {7 * 5000 + 1234, 12}};
+        for (const auto& at : cycle) {
+            now = at.ms;
+            QCOMPARE(banner.Current_frame(), at.frame);
+        }
+    }
+
+    // With the box up only the banner repaints, only its own rectangle, once
+    // for each frame of the cycle: 100 ms a frame on the program's clock.
+    void theTurningBannerRepaintsOnlyItsRectangle() {
+        Paint_count box_paints(form2.get());
+        Paint_count banner_paints(form2->Banner);
+        About(
+            [&] {
+                QTest::qWait(100);  // the box's first paint
+                box_paints.count = 0;
+                banner_paints.count = 0;
+                banner_paints.region = {};
+                QTest::qWait(1050);
+            },
+            [&] { form2->Ok_button->click(); });
+        QCOMPARE(box_paints.count, 0);
+        // About ten; fewer on a loaded machine, where frames are skipped, never more.
+        QVERIFY2(banner_paints.count >= 1 && banner_paints.count <= 12,
+                 qPrintable(QString::number(banner_paints.count)));
+        QCOMPARE(banner_paints.region.boundingRect(), form2->Banner->rect());
     }
 };
 

@@ -1,22 +1,119 @@
 #include "animated_picture.h"
 
+#include <QEvent>
+#include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <chrono>
 
 namespace tuko::toolkit {
 
-Animated_picture::Animated_picture(QWidget* parent, const QString& file)
-    : QWidget(parent), movie_(file) {
-    // All frames kept once decoded (some 3.5 MB): the banner cycles for the
-    // whole run, and decoding each frame anew costs more CPU than it saves.
-    movie_.setCacheMode(QMovie::CacheAll);
-    movie_.jumpToFrame(0);
-    resize(movie_.frameRect().size());
-    connect(&movie_, &QMovie::frameChanged, this, [this] { update(); });
-    movie_.start();
+namespace {
+
+// Taken while the program starts, before main().
+const auto program_start = std::chrono::steady_clock::now();
+
+// A frame's delay as the picture gives it, kept within sensible bounds.
+int Delay_ms(int delay) {
+    return std::clamp(delay, 50, 10000);
 }
 
-void Animated_picture::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, movie_.currentPixmap());
+}  // namespace
+
+std::int64_t Since_start_up() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 program_start)
+        .count();
+}
+
+Animated_picture::Animated_picture(QWidget* parent, const QString& file)
+    : QWidget(parent), file_(file) {
+    // Every pixel is painted from the frame laid over the window colour: a
+    // frame change repaints the picture's rectangle and nothing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(QImageReader(file).size());  // the header only; frames wait until they are shown
+    tick_.setSingleShot(true);
+    tick_.setTimerType(Qt::PreciseTimer);
+    connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+void Animated_picture::Set_clock(Clock clock) {
+    clock_ = std::move(clock);
+    if (isVisible()) Tick();
+}
+
+const std::vector<Animated_picture::Frame>& Animated_picture::Frames() const {
+    if (!frames_.empty()) return frames_;
+    QImageReader reader(file_);
+    for (QImage image; reader.read(&image);)
+        frames_.push_back({image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                           Delay_ms(reader.nextImageDelay())});
+    if (frames_.empty()) frames_.push_back({QImage(), Delay_ms(0)});  // nothing to show
+    return frames_;
+}
+
+int Animated_picture::Frame_count() const {
+    return static_cast<int>(Frames().size());
+}
+
+int Animated_picture::Current_frame() const {
+    return Frame_at(clock_());
+}
+
+int Animated_picture::Frame_at(std::int64_t now, std::int64_t* left_ms) const {
+    const auto& frames = Frames();
+    std::int64_t cycle = 0;
+    for (const Frame& frame : frames) cycle += frame.delay_ms;
+    std::int64_t into = now % cycle;
+    if (into < 0) into += cycle;
+    int n = 0;
+    while (into >= frames[n].delay_ms) into -= frames[n++].delay_ms;
+    if (left_ms) *left_ms = frames[n].delay_ms - into;
+    return n;
+}
+
+void Animated_picture::Tick() {
+    if (!isVisible()) return;
+    std::int64_t left_ms = 0;
+    const int frame = Frame_at(clock_(), &left_ms);
+    if (frame != shown_) {
+        shown_ = frame;
+        update();
+    }
+    tick_.start(static_cast<int>(left_ms));
+}
+
+void Animated_picture::showEvent(QShowEvent*) {
+    Tick();
+}
+
+void Animated_picture::hideEvent(QHideEvent*) {
+    tick_.stop();
+}
+
+void Animated_picture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        pixmaps_.clear();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+const QPixmap& Animated_picture::Pixmap_of(int frame) {
+    if (pixmaps_.empty()) pixmaps_.resize(Frames().size());
+    QPixmap& pixmap = pixmaps_[frame];
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(size());
+        pixmap.fill(palette().color(QPalette::Window));
+        QPainter(&pixmap).drawImage(0, 0, Frames()[frame].image);
+    }
+    return pixmap;
+}
+
+void Animated_picture::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawPixmap(event->rect(), Pixmap_of(shown_), event->rect());
 }
 
 }  // namespace tuko::toolkit

@@ -1,24 +1,67 @@
 #pragma once
 
-#include <QMovie>
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace tuko::toolkit {
 
+// Milliseconds on a steady clock.
+using Clock = std::function<std::int64_t()>;
+
+// Milliseconds since the program started.
+std::int64_t Since_start_up();
+
 // An animated GIF drawn at the control's top-left corner, sized to it, looping
-// for ever from its creation on, shown or not. Frames advance on a timer of the
-// user-interface thread; transparent pixels show the parent's colour.
+// for ever from the program's start-up on, shown or not. The frame on show is
+// read from the clock (the frames' delays laid end to end, over and over), so
+// the cycle goes on while the control is hidden without anything running:
+// frames change, and the control repaints, only while it is visible, on a
+// timer of the user-interface thread. Transparent pixels show the palette's
+// window colour.
 class Animated_picture : public QWidget {
   public:
     Animated_picture(QWidget* parent, const QString& file);
 
-    QMovie& Movie() { return movie_; }
+    // The clock the cycle is read from; Since_start_up unless set.
+    void Set_clock(Clock clock);
+
+    int Frame_count() const;
+    // The frame the cycle has reached now, by the clock.
+    int Current_frame() const;
+    // The frame the control shows (or will show when it is next painted).
+    int Shown_frame() const { return shown_; }
+    // Whether a frame change is waited for: only while the control is visible.
+    bool Ticking() const { return tick_.isActive(); }
 
   protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QMovie movie_;
+    struct Frame {
+        QImage image;
+        int delay_ms;
+    };
+    // Decoded on first use: most runs never show the picture.
+    const std::vector<Frame>& Frames() const;
+    // The frame the cycle is in at `now`, and the milliseconds until it ends.
+    int Frame_at(std::int64_t now, std::int64_t* left_ms = nullptr) const;
+    void Tick();
+    const QPixmap& Pixmap_of(int frame);
+
+    QString file_;
+    Clock clock_ = Since_start_up;
+    mutable std::vector<Frame> frames_;
+    std::vector<QPixmap> pixmaps_;  // the frames over the window colour, made as shown
+    int shown_ = 0;
+    QTimer tick_;
 };
 
 }  // namespace tuko::toolkit

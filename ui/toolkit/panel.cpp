@@ -1,6 +1,9 @@
 #include "panel.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
 
 #include "guard.h"
 #include "picture.h"
@@ -24,6 +27,30 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
+    // Opaque, in its parent's colour: a move then shifts what is already on
+    // the screen, and only the strip it uncovers is painted anew.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    // Drawn once into a picture, then copied piece by piece: a strip looks
+    // exactly as it does in a full repaint, and costs no text layout.
+    if (picture_.size() != size() || picture_text_ != text()) {
+        picture_ = QPixmap(size());
+        picture_.fill(palette().color(backgroundRole()));
+        picture_text_ = text();
+        QPainter painter(&picture_);
+        style()->drawItemText(&painter, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), text(), foregroundRole());
+    }
+    QPainter(this).drawPixmap(event->rect(), picture_, event->rect());
+}
+
+void Label::changeEvent(QEvent* event) {
+    // Whatever changes the look draws the picture anew.
+    picture_ = {};
+    QLabel::changeEvent(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {

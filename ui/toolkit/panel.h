@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <functional>
 
 namespace tuko::toolkit {
@@ -16,7 +17,8 @@ class Panel : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A text label that takes clicks.
+// A text label that takes clicks: plain text, no frame, opaque in its
+// palette's window colour (by default its parent's), and cheap to move.
 class Label : public QLabel {
   public:
     explicit Label(QWidget* parent);
@@ -24,6 +26,12 @@ class Label : public QLabel {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QPixmap picture_;  // the label as drawn, for its text and size
+    QString picture_text_;
 };
 
 }  // namespace tuko::toolkit

@@ -18,7 +18,11 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {
 }
 
 void Picture::Set_bitmap(const QImage& bitmap) {
-    bitmap_ = bitmap;
+    // Kept in a format the screen takes as it is: drawing a picture of a
+    // palette converts it on every paint, on a pool of threads that then
+    // lingers and wakes the idle program half a minute later to end them.
+    bitmap_ = bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
     update();
 }
 

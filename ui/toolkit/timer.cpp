@@ -1,5 +1,7 @@
 #include "timer.h"
 
+#include <QPixmapCache>
+
 #include "guard.h"
 
 namespace tuko::toolkit {
@@ -17,6 +19,10 @@ void Timer::Set_enabled(bool enabled) {
         timer_.start();
     else
         timer_.stop();
+}
+
+void Quiet_at_rest() {
+    QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace tuko::toolkit

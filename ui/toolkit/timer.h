@@ -21,4 +21,10 @@ class Timer : public QObject {
     QTimer timer_;
 };
 
+// Switches off what Qt itself would run while nothing on the screen changes:
+// the cache of the style's drawings is trimmed on a 30-second timer for as long
+// as it holds anything, so the program would never sleep for good. The style
+// draws those few pieces anew instead. Call once the application exists.
+void Quiet_at_rest();
+
 }  // namespace tuko::toolkit
