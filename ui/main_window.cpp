@@ -182,6 +182,7 @@ void Main_window::About_chosen() {
     setEnabled(false);
     toolkit::Wait_until_hidden(About);
     setEnabled(true);
+    if (!Shape.Closing_guard) return;  // closed meanwhile (a session's shutdown): it stays so
     show();
     raise();
     activateWindow();

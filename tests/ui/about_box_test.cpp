@@ -1,10 +1,13 @@
 // The about box: how it hides, its keys, and the main window waiting for it.
+#include "about_box.h"
+
+#include <QCloseEvent>
 #include <QPointer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
 #include "main_window.h"
-#include "about_box.h"
 #include "ui_fixture.h"
 
 using namespace tuko;
@@ -137,6 +140,63 @@ class About_box_test : public QObject {
         QVERIFY(form1->Victory_text->y() < top);
         QTest::keyClick(form1.get(), Qt::Key_Down);  // input is back
         QCOMPARE(form1->game.Player_y, 2);
+    }
+
+    void minimizingTheBoxDoesNotEndTheWait() {
+        bool still_waiting = false;
+        QTimer::singleShot(20, [&] { form2->showMinimized(); });
+        QTimer::singleShot(200, [&] {
+            still_waiting = !form1->isEnabled() && form2->isVisible();
+            form2->showNormal();
+            form2->Ok_button->click();
+        });
+        form1->About_item->trigger();
+        QTest::qWait(250);  // had the wait ended early, the check still runs
+        QVERIFY(still_waiting);
+        QVERIFY(form1->isEnabled());
+    }
+
+    void shownInFrontOfTheMainWindowAsItsOwn() {
+        bool owned = false;
+        About([&] { owned = form2->windowHandle()->transientParent() == form1->windowHandle(); },
+              [&] { form2->Ok_button->click(); });
+        QVERIFY(owned);
+        QCOMPARE(form2->windowType(), Qt::Dialog);
+    }
+
+    void disabledMainWindowRefusesCloseRequests() {
+        while (form1->Shape.Shape_timer.Enabled()) form1->Shape.Shape_tick();  // open
+        bool refused = false, closing = true;
+        About(
+            [&] {
+                QCloseEvent request;
+                QApplication::sendEvent(form1.get(), &request);
+                refused = !request.isAccepted();
+                closing = form1->Shape.Shape_timer.Enabled();
+            },
+            [&] { form2->Ok_button->click(); });
+        QVERIFY(refused);
+        QVERIFY(!closing);
+        QVERIFY(form1->isVisible());
+    }
+
+    void shutdownWhileTheBoxIsUpStillEndsTheGame() {
+        while (form1->Shape.Shape_timer.Enabled()) form1->Shape.Shape_tick();  // open
+        struct {
+            int cancels = 0;
+            void cancel() { ++cancels; }
+        } manager;
+        bool closed = false;
+        About(
+            [&] {
+                form1->Shape.Shutdown_query(manager);
+                while (form1->Shape.Shape_timer.Enabled()) form1->Shape.Shape_tick();
+                closed = !form1->isVisible();
+            },
+            [&] { form2->Ok_button->click(); });
+        QCOMPARE(manager.cancels, 1);
+        QVERIFY(closed);
+        QVERIFY(!form1->isVisible());  // not shown again when the wait ends
     }
 
     void reappearsWhereItWasLeft() {

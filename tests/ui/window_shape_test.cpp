@@ -1,6 +1,7 @@
 // The window opens as a growing circle and closes as a shrinking one; every
 // close request goes through the guard.
 #include <QCloseEvent>
+#include <QSessionManager>
 #include <QtTest>
 #include <memory>
 
@@ -23,6 +24,12 @@ bool Close_box(Main_window& form) {
     QApplication::sendEvent(&form, &event);
     return event.isAccepted();
 }
+
+// Stands in for Qt's QSessionManager, which only Qt can make.
+struct Stand_in_session_manager {
+    int cancels = 0;
+    void cancel() { ++cancels; }
+};
 
 }  // namespace
 
@@ -155,6 +162,40 @@ class Window_shape_test : public QObject {
         QVERIFY(form->isVisible());
         QVERIFY(form->Shape.Shape_timer.Enabled());
         QCOMPARE(form->Shape.Iris_step, -10);
+    }
+
+    void shutdownQueryIsRefusedOnceThenTheWindowClosesByItself() {
+        Open();
+        Run_opening();
+        Stand_in_session_manager manager;
+        form->Shape.Shutdown_query(manager);
+        QCOMPARE(manager.cancels, 1);
+        QVERIFY(form->isVisible());
+        QVERIFY(form->Shape.Shape_timer.Enabled());
+        QCOMPARE(form->Shape.Iris_step, -10);
+        int ticks = 0;
+        while (form->Shape.Shape_timer.Enabled() && ticks < 100) {
+            form->Shape.Shape_tick();
+            ++ticks;
+        }
+        QCOMPARE(ticks, R / 10 + 1);
+        QVERIFY(!form->isVisible());
+        Stand_in_session_manager later;
+        form->Shape.Shutdown_query(later);  // the guard is down: let through
+        QCOMPARE(later.cancels, 0);
+    }
+
+    void theShutdownQueryIsWhatTheSessionSignalRuns() {
+        Open();
+        Run_opening();
+        // Qt keeps its session manager as a child of the application.
+        if (auto* manager = qApp->findChild<QSessionManager*>()) {
+            emit qApp->commitDataRequest(*manager);
+            QVERIFY(form->Shape.Shape_timer.Enabled());  // the closing began
+            QVERIFY(form->isVisible());
+        }
+        QVERIFY(QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, &form->Shape,
+                                    &Window_shape::Shutdown_query<QSessionManager>));
     }
 
     // Last: runs the real event loop to its end.
