@@ -10,13 +10,23 @@ int Box_count(const Records& level) {
     return static_cast<int>(std::count_if(level.begin(), level.end(), Holds_box));
 }
 
+namespace {
+
+Verdict Of_kind(Verdict_kind kind) {
+    Verdict verdict;
+    verdict.kind = kind;
+    return verdict;
+}
+
+}  // namespace
+
 std::optional<Verdict> Verdict_without_search(const Records& level) {
     if (std::find(level.begin(), level.end(), Start) == level.end())
-        return Verdict{.kind = Verdict_kind::No_start};
+        return Of_kind(Verdict_kind::No_start);
     // Only a box on floor can cover a goal; boxes already on goals cover their own.
     const auto boxes = std::count(level.begin(), level.end(), Box);
     const auto goals = std::count(level.begin(), level.end(), Goal);
-    if (boxes < goals) return Verdict{.kind = Verdict_kind::Too_few_boxes};
+    if (boxes < goals) return Of_kind(Verdict_kind::Too_few_boxes);
     return std::nullopt;
 }
 
