@@ -349,7 +349,9 @@ Text_levels Read_text(std::string_view text) {
     bool in_rows = false;     // the line before was a row of `level`
     bool after_rows = false;  // in the lines right after the rows, no blank line between
     bool in_comment_block = false;
-    std::string title;  // the text line right above, a title for a level that follows
+    int block_line = 0;       // where the open "Comment:" block began
+    bool block_rows = false;  // whether it holds lines that look like rows
+    std::string title;        // the text line right above, a title for a level that follows
     bool title_is_key = false;
 
     // Whether a line begins a level: a row, or a row of floor alone ("-------",
@@ -381,6 +383,7 @@ Text_levels Read_text(std::string_view text) {
                 in_comment_block = false;
             else if (level && after_rows)
                 level->notes.emplace_back(line);
+            block_rows = block_rows || Looks_like_row(line, false);
             continue;
         }
         if (line.empty()) {
@@ -448,9 +451,11 @@ Text_levels Read_text(std::string_view text) {
         }
         if (Starts_with_key(body, "author:", value)) continue;
         if (Starts_with_key(body, "comment:", value)) {
-            if (value.empty())
+            if (value.empty()) {
                 in_comment_block = true;
-            else if (level && after_rows)
+                block_line = number;
+                block_rows = false;
+            } else if (level && after_rows)
                 level->notes.emplace_back(value);
             continue;
         }
@@ -460,6 +465,10 @@ Text_levels Read_text(std::string_view text) {
         title_is_key = false;
     }
     if (level) Finish(*level, out);
+    // A block left open would swallow every level after it without a word.
+    if (in_comment_block && block_rows)
+        out.errors.push_back(
+            {block_line, "a \"Comment:\" block that no \"Comment-End:\" closes, with rows in it"});
     std::stable_sort(out.errors.begin(), out.errors.end(),
                      [](const Text_error& a, const Text_error& b) { return a.line < b.line; });
     return out;

@@ -128,6 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
               "level 1: \"no start square\", yet the level has a player"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Import_text, ACommentBlockLeftOpenOverRowsIsAnError) {
+    const Text_import read = Import_text("####\n#@$.#\n####\nComment:\n\n####\n#@$.#\n####\n");
+    ASSERT_EQ(read.errors.size(), 1u);
+    EXPECT_EQ(read.errors[0].line, 4);
+    EXPECT_EQ(read.errors[0].message,
+              "a \"Comment:\" block that no \"Comment-End:\" closes, with rows in it");
+    // One that holds text only ends the file quietly.
+    EXPECT_TRUE(Import_text("####\n#@$.#\n####\nComment:\nsome words\n").errors.empty());
+}
+
 TEST(Import_text, RowsBeyondTheLimitsAreRefusedUnread) {
     const std::string many_rows = std::string(300, '#') + "\n";
     std::string text;
