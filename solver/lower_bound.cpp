@@ -103,10 +103,24 @@ int Lower_bound::Assign(Mask boxes, Assignment& a) const {
     std::fill(u, u + n + 1, 0);
     std::fill(v, v + m + 1, 0);
     std::fill(match, match + m + 1, 0);
+    // Each goal priced at its nearest box, and given that box where no other
+    // goal took it first: often the whole answer, and a start for the rest.
+    bool placed[kMost + 1] = {};
+    for (int g = 1; g <= n; ++g) {
+        int nearest = 1;
+        for (int b = 2; b <= m; ++b)
+            if (cost[g][b] < cost[g][nearest]) nearest = b;
+        u[g] = cost[g][nearest];
+        if (match[nearest] == 0) {
+            match[nearest] = g;
+            placed[g] = true;
+        }
+    }
     int way[kMost + 1] = {};
     int least[kMost + 1];
     bool used[kMost + 1];
     for (int g = 1; g <= n; ++g) {
+        if (placed[g]) continue;
         match[0] = g;
         int column = 0;
         std::fill(least, least + m + 1, kInfinite);

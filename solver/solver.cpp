@@ -70,13 +70,22 @@ enum class Outcome { Solved, Exhausted, Bounded, Stopped };
 // was dropped (Exhausted: there is no solution).
 class Search {
   public:
-    Search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, int bound)
+    // `most_moves`: when the bound is known to be the optimum in pushes, the
+    // moves of a solution with that many pushes; children that cannot do
+    // better are dropped. `beam`: when not 0, each layer is cut to that many
+    // nodes of the fewest moves, which gives some solution fast and proves nothing.
+    Search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, int bound,
+           std::uint32_t most_moves = kAny_moves, std::size_t beam = 0)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
           children_(4 * Count(puzzle.boxes)),
           lower_bound_(lower_bound),
           budget_(budget),
-          bound_(bound) {}
+          bound_(bound),
+          most_moves_(most_moves),
+          beam_(beam) {}
+
+    static constexpr std::uint32_t kAny_moves = 0xffffffff;
 
     Outcome Run() {
         if (!Make_room(1)) return Outcome::Stopped;
@@ -95,6 +104,14 @@ class Search {
                 Expand(a, b, pushes);
             }
             if (finish_.found) return Outcome::Solved;
+            if (beam_ != 0 && nodes_.size() - end > beam_) {
+                const auto by_moves = [](const Node& a, const Node& b) {
+                    return a.moves < b.moves;
+                };
+                std::nth_element(nodes_.begin() + end, nodes_.begin() + end + beam_, nodes_.end(),
+                                 by_moves);
+                nodes_.resize(end + beam_);
+            }
             const std::size_t kept = Compact(begin, end);
             const std::size_t made = nodes_.size() - end;
             std::copy(nodes_.begin() + end, nodes_.end(), nodes_.begin() + kept);
@@ -253,6 +270,8 @@ class Search {
     void Offer(Mask boxes, int box, int d, std::uint32_t moves, int pushes, int left, int& count) {
         const int to = box + Offset[d];
         const Mask child = boxes ^ Bit(box) ^ Bit(to);
+        // Every push still to come is a move too.
+        if (most_moves_ != kAny_moves && moves + (bound_ - (pushes + 1)) > most_moves_) return;
         if ((puzzle_.goals & ~child) == 0) {
             // Beyond the bound a shorter solution may have been dropped.
             if (pushes + 1 > bound_)
@@ -311,6 +330,8 @@ class Search {
     Lower_bound& lower_bound_;
     Budget& budget_;
     const int bound_;
+    const std::uint32_t most_moves_;
+    const std::size_t beam_;
     int next_bound_ = kNone;  // the least pushes plus bound of a dropped child
     std::vector<Node> nodes_;
     Key_table<std::uint32_t> nodes_at_;  // (boxes, player square) -> node
@@ -330,6 +351,9 @@ class Search {
     std::uint64_t expanded_ = 0;
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
 };
+
+// Nodes per layer of the narrow search.
+constexpr std::size_t kBeam = 2000;
 
 // The search tests only the boxes a push can have frozen; the start may hold
 // frozen boxes of its own.
@@ -351,11 +375,24 @@ Solution Solve(const Level& level, const Limits& limits) {
     if (puzzle.player >= 0 && puzzle.boxes != 0 && Count(puzzle.boxes) >= Count(puzzle.goals) &&
         !Dead_at_start(puzzle)) {
         Lower_bound lower_bound(puzzle);
-        int bound = lower_bound.Pushes(puzzle.boxes);
+        const int least = lower_bound.Pushes(puzzle.boxes);
+        // A narrow search first: a solution in as few pushes as the bound
+        // proves that number optimal, and its moves then cut the exact search.
+        std::uint32_t most_moves = Search::kAny_moves;
+        if (least != Lower_bound::No_way) {
+            Search narrow(puzzle, lower_bound, budget, least, Search::kAny_moves, kBeam);
+            if (narrow.Run() == Outcome::Solved) {
+                const Solution quick = narrow.Rebuild();
+                if (quick.pushes == least) most_moves = static_cast<std::uint32_t>(quick.moves);
+            }
+            s.expanded += narrow.Expanded();
+        }
         // Searches with a rising bound; the steps grow so that a weak bound
         // costs few repeats.
-        for (int step = 1; bound != Lower_bound::No_way; step *= 2) {
-            Search search(puzzle, lower_bound, budget, bound);
+        int bound = least;
+        for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
+            Search search(puzzle, lower_bound, budget, bound,
+                          bound == least ? most_moves : Search::kAny_moves);
             const Outcome outcome = search.Run();
             s.expanded += search.Expanded();
             if (outcome == Outcome::Solved) {
@@ -367,6 +404,7 @@ Solution Solve(const Level& level, const Limits& limits) {
             if (outcome != Outcome::Bounded) break;
             bound = std::max(search.Next_bound(), bound + step);
         }
+        if (budget.Stopped()) s.verdict = budget.Reason();
     }
     s.seconds = budget.Seconds();
     s.peak_bytes = budget.Peak_bytes();
