@@ -117,7 +117,10 @@ std::string Check_import(const std::uint8_t* data, std::size_t size) {
     const tuko::Text_import imported = tuko::Import_text(text);
 
     // Each refused level is told once, and no error points past the text.
-    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // At most one line for each line end, "\n" or "\r", and one after the last.
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n') +
+                                       std::count(text.begin(), text.end(), '\r')) +
+                      1;
     std::set<long> refused;
     for (const auto& e : imported.errors) {
         if (e.line < 1 || e.line > lines)

@@ -26,17 +26,18 @@ std::string_view Trim_left(std::string_view s) {
     return s;
 }
 
-// The lines of the text without their line ends and trailing blanks.
+// The lines of the text without their line ends ("\n", "\r\n" or a lone "\r")
+// and trailing blanks.
 std::vector<std::string_view> Lines_of(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const auto end = text.find('\n');
+        const auto end = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, end);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
         lines.push_back(line);
         if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
     }
     return lines;
 }

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Form{"TrailingBlanks", "######  \n#@ $.#\t\n# #  #\n######\n"},
                       Form{"ByteOrderMark", "\xef\xbb\xbf######\n#@ $.#\n# #  #\n######\n"},
                       Form{"CrLf", "######\r\n#@ $.#\r\n# #  #\r\n######\r\n"},
+                      Form{"Cr", "######\r#@ $.#\r# #  #\r######\r"},
                       Form{"AmongTextLines",
                            "Title: a set\nAuthor: us\n\n; the level\nNamed line\n######\n"
                            "#@ $.#\n# #  #\n######\nTitle: One\nComment: easy\n"
