@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "  solve [--max-seconds N] [--max-memory MB] FILE LEVEL\n"
     "                                  an optimal solution: fewest pushes, then moves\n"
     "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--min-pushes N]\n"
-    "                                  a new level with its optimal solution\n";
+    "           [--max-seconds N]      a new level with its optimal solution\n";
 
 // A standard descriptor that was closed is held by /dev/null opened the wrong
 // way round, so that no file the tool opens takes its number: output to it
