@@ -1,6 +1,7 @@
 #include "lower_bound.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "position_tables.h"
 
@@ -48,6 +49,44 @@ int Lower_bound::Pushes(Mask boxes) {
     Remembered& r = remembered_[Mix(boxes) & (kRemembered - 1)];
     if (r.boxes != boxes) r = {boxes, Assign(boxes, scratch_)};
     return r.pushes;
+}
+
+namespace {
+
+// Kuhn's augmenting paths over box sets as bits: can[g] holds the boxes that
+// can reach goal g, owner[b] the goal box b serves, -1 for none.
+bool Augment(int goal, const std::uint64_t* can, int* owner, std::uint64_t& visited) {
+    for (std::uint64_t rest = can[goal] & ~visited; rest != 0; rest &= rest - 1) {
+        const int b = std::countr_zero(rest);
+        visited |= std::uint64_t{1} << b;
+        if (owner[b] < 0 || Augment(owner[b], can, owner, visited)) {
+            owner[b] = goal;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Lower_bound::Matchable(Mask boxes) const {
+    int squares[kMost];
+    int m = 0;
+    for (; boxes != 0 && m < kMost; boxes &= boxes - 1) squares[m++] = Lowest(boxes);
+    std::uint64_t can[kMost];
+    for (int g = 0; g < goal_count_; ++g) {
+        can[g] = 0;
+        for (int b = 0; b < m; ++b)
+            if (Distance(g, squares[b]) != No_way) can[g] |= std::uint64_t{1} << b;
+        if (can[g] == 0) return false;
+    }
+    int owner[kMost];
+    std::fill(owner, owner + m, -1);
+    for (int g = 0; g < goal_count_; ++g) {
+        std::uint64_t visited = 0;
+        if (!Augment(g, can, owner, visited)) return false;
+    }
+    return true;
 }
 
 int Lower_bound::Prepare(Mask boxes) {

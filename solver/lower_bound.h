@@ -33,6 +33,10 @@ class Lower_bound {
     int Lower_after(int from, int to) const;
     int Upper_after(int from, int to) const;
 
+    // Whether every goal can get a box of its own that can reach it: the
+    // dead test alone, far cheaper than the bound.
+    bool Matchable(Mask boxes) const;
+
     std::size_t Bytes() const;
 
   private:

@@ -54,6 +54,9 @@ constexpr Mask Shifted(Mask m, int offset) {
 
 enum class Outcome { Solved, Exhausted, Bounded, Stopped };
 
+// A bound that drops nothing.
+constexpr int kNo_bound = Lower_bound::No_way - 1;
+
 // Breadth-first by pushes, one layer of equal pushes at a time. Every node of
 // a layer is reached from the layer before, so once a layer is generated its
 // move counts are final, and the first layer holding a completing push gives
@@ -82,6 +85,7 @@ class Search {
           lower_bound_(lower_bound),
           budget_(budget),
           bound_(bound),
+          bounded_(bound < kNo_bound),
           most_moves_(most_moves),
           beam_(beam) {}
 
@@ -237,7 +241,7 @@ class Search {
         Mask push_from[Direction_count];
         for (int d = 0; d < Direction_count; ++d)
             push_from[d] = free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
-        lower_bound_.Prepare(boxes);
+        if (bounded_) lower_bound_.Prepare(boxes);
         ++expanded_;
 
         const int left = bound_ - (pushes + 1);
@@ -280,7 +284,7 @@ class Search {
                 finish_ = {true, boxes, box, d, moves};
             return;
         }
-        const int lower = lower_bound_.Lower_after(box, to);
+        const int lower = bounded_ ? lower_bound_.Lower_after(box, to) : 0;
         if (lower > left) {
             if (lower < Lower_bound::No_way) Drop(pushes + 1 + lower);
             return;
@@ -315,6 +319,7 @@ class Search {
     // than `left` pushes; a dead position may not. The quick bounds mostly decide.
     // (The lower one has been asked already.)
     bool Within_bound(int from, int to, Mask child, int left) {
+        if (!bounded_) return lower_bound_.Matchable(child);
         if (lower_bound_.Upper_after(from, to) <= left) return true;
         const int exact = lower_bound_.Pushes(child);
         if (exact == Lower_bound::No_way) return false;
@@ -330,6 +335,7 @@ class Search {
     Lower_bound& lower_bound_;
     Budget& budget_;
     const int bound_;
+    const bool bounded_;  // false: only dead positions are dropped
     const std::uint32_t most_moves_;
     const std::size_t beam_;
     int next_bound_ = kNone;  // the least pushes plus bound of a dropped child
@@ -354,6 +360,10 @@ class Search {
 
 // Nodes per layer of the narrow search.
 constexpr std::size_t kBeam = 2000;
+
+// The size of search from which the growth from one bound to the next tells
+// a weak bound.
+constexpr std::uint64_t kWeak_from = 256;
 
 // The search tests only the boxes a push can have frozen; the start may hold
 // frozen boxes of its own.
@@ -388,8 +398,11 @@ Solution Solve(const Level& level, const Limits& limits) {
             s.expanded += narrow.Expanded();
         }
         // Searches with a rising bound; the steps grow so that a weak bound
-        // costs few repeats.
+        // costs few repeats. When a higher bound hardly lets more positions
+        // in, the bound is weak here (rooms packed with boxes) and the last
+        // search goes without one.
         int bound = least;
+        std::uint64_t last_expanded = 0;
         for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
             Search search(puzzle, lower_bound, budget, bound,
                           bound == least ? most_moves : Search::kAny_moves);
@@ -402,7 +415,10 @@ Solution Solve(const Level& level, const Limits& limits) {
             }
             if (outcome == Outcome::Stopped) s.verdict = budget.Reason();
             if (outcome != Outcome::Bounded) break;
-            bound = std::max(search.Next_bound(), bound + step);
+            const std::uint64_t expanded = search.Expanded();
+            const bool weak = expanded >= kWeak_from && 2 * expanded < 5 * last_expanded;
+            last_expanded = expanded;
+            bound = weak ? kNo_bound : std::max(search.Next_bound(), bound + step);
         }
         if (budget.Stopped()) s.verdict = budget.Reason();
     }
