@@ -194,6 +194,16 @@ TEST_F(Hostile, AnEmptyOutputNameIsAnError) {
     EXPECT_FALSE(fs::exists("ok.mp"));
 }
 
+TEST_F(Hostile, AnInputIsNeverTheOutputUnasked) {
+    const std::string named_like_a_map = target + "/levels.mp";
+    std::ofstream(named_like_a_map) << kLevelText;
+    const Run_result r = Tool({"import", named_like_a_map});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "tuko-map: " + named_like_a_map +
+                         ": the map file would replace this text; name it with -o\n");
+    EXPECT_EQ(Read_file(named_like_a_map), kLevelText);
+}
+
 TEST_F(Hostile, ALinkToAFileIsFollowedAndKept) {
     const std::string file = target + "/levels.mp";
     std::ofstream(file) << "old";

@@ -40,7 +40,14 @@ int Import(const Args& args) {
         }
     }
     if (inputs.empty()) throw Tool_error("usage: tuko-map import [-o OUT] FILE...");
-    if (!out_given) out_path = std::filesystem::path(inputs[0]).replace_extension(".mp");
+    if (!out_given) {
+        out_path = std::filesystem::path(inputs[0]).replace_extension(".mp");
+        // A text already named .mp would be replaced by its own map file unasked.
+        std::error_code error;
+        for (const auto& input : inputs)
+            if (std::filesystem::equivalent(input, out_path, error))
+                throw Tool_error(input + ": the map file would replace this text; name it with -o");
+    }
 
     std::vector<Records> levels;
     std::vector<std::string> order;  // causes in the order they were first met
