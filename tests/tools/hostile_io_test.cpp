@@ -415,10 +415,11 @@ TEST_F(Hostile, APipeWithoutEndIsReadUpToTheLimit) {
     quick.timeout_seconds = 10;
     const Run_result r = Tool({"import", "-o", target + "/out.mp", fifo}, quick);
     stop = true;
-    // Unblocks the writer if the tool never opened the pipe.
+    // Should the tool never have opened the pipe, a reader that comes and goes
+    // lets the writer's open return and its next write fail.
     const int unblock = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    writer.join();
     if (unblock >= 0) close(unblock);
+    writer.join();
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("more than 4 MiB of text"), std::string::npos) << r.err;
@@ -432,6 +433,8 @@ TEST_F(Hostile, ANamedPipeWaitsForItsWriterAsCatDoes) {
         std::ofstream(fifo) << kLevelText << "\n" << kLevelText;
     });
     const Run_result r = Tool({"import", "-o", target + "/out.mp", fifo});
+    const int unblock = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // in case the tool never read
+    if (unblock >= 0) close(unblock);
     writer.join();
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, target + "/out.mp: 2 levels\n");
