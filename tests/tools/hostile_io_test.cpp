@@ -429,6 +429,7 @@ TEST_F(Hostile, ANamedPipeWaitsForItsWriterAsCatDoes) {
     const std::string fifo = dir / "levels";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::thread writer([&] {
+        signal(SIGPIPE, SIG_IGN);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::ofstream(fifo) << kLevelText << "\n" << kLevelText;
     });
