@@ -60,23 +60,31 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 Process::Process(const std::vector<std::string>& argv, const Environment& environment,
-                 const std::filesystem::path& folder, int keep_fd) {
+                 const std::filesystem::path& folder, int keep_fd,
+                 const std::filesystem::path& output) {
     // Everything the child needs is made before fork: after it, only exec.
     std::vector<std::string> args = argv, env = Environment_with(environment);
     std::vector<char*> arg_pointers = Pointers(args), env_pointers = Pointers(env);
     const std::string dir = folder.string();
     const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+    const int out_fd =
+        output.empty() ? -1 : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
         if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
         dup2(null_fd, STDIN_FILENO);
+        if (out_fd >= 0) {
+            dup2(out_fd, STDOUT_FILENO);
+            dup2(out_fd, STDERR_FILENO);
+        }
         if (keep_fd >= 0) fcntl(keep_fd, F_SETFD, 0);
         setpgid(0, 0);  // its own process group: a key sent to the test's terminal stays there
         execvpe(arg_pointers[0], arg_pointers.data(), env_pointers.data());
         _exit(127);
     }
     close(null_fd);
+    if (out_fd >= 0) close(out_fd);
 }
 
 Process::~Process() {
@@ -322,9 +330,9 @@ std::vector<std::uint32_t> Desktop::Pixels(const Rect& area) const {
 
 // The shape recorder.
 
-Shape_recorder::Shape_recorder(const Desktop& desktop) {
+Shape_recorder::Shape_recorder(const Environment& display) {
     process_ = std::make_unique<Process>(
-        std::vector<std::string>{TUKO_SHAPE_RECORDER, folder_ / "shapes"}, desktop.Env());
+        std::vector<std::string>{TUKO_SHAPE_RECORDER, folder_ / "shapes"}, display);
     const bool ready = Wait_until([this] {
         std::ifstream in(folder_ / "shapes");
         std::string first;
@@ -334,6 +342,13 @@ Shape_recorder::Shape_recorder(const Desktop& desktop) {
 }
 
 std::vector<Shape_record> Shape_recorder::Of(Window window) const {
+    std::vector<Shape_record> out;
+    for (const auto& r : All())
+        if (r.window == window) out.push_back(r);
+    return out;
+}
+
+std::vector<Shape_record> Shape_recorder::All() const {
     std::vector<Shape_record> out;
     std::ifstream in(folder_ / "shapes");
     for (std::string line; std::getline(in, line);) {
@@ -347,16 +362,17 @@ std::vector<Shape_record> Shape_recorder::Of(Window window) const {
         r.window = std::stoul(id, nullptr, 16);
         r.initial = tag == "initial";
         r.shaped = shaped != 0;
-        if (r.window == window) out.push_back(r);
+        out.push_back(r);
     }
     return out;
 }
 
 // The game.
 
-Game::Game(const Desktop& desktop, const std::vector<std::int32_t>& map, const Environment& extra) {
+Game::Game(const Environment& display, const std::vector<std::int32_t>& map,
+           const std::filesystem::path& output) {
     if (!map.empty()) testing::Write_map(folder_ / "mups.mp", map);
-    Environment env = desktop.Env();
+    Environment env = display;
     const char* names[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
                            "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
     for (const char* name : names) {
@@ -365,8 +381,8 @@ Game::Game(const Desktop& desktop, const std::vector<std::int32_t>& map, const E
         env[name] = dir;
     }
     chmod((home_ / "XDG_RUNTIME_DIR").c_str(), 0700);
-    for (const auto& [name, value] : extra) env[name] = value;
-    process_ = std::make_unique<Process>(std::vector<std::string>{TUKO_GAME}, env, folder_ / "");
+    process_ = std::make_unique<Process>(std::vector<std::string>{TUKO_GAME}, env, folder_ / "", -1,
+                                         output);
 }
 
 std::vector<std::string> Game::Home_folders() const {
@@ -374,6 +390,33 @@ std::vector<std::string> Game::Home_folders() const {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                              "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         out.push_back(home_ / name);
+    return out;
+}
+
+// Circles.
+
+int Radius(const Rect& e, int cx, int cy) {
+    if (e.x == 0 && e.y == 0 && e.width == 1 && e.height == 1) return 0;
+    const int r = e.width / 2;
+    if (e.width % 2 != 0 || e.x != cx - r) return -1;
+    if (e.height == e.width && e.y == cy - r) return r;
+    if (e.height == e.width - 1 && (e.y == cy - r || e.y == cy - r + 1)) return r;
+    return -1;
+}
+
+std::vector<int> Radii(const std::vector<Shape_record>& records, int cx, int cy) {
+    std::vector<int> out;
+    for (const auto& record : records) {
+        if (!record.shaped) continue;  // before its first shape
+        const int r = Radius(record.extents, cx, cy);
+        if (out.empty() || out.back() != r) out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<int> Circles(int from, int to) {
+    std::vector<int> out;
+    for (int r = from; from <= to ? r <= to : r >= to; r += from <= to ? 10 : -10) out.push_back(r);
     return out;
 }
 

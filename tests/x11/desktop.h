@@ -38,8 +38,10 @@ using Environment = std::map<std::string, std::optional<std::string>>;
 // A program started by the test; ended by its process id when the object goes.
 class Process {
   public:
+    // `output`: a file for its standard output and error (else the test's own).
     Process(const std::vector<std::string>& argv, const Environment& environment = {},
-            const std::filesystem::path& folder = {}, int keep_fd = -1);
+            const std::filesystem::path& folder = {}, int keep_fd = -1,
+            const std::filesystem::path& output = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -117,8 +119,9 @@ struct Shape_record {
 // running on a desktop, writing into a file of its own.
 class Shape_recorder {
   public:
-    explicit Shape_recorder(const Desktop& desktop);
-    // Every shape recorded for `window` so far, in order.
+    explicit Shape_recorder(const Environment& display);
+    // Every shape recorded so far, in order; for `window` only.
+    std::vector<Shape_record> All() const;
     std::vector<Shape_record> Of(Window window) const;
 
   private:
@@ -130,8 +133,9 @@ class Shape_recorder {
 // `map` as mups.mp (none if empty), with a home and XDG folders of its own.
 class Game {
   public:
-    Game(const Desktop& desktop, const std::vector<std::int32_t>& map,
-         const Environment& extra = {});
+    // `display`: the environment that names the display (Desktop::Env()).
+    Game(const Environment& display, const std::vector<std::int32_t>& map,
+         const std::filesystem::path& output = {});
     Process& Program() { return *process_; }
     const testing::Temp_dir& Folder() const { return folder_; }
     // The folders it was given as HOME, XDG_*_HOME and XDG_RUNTIME_DIR.
@@ -141,5 +145,15 @@ class Game {
     testing::Temp_dir folder_, home_;
     std::unique_ptr<Process> process_;
 };
+
+// The radius of a recorded circle about (cx, cy); 0 for the single pixel at
+// the window's top-left corner, -1 for any other shape. (A circle's region may
+// lack its lowest row of pixels, or its top row.)
+int Radius(const Rect& extents, int cx, int cy);
+// The shapes a window has had since it was first shaped, as radii, each once
+// however often it was set.
+std::vector<int> Radii(const std::vector<Shape_record>& records, int cx, int cy);
+// Radii from..to in steps of 10, either way.
+std::vector<int> Circles(int from, int to);
 
 }  // namespace tuko::x11

@@ -15,6 +15,7 @@
 #include "desktop.h"
 
 using namespace tuko::x11;
+namespace x11 = tuko::x11;
 using tuko::testing::Concat;
 using tuko::testing::Level_of;
 
@@ -53,13 +54,13 @@ void Screenshot(const Desktop& desktop, const std::string& name) {
 class Desktop_test : public ::testing::Test {
   protected:
     Desktop desktop;
-    Shape_recorder shapes{desktop};
+    Shape_recorder shapes{desktop.Env()};
     std::unique_ptr<Game> game;
     Window main = None;
     int cx = 0, cy = 0, R = 0;
 
     void Start(const std::vector<std::int32_t>& map) {
-        game = std::make_unique<Game>(desktop, map);
+        game = std::make_unique<Game>(desktop.Env(), map);
         const auto found = desktop.Find_window(kMainCaption);
         ASSERT_TRUE(found) << "the main window did not come up";
         main = *found;
@@ -69,36 +70,8 @@ class Desktop_test : public ::testing::Test {
         R = (cx + 90) / 10 * 10;
     }
 
-    // The radius of a recorded circle about the window's centre; 0 for the
-    // single pixel at its top-left corner, -1 for any other shape. (A circle's
-    // region may lack its lowest row of pixels, or its top row.)
-    int Radius(const Rect& e) const {
-        if (e.x == 0 && e.y == 0 && e.width == 1 && e.height == 1) return 0;
-        const int r = e.width / 2;
-        const bool circle = e.width % 2 == 0 && e.x == cx - r &&
-                            (e.height == e.width ||
-                             (e.height == e.width - 1 && (e.y == cy - r || e.y == cy - r + 1)));
-        if (circle && (e.height == e.width ? e.y == cy - r : true)) return r;
-        return -1;
-    }
-    // The shapes the server has held for the main window since it was shaped,
-    // as radii, each once however often it was set.
-    std::vector<int> Radii() const {
-        std::vector<int> out;
-        for (const auto& record : shapes.Of(main)) {
-            if (!record.shaped) continue;  // before its first shape
-            const int r = Radius(record.extents);
-            if (out.empty() || out.back() != r) out.push_back(r);
-        }
-        return out;
-    }
-    // Radii from..to in steps of 10, either way.
-    static std::vector<int> Circles(int from, int to) {
-        std::vector<int> out;
-        for (int r = from; from <= to ? r <= to : r >= to; r += from <= to ? 10 : -10)
-            out.push_back(r);
-        return out;
-    }
+    int Radius(const Rect& e) const { return x11::Radius(e, cx, cy); }
+    std::vector<int> Radii() const { return x11::Radii(shapes.Of(main), cx, cy); }
     // The circles of the opening, the single pixel before them left out.
     std::vector<int> Opening() const {
         auto radii = Radii();
@@ -308,7 +281,7 @@ TEST_F(Desktop_test, LevelMessageShowsItsCaption) {
 }
 
 TEST_F(Desktop_test, ErrorBoxShowsItsCaption) {
-    game = std::make_unique<Game>(desktop, std::vector<std::int32_t>{});  // no mups.mp
+    game = std::make_unique<Game>(desktop.Env(), std::vector<std::int32_t>{});  // no mups.mp
     const auto box = desktop.Find_window("Tuko");
     ASSERT_TRUE(box) << "no error box";
     Screenshot(desktop, "error-box");

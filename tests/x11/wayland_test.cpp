@@ -1,0 +1,136 @@
+// The game on a Wayland desktop (weston, headless): with an X display beside
+// it (XWayland) the game runs on X11 and every circle of its shape reaches
+// that server; with Wayland alone it runs without an error. Exits 77 (the
+// test is skipped) when weston cannot run on this machine.
+#include <gtest/gtest.h>  // before X11's headers, whose macros (None) it would trip on
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "desktop.h"
+
+using namespace tuko::x11;
+using tuko::testing::Level_of;
+
+namespace {
+
+std::string Text_of_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A headless weston of its own, on a socket of its own, with or without XWayland.
+class Weston {
+  public:
+    explicit Weston(bool xwayland) {
+        chmod((runtime_ / "").c_str(), 0700);
+        socket_ = runtime_ / "wayland-tuko";
+        std::vector<std::string> argv{"weston",       "--backend=headless-backend.so",
+                                      "--use-pixman", "--socket=wayland-tuko",
+                                      "--width=800",  "--height=600",
+                                      "--idle-time=0"};
+        if (xwayland) argv.push_back("--xwayland");
+        process_ = std::make_unique<Process>(argv,
+                                             Environment{{"XDG_RUNTIME_DIR", runtime_ / ""},
+                                                         {"DISPLAY", std::nullopt},
+                                                         {"WAYLAND_DISPLAY", std::nullopt}},
+                                             std::filesystem::path{}, -1, runtime_ / "weston.log");
+        const std::regex listening("xserver listening on display (:[0-9]+)");
+        const bool up = Wait_until([&] {
+            if (!process_->Running()) return true;
+            if (!std::filesystem::exists(socket_)) return false;
+            if (!xwayland) return true;
+            std::smatch m;
+            const std::string log = Log();
+            if (!std::regex_search(log, m, listening)) return false;
+            display_ = m[1];
+            return true;
+        });
+        if (!up || !process_->Running())
+            throw std::runtime_error("weston did not start:\n" + Log());
+    }
+    std::string Log() const { return Text_of_file(runtime_ / "weston.log"); }
+    // The environment of a program on this desktop's session, as a Wayland
+    // desktop sets it: the session type, the Wayland display, and the X one
+    // when there is XWayland. No platform chosen.
+    Environment Env() const {
+        Environment env{{"XDG_SESSION_TYPE", "wayland"},
+                        {"WAYLAND_DISPLAY", socket_},
+                        {"QT_QPA_PLATFORM", std::nullopt},
+                        {"SESSION_MANAGER", std::nullopt}};
+        env["DISPLAY"] = display_.empty() ? std::nullopt : std::optional<std::string>(display_);
+        return env;
+    }
+    const std::string& X_display() const { return display_; }
+
+  private:
+    tuko::testing::Temp_dir runtime_;
+    std::string socket_, display_;
+    std::unique_ptr<Process> process_;
+};
+
+std::vector<std::int32_t> Open_floor() {
+    return Level_of({"       ", "       ", "       ", "       ", "       ", "   @   "});
+}
+
+}  // namespace
+
+TEST(Wayland_desktop, WithXWaylandTheGameRunsOnX11AndEveryCircleArrives) {
+    Weston weston(true);
+    Shape_recorder shapes(weston.Env());
+    Game game(weston.Env(), Open_floor());
+    // The game's main window: the one that starts as a single pixel.
+    Window main = None;
+    ASSERT_TRUE(Wait_until([&] {
+        for (const auto& r : shapes.All())
+            if (r.shaped && r.extents.width == 1 && r.extents.height == 1) main = r.window;
+        return main != None;
+    })) << "no window of the game on the X display";
+    Display* display = XOpenDisplay(weston.X_display().c_str());
+    ASSERT_NE(display, nullptr);
+    Window root;
+    int x, y;
+    unsigned width, height, border, depth;
+    XGetGeometry(display, main, &root, &x, &y, &width, &height, &border, &depth);
+    XCloseDisplay(display);
+    const int cx = static_cast<int>(width) / 2, cy = static_cast<int>(height) / 2;
+    const int R = (cx + 90) / 10 * 10;
+    ASSERT_TRUE(Wait_until([&] {
+        const auto r = Radii(shapes.Of(main), cx, cy);
+        return !r.empty() && r.back() == R;
+    })) << "the opening did not reach the full circle";
+    auto radii = Radii(shapes.Of(main), cx, cy);
+    radii.erase(radii.begin());  // the single pixel
+    EXPECT_EQ(radii, Circles(10, R));
+    EXPECT_TRUE(game.Program().Running());
+}
+
+TEST(Wayland_desktop, OnWaylandAloneTheGameRuns) {
+    Weston weston(false);
+    tuko::testing::Temp_dir out;
+    Game game(weston.Env(), Open_floor(), out / "output");
+    // Headless weston has no input: the test sees it run, then ends it.
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(game.Program().Running()) << Text_of_file(out / "output");
+    const std::string output = Text_of_file(out / "output");
+    EXPECT_EQ(output.find("rror"), std::string::npos) << output;
+    EXPECT_EQ(output.find("xcb"), std::string::npos) << output;  // not on X11
+    game.Program().Stop();
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    try {
+        Weston probe(false);
+    } catch (const std::exception& e) {
+        std::cout << "skipped: weston cannot run here: " << e.what() << "\n";
+        return 77;
+    }
+    return RUN_ALL_TESTS();
+}
