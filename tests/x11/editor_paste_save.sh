@@ -65,10 +65,18 @@ cat >"$work/pasted.txt" <<'LEVEL'
 #########
 LEVEL
 
-LANG=C LC_ALL=C QT_QPA_PLATFORM=xcb "$edit" "$work/levels.mp" >"$work/edit.log" 2>&1 &
+# Under AddressSanitizer: libxkbcommon-x11 (Qt's keyboard set-up on X) hands
+# strndup a name that is not NUL-terminated, which the strict string checks
+# report; that is the library's, so the editor runs without those checks.
+editor_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:strict_string_checks=0}
+ASAN_OPTIONS=$editor_asan LANG=C LC_ALL=C QT_QPA_PLATFORM=xcb "$edit" "$work/levels.mp" \
+    >"$work/edit.log" 2>&1 &
 pids="$! $pids"
-window=$(xdotool search --sync --onlyvisible --classname tuko-edit | head -n 1)
-[ -n "$window" ] || fail "no editor window"
+find_window() {
+    window=$(xdotool search --onlyvisible --classname tuko-edit | head -n 1)
+    [ -n "$window" ]
+}
+wait_for find_window || fail "no editor window; it said: $(cat "$work/edit.log")"
 
 # The real clipboard: xclip serves the text while it runs in the foreground.
 xclip -selection clipboard -quiet -in "$work/pasted.txt" >/dev/null 2>&1 &
