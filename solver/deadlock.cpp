@@ -46,15 +46,17 @@ class Freeze_test {
 }  // namespace
 
 bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare) {
+    // Without spare boxes any box out of play is one too many (and the count is dear).
+    auto too_many = [spare](Mask out) { return spare == 0 ? out != 0 : Count(out) > spare; };
     Mask out = boxes & ~puzzle.live;
-    if (Count(out) > spare) return true;
+    if (too_many(out)) return true;
     // The pushed box may freeze, and so may a box beside it that it now blocks.
     Freeze_test test(puzzle, boxes, spare);
     Mask frozen = test.Frozen(moved_to);
     for (int d = 0; d < Direction_count; ++d)
         if (Has(boxes, moved_to + Offset[d])) frozen |= test.Frozen(moved_to + Offset[d]);
     out |= frozen & ~puzzle.goals;
-    return Count(out) > spare;
+    return too_many(out);
 }
 
 }  // namespace tuko::solver

@@ -52,7 +52,7 @@ constexpr Mask Shifted(Mask m, int offset) {
     return offset > 0 ? m >> offset : m << -offset;
 }
 
-enum class Outcome { Solved, Exhausted, Bounded, Stopped };
+enum class Outcome { Solved, Exhausted, Bounded, Stopped, Too_big };
 
 // A bound that drops nothing.
 constexpr int kNo_bound = Lower_bound::No_way - 1;
@@ -77,8 +77,9 @@ class Search {
     // moves of a solution with that many pushes; children that cannot do
     // better are dropped. `beam`: when not 0, each layer is cut to that many
     // nodes of the fewest moves, which gives some solution fast and proves nothing.
+    // `most_made`: when not 0, the search ends Too_big once it has made that many nodes.
     Search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, int bound,
-           std::uint32_t most_moves = kAny_moves, std::size_t beam = 0)
+           std::uint32_t most_moves = kAny_moves, std::size_t beam = 0, std::uint64_t most_made = 0)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
           children_(4 * Count(puzzle.boxes)),
@@ -87,7 +88,8 @@ class Search {
           bound_(bound),
           bounded_(bound < kNo_bound),
           most_moves_(most_moves),
-          beam_(beam) {}
+          beam_(beam),
+          most_made_(most_made) {}
 
     static constexpr std::uint32_t kAny_moves = 0xffffffff;
 
@@ -105,6 +107,7 @@ class Search {
             for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
                 for (b = a; b < members_.size() && members_[b].region == members_[a].region;) ++b;
                 if (!budget_.Go_on() || !Make_room(children_)) return Outcome::Stopped;
+                if (most_made_ != 0 && made_ >= most_made_) return Outcome::Too_big;
                 Expand(a, b, pushes);
             }
             if (finish_.found) return Outcome::Solved;
@@ -312,6 +315,7 @@ class Search {
             if (!Within_bound(p.from, p.to, Boxes_of(p.key), left)) continue;
             nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
             nodes_.push_back({p.key, p.moves, p.direction});
+            ++made_;
         }
     }
 
@@ -338,6 +342,8 @@ class Search {
     const bool bounded_;  // false: only dead positions are dropped
     const std::uint32_t most_moves_;
     const std::size_t beam_;
+    const std::uint64_t most_made_;
+    std::uint64_t made_ = 0;  // nodes made in all
     int next_bound_ = kNone;  // the least pushes plus bound of a dropped child
     std::vector<Node> nodes_;
     Key_table<std::uint32_t> nodes_at_;  // (boxes, player square) -> node
@@ -357,6 +363,9 @@ class Search {
     std::uint64_t expanded_ = 0;
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
 };
+
+// Nodes the search without a bound makes before the bound is taken up.
+constexpr std::uint64_t kPlain_nodes = 65536;
 
 // Nodes per layer of the narrow search.
 constexpr std::size_t kBeam = 2000;
@@ -386,6 +395,26 @@ Solution Solve(const Level& level, const Limits& limits) {
         !Dead_at_start(puzzle)) {
         Lower_bound lower_bound(puzzle);
         const int least = lower_bound.Pushes(puzzle.boxes);
+        // Rooms packed with boxes are solved fastest without a bound, whose
+        // cost per position is higher than what it saves there; a search
+        // that grows past their size goes on with the bound.
+        if (least != Lower_bound::No_way) {
+            Search plain(puzzle, lower_bound, budget, kNo_bound, Search::kAny_moves, 0,
+                         kPlain_nodes);
+            const Outcome outcome = plain.Run();
+            s.expanded += plain.Expanded();
+            if (outcome == Outcome::Solved) {
+                const std::uint64_t expanded = s.expanded;
+                s = plain.Rebuild();
+                s.expanded = expanded;
+            }
+            if (outcome != Outcome::Too_big) {
+                if (outcome == Outcome::Stopped) s.verdict = budget.Reason();
+                s.seconds = budget.Seconds();
+                s.peak_bytes = budget.Peak_bytes();
+                return s;
+            }
+        }
         // A narrow search first: a solution in as few pushes as the bound
         // proves that number optimal, and its moves then cut the exact search.
         std::uint32_t most_moves = Search::kAny_moves;
