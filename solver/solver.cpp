@@ -8,6 +8,7 @@
 #include "lower_bound.h"
 #include "position_tables.h"
 #include "puzzle.h"
+#include "search_plan.h"
 #include "walks.h"
 
 namespace tuko::solver {
@@ -364,15 +365,18 @@ class Search {
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
 };
 
-// Nodes the search without a bound makes before the bound is taken up.
-constexpr std::uint64_t kPlain_nodes = 65536;
-
-// Nodes per layer of the narrow search.
-constexpr std::size_t kBeam = 2000;
-
-// The size of search from which the growth from one bound to the next tells
-// a weak bound.
-constexpr std::uint64_t kWeak_from = 256;
+// Whether some 4 x 3 or 3 x 4 block is all floor: an open room, where orders
+// of equal pushes abound and the search without a bound soon drowns.
+bool Has_open_block(Mask floor) {
+    const Mask across3 = floor & Shifted(floor, 1) & Shifted(floor, 2);
+    const Mask across4 = across3 & Shifted(floor, 3);
+    auto down = [](Mask m, int rows) {
+        Mask all = m;
+        for (int r = 1; r < rows; ++r) all &= Shifted(m, r * Board_columns);
+        return all;
+    };
+    return (down(across4, 3) | down(across3, 4)) != 0;
+}
 
 // The search tests only the boxes a push can have frozen; the start may hold
 // frozen boxes of its own.
@@ -386,6 +390,10 @@ bool Dead_at_start(const Puzzle& puzzle) {
 }  // namespace
 
 Solution Solve(const Level& level, const Limits& limits) {
+    return Solve(level, limits, Search_plan{});
+}
+
+Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan) {
     Budget budget(limits);
     const Puzzle puzzle = Make_puzzle(level);
     Solution s;
@@ -398,9 +406,11 @@ Solution Solve(const Level& level, const Limits& limits) {
         // Rooms packed with boxes are solved fastest without a bound, whose
         // cost per position is higher than what it saves there; a search
         // that grows past their size goes on with the bound.
-        if (least != Lower_bound::No_way) {
+        const std::uint64_t plain_nodes =
+            Has_open_block(puzzle.floor) ? plan.plain_nodes / 16 : plan.plain_nodes;
+        if (least != Lower_bound::No_way && plain_nodes != 0) {
             Search plain(puzzle, lower_bound, budget, kNo_bound, Search::kAny_moves, 0,
-                         kPlain_nodes);
+                         plain_nodes);
             const Outcome outcome = plain.Run();
             s.expanded += plain.Expanded();
             if (outcome == Outcome::Solved) {
@@ -418,8 +428,8 @@ Solution Solve(const Level& level, const Limits& limits) {
         // A narrow search first: a solution in as few pushes as the bound
         // proves that number optimal, and its moves then cut the exact search.
         std::uint32_t most_moves = Search::kAny_moves;
-        if (least != Lower_bound::No_way) {
-            Search narrow(puzzle, lower_bound, budget, least, Search::kAny_moves, kBeam);
+        if (least != Lower_bound::No_way && plan.beam != 0) {
+            Search narrow(puzzle, lower_bound, budget, least, Search::kAny_moves, plan.beam);
             if (narrow.Run() == Outcome::Solved) {
                 const Solution quick = narrow.Rebuild();
                 if (quick.pushes == least) most_moves = static_cast<std::uint32_t>(quick.moves);
@@ -445,7 +455,7 @@ Solution Solve(const Level& level, const Limits& limits) {
             if (outcome == Outcome::Stopped) s.verdict = budget.Reason();
             if (outcome != Outcome::Bounded) break;
             const std::uint64_t expanded = search.Expanded();
-            const bool weak = expanded >= kWeak_from && 2 * expanded < 5 * last_expanded;
+            const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
             last_expanded = expanded;
             bound = weak ? kNo_bound : std::max(search.Next_bound(), bound + step);
         }

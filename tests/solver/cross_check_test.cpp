@@ -10,6 +10,7 @@
 
 #include "reference_search.h"
 #include "replay.h"
+#include "search_plan.h"
 #include "solver.h"
 
 namespace tuko::solver {
@@ -57,13 +58,23 @@ Level Random_level(std::uint32_t seed) {
     return level;
 }
 
-TEST(CrossCheck, SolverMatchesReferenceSearchOnRandomBoards) {
+// Every plan of the search gives the same answers; these reach each of its
+// methods on small boards: the search without a bound first, the bound from the
+// start with a narrow search for a ceiling of moves, a narrow search of three
+// nodes, rising bounds alone, and the early switch to no bound.
+const Search_plan kPlans[] = {
+    {}, {0, 2000, 256}, {0, 3, 256}, {0, 0, ~std::uint64_t{0}}, {0, 0, 1},
+};
+
+class Every_plan : public ::testing::TestWithParam<Search_plan> {};
+
+TEST_P(Every_plan, SolverMatchesReferenceSearchOnRandomBoards) {
     int solvable = 0, unsolvable = 0;
     for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Level level = Random_level(seed);
         const testing::Reference_answer want = testing::Reference_solve(level);
-        const Solution got = Solve(level);
+        const Solution got = Solve(level, {}, GetParam());
         ASSERT_EQ(got.solved, want.solved);
         if (!want.solved) {
             ++unsolvable;
@@ -80,6 +91,8 @@ TEST(CrossCheck, SolverMatchesReferenceSearchOnRandomBoards) {
     EXPECT_GT(solvable, 300);
     EXPECT_GT(unsolvable, 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(CrossCheck, Every_plan, ::testing::ValuesIn(kPlans));
 
 }  // namespace
 }  // namespace tuko::solver

@@ -11,6 +11,7 @@
 
 #include "level_text.h"
 #include "replay.h"
+#include "search_plan.h"
 #include "solver.h"
 
 namespace tuko::solver {
@@ -45,13 +46,15 @@ std::vector<Earlier_answer> Read_answers() {
     return answers;
 }
 
-TEST(Earlier_answers, SameOptimaAndSameProofs) {
+class Earlier_answers : public ::testing::TestWithParam<Search_plan> {};
+
+TEST_P(Earlier_answers, SameOptimaAndSameProofs) {
     const std::vector<Earlier_answer> answers = Read_answers();
     ASSERT_EQ(answers.size(), 400u);
     int solved = 0;
     for (const Earlier_answer& a : answers) {
         SCOPED_TRACE(a.title);
-        const Solution s = Solve(a.level);
+        const Solution s = Solve(a.level, {}, GetParam());
         ASSERT_EQ(s.solved, a.solved);
         EXPECT_EQ(s.verdict, a.solved ? Verdict::Solved : Verdict::No_solution);
         if (!a.solved) continue;
@@ -64,6 +67,11 @@ TEST(Earlier_answers, SameOptimaAndSameProofs) {
     }
     EXPECT_EQ(solved, 200);
 }
+
+// The usual plan, the bound from the start, and rising bounds alone.
+INSTANTIATE_TEST_SUITE_P(Plans, Earlier_answers,
+                         ::testing::Values(Search_plan{}, Search_plan{0, 2000, 256},
+                                           Search_plan{0, 0, ~std::uint64_t{0}}));
 
 }  // namespace
 }  // namespace tuko::solver

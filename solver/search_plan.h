@@ -1,0 +1,28 @@
+#pragma once
+
+// How Solve() goes about a level: the sizes at which it changes method. Any
+// plan gives the same answer; the tests run other plans than the usual one to
+// reach every method on small boards.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "solver.h"
+
+namespace tuko::solver {
+
+struct Search_plan {
+    // Nodes the search without a bound makes before the bound is taken up
+    // (a sixteenth of it in a room with a 4 x 3 block of floor); 0 goes to
+    // the bound at once.
+    std::uint64_t plain_nodes = 65536;
+    // Nodes per layer of the narrow search that looks for a ceiling of moves.
+    std::size_t beam = 2000;
+    // The size of search from which the growth from one bound to the next
+    // tells a weak bound (and the last search goes without one).
+    std::uint64_t weak_from = 256;
+};
+
+Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan);
+
+}  // namespace tuko::solver
