@@ -234,6 +234,7 @@ TEST_F(Desktop_test, AboutBoxIsModalUntilOk) {
     desktop.Wmctrl({"-i", "-a", std::to_string(main)});
     ASSERT_TRUE(Wait_until([&] { return desktop.Viewable(main); }))
         << "the main window is not back";
+    EXPECT_EQ(Radius(desktop.Shape_extents(main)), R) << "restored without its circle";
     desktop.Xdotool({"key", "--delay", "50", "Left", "Left", "Up"});
     Settle();
     EXPECT_EQ(desktop.Pixels(Bottom_row()), board) << "the board moved";
