@@ -90,7 +90,14 @@ bool Lower_bound::Matchable(Mask boxes) const {
 }
 
 int Lower_bound::Prepare(Mask boxes) {
-    return Assign(boxes, prepared_);
+    Assignment& a = prepared_;
+    // With as many boxes as goals every box ends assigned, so the position
+    // before can be mended: the boxes that moved take the columns of those
+    // that left, their goals are assigned anew.
+    const Mask gone = a.boxes & ~boxes, come = boxes & ~a.boxes;
+    if (a.valid && a.columns == goal_count_ && Count(boxes) == goal_count_ && Count(gone) <= 3)
+        return Mend(gone, come, a);
+    return Assign(boxes, a);
 }
 
 int Lower_bound::Lower_after(int from, int to) const {
@@ -112,13 +119,15 @@ int Lower_bound::Upper_after(int from, int to) const {
 }
 
 int Lower_bound::Assign(Mask boxes, Assignment& a) const {
-    int box_squares[kMost];
+    a.valid = false;
+    a.boxes = boxes;
     int m = 0;
     for (; boxes != 0 && m < kMost; boxes &= boxes - 1) {
-        box_squares[m] = Lowest(boxes);
-        a.column_of[box_squares[m]] = m + 1;
+        a.column_of[Lowest(boxes)] = m + 1;
+        a.square_of[m + 1] = Lowest(boxes);
         ++m;
     }
+    a.columns = m;
     const int n = goal_count_;
     a.total = No_way;
     if (n == 0) return a.total = 0;
@@ -126,83 +135,113 @@ int Lower_bound::Assign(Mask boxes, Assignment& a) const {
 
     // Goals are rows 1..n, boxes columns 1..m: the assignment with potentials,
     // one goal added at a time along a cheapest augmenting path.
-    int cost[kMost + 1][kMost + 1];
-    for (int g = 0; g < n; ++g) {
-        const int* d = &distance_[static_cast<std::size_t>(g) * Square_count];
+    for (int g = 1; g <= n; ++g) {
+        const int* d = &distance_[static_cast<std::size_t>(g - 1) * Square_count];
         bool any = false;
-        for (int b = 0; b < m; ++b) {
-            cost[g + 1][b + 1] = d[box_squares[b]];
-            any = any || cost[g + 1][b + 1] != No_way;
+        for (int b = 1; b <= m; ++b) {
+            a.cost[g][b] = d[a.square_of[b]];
+            any = any || a.cost[g][b] != No_way;
         }
         if (!any) return No_way;
     }
-    int* u = a.u;
-    int* v = a.v;
-    int* match = a.match;
-    std::fill(u, u + n + 1, 0);
-    std::fill(v, v + m + 1, 0);
-    std::fill(match, match + m + 1, 0);
+    std::fill(a.u, a.u + n + 1, 0);
+    std::fill(a.v, a.v + m + 1, 0);
+    std::fill(a.match, a.match + m + 1, 0);
     // Each goal priced at its nearest box, and given that box where no other
     // goal took it first: often the whole answer, and a start for the rest.
     bool placed[kMost + 1] = {};
     for (int g = 1; g <= n; ++g) {
         int nearest = 1;
         for (int b = 2; b <= m; ++b)
-            if (cost[g][b] < cost[g][nearest]) nearest = b;
-        u[g] = cost[g][nearest];
-        if (match[nearest] == 0) {
-            match[nearest] = g;
+            if (a.cost[g][b] < a.cost[g][nearest]) nearest = b;
+        a.u[g] = a.cost[g][nearest];
+        if (a.match[nearest] == 0) {
+            a.match[nearest] = g;
             placed[g] = true;
         }
     }
+    for (int g = 1; g <= n; ++g)
+        if (!placed[g]) Place(g, a);
+    a.valid = true;
+    return a.total = Total(a);
+}
+
+int Lower_bound::Mend(Mask gone, Mask come, Assignment& a) const {
+    const int n = goal_count_;
+    a.boxes = (a.boxes & ~gone) | come;
+    int freed[kMost];
+    int count = 0;
+    for (; gone != 0; gone &= gone - 1, come &= come - 1) {
+        const int out = Lowest(gone), in = Lowest(come);
+        const int b = a.column_of[out];
+        a.column_of[in] = b;
+        a.square_of[b] = in;
+        const int* d = distance_.data();
+        int price = kInfinite;
+        for (int g = 1; g <= n; ++g) {
+            a.cost[g][b] = d[static_cast<std::size_t>(g - 1) * Square_count + in];
+            price = std::min(price, a.cost[g][b] - a.u[g]);
+        }
+        a.v[b] = price;  // the column's price as high as every goal allows
+        if (a.match[b] != 0) freed[count++] = a.match[b];
+        a.match[b] = 0;
+    }
+    for (int i = 0; i < count; ++i) Place(freed[i], a);
+    return a.total = Total(a);
+}
+
+// One goal without a box given one along a cheapest augmenting path, the
+// prices kept so that every assigned pair costs exactly its price.
+void Lower_bound::Place(int goal, Assignment& a) const {
+    const int m = a.columns;
     int way[kMost + 1] = {};
     int least[kMost + 1];
     bool used[kMost + 1];
-    for (int g = 1; g <= n; ++g) {
-        if (placed[g]) continue;
-        match[0] = g;
-        int column = 0;
-        std::fill(least, least + m + 1, kInfinite);
-        std::fill(used, used + m + 1, false);
-        do {
-            used[column] = true;
-            const int row = match[column];
-            int delta = kInfinite, next = 0;
-            for (int b = 1; b <= m; ++b) {
-                if (used[b]) continue;
-                const int reduced = cost[row][b] - u[row] - v[b];
-                if (reduced < least[b]) {
-                    least[b] = reduced;
-                    way[b] = column;
-                }
-                if (least[b] < delta) {
-                    delta = least[b];
-                    next = b;
-                }
+    a.match[0] = goal;
+    int column = 0;
+    std::fill(least, least + m + 1, kInfinite);
+    std::fill(used, used + m + 1, false);
+    do {
+        used[column] = true;
+        const int row = a.match[column];
+        int delta = kInfinite, next = 0;
+        for (int b = 1; b <= m; ++b) {
+            if (used[b]) continue;
+            const int reduced = a.cost[row][b] - a.u[row] - a.v[b];
+            if (reduced < least[b]) {
+                least[b] = reduced;
+                way[b] = column;
             }
-            for (int b = 0; b <= m; ++b) {
-                if (used[b]) {
-                    u[match[b]] += delta;
-                    v[b] -= delta;
-                } else {
-                    least[b] -= delta;
-                }
+            if (least[b] < delta) {
+                delta = least[b];
+                next = b;
             }
-            column = next;
-        } while (match[column] != 0);
-        do {
-            const int previous = way[column];
-            match[column] = match[previous];
-            column = previous;
-        } while (column != 0);
-    }
-    int total = 0;
-    for (int b = 1; b <= m; ++b)
-        if (match[b] != 0) {
-            if (cost[match[b]][b] >= No_way) return No_way;
-            total += cost[match[b]][b];
         }
-    return a.total = total;
+        for (int b = 0; b <= m; ++b) {
+            if (used[b]) {
+                a.u[a.match[b]] += delta;
+                a.v[b] -= delta;
+            } else {
+                least[b] -= delta;
+            }
+        }
+        column = next;
+    } while (a.match[column] != 0);
+    do {
+        const int previous = way[column];
+        a.match[column] = a.match[previous];
+        column = previous;
+    } while (column != 0);
+}
+
+int Lower_bound::Total(const Assignment& a) const {
+    int total = 0;
+    for (int b = 1; b <= a.columns; ++b)
+        if (a.match[b] != 0) {
+            if (a.cost[a.match[b]][b] >= No_way) return No_way;
+            total += a.cost[a.match[b]][b];
+        }
+    return total;
 }
 
 }  // namespace tuko::solver

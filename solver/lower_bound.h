@@ -45,11 +45,20 @@ class Lower_bound {
     // The cheapest assignment of boxes (columns 1..m) to goals (rows 1..n)
     // with its dual prices.
     struct Assignment {
+        bool valid = false;  // holds the cheapest assignment of `boxes`
+        Mask boxes = 0;
+        int columns = 0;
         int total = 0;
         int column_of[Square_count] = {};  // the column of a box square
+        int square_of[kMost + 1] = {};     // the box square of a column
+        int cost[kMost + 1][kMost + 1] = {};
         int u[kMost + 1] = {}, v[kMost + 1] = {}, match[kMost + 1] = {};
     };
     int Assign(Mask boxes, Assignment& a) const;
+    // The assignment of `a` with the boxes on `gone` moved to `come`, one box each.
+    int Mend(Mask gone, Mask come, Assignment& a) const;
+    void Place(int goal, Assignment& a) const;
+    int Total(const Assignment& a) const;
     int Distance(int goal, int square) const {
         return distance_[static_cast<std::size_t>(goal) * Square_count + square];
     }

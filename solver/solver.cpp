@@ -31,10 +31,18 @@ bool By_key(const Node& a, const Node& b) {
     return a.key < b.key;
 }
 
-// A node of the current layer with the key of its region (the boxes and the
-// lowest square the player can reach), by which the layer is grouped.
+// The boxes with the player's region, named by its lowest square: the
+// positions that offer the same pushes. The first layer that reached it, and
+// its group within that layer.
+struct Region_entry {
+    std::uint32_t group = 0;
+    std::uint16_t layer = 0;
+};
+
+// A node of the current layer with the group of its region, by which the
+// layer is expanded.
 struct Member {
-    Key region;
+    std::uint32_t group;
     std::uint32_t moves;
     std::uint32_t node;
 };
@@ -106,7 +114,7 @@ class Search {
             next_layer_ = static_cast<std::uint32_t>(end);
             nodes_at_.Clear();  // it tells apart the nodes of one layer only
             for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
-                for (b = a; b < members_.size() && members_[b].region == members_[a].region;) ++b;
+                for (b = a; b < members_.size() && members_[b].group == members_[a].group;) ++b;
                 if (!budget_.Go_on() || !Make_room(children_)) return Outcome::Stopped;
                 if (most_made_ != 0 && made_ >= most_made_) return Outcome::Too_big;
                 Expand(a, b, pushes);
@@ -192,22 +200,26 @@ class Search {
         Grow(members_, count);
         regions_.Grow(count);
         members_.clear();
+        std::uint32_t groups = 0;
         for (std::size_t index = begin; index < end; ++index) {
             Node& n = nodes_[index];
             const Mask boxes = Boxes_of(n.key);
             const Key region =
                 Key_of(boxes, Lowest(Flood(puzzle_.floor & ~boxes, Square_of_key(n.key))));
             const std::size_t slot = regions_.Find(region);
-            if (!regions_.Holds(slot))
-                regions_.Insert(slot, region, static_cast<std::uint16_t>(pushes));
-            else if (regions_.value(slot) < pushes) {
+            if (!regions_.Holds(slot)) {
+                regions_.Insert(slot, region, {groups++, static_cast<std::uint16_t>(pushes)});
+            } else if (regions_.value(slot).layer < pushes) {
                 n.direction |= Dropped_node;
                 continue;
             }
-            members_.push_back({region, n.moves, static_cast<std::uint32_t>(index)});
+            members_.push_back(
+                {regions_.value(slot).group, n.moves, static_cast<std::uint32_t>(index)});
         }
+        // Groups in the order they were made, which keeps those made by one
+        // expansion, whose boxes differ little, side by side.
         std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
-            return a.region != b.region ? a.region < b.region : a.moves < b.moves;
+            return a.group != b.group ? a.group < b.group : a.moves < b.moves;
         });
         return budget_.May_hold(Bytes());
     }
@@ -348,7 +360,7 @@ class Search {
     int next_bound_ = kNone;  // the least pushes plus bound of a dropped child
     std::vector<Node> nodes_;
     Key_table<std::uint32_t> nodes_at_;  // (boxes, player square) -> node
-    Key_table<std::uint16_t> regions_;   // (boxes, lowest square of region) -> first layer
+    Key_table<Region_entry> regions_;    // (boxes, lowest square of region)
     std::vector<Member> members_;
     std::vector<std::uint32_t> layer_begin_;  // the first node of each layer
     Walks walks_;
