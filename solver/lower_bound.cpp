@@ -118,6 +118,34 @@ int Lower_bound::Upper_after(int from, int to) const {
     return a.total - Distance(goal - 1, from) + then;
 }
 
+int Lower_bound::Exact_after(int from, int to) {
+    Assignment& a = prepared_;
+    if (goal_count_ == 0) return 0;
+    if (!a.valid || a.columns != goal_count_) return Pushes((a.boxes & ~Bit(from)) | Bit(to));
+    // Mended in place and put back: only one column and the prices change.
+    const int n = goal_count_, b = a.column_of[from];
+    int column[kMost + 1], u[kMost + 1], v[kMost + 1], match[kMost + 1];
+    std::copy(a.u, a.u + n + 1, u);
+    std::copy(a.v, a.v + n + 1, v);
+    std::copy(a.match, a.match + n + 1, match);
+    int price = kInfinite;
+    for (int g = 1; g <= n; ++g) {
+        column[g] = a.cost[g][b];
+        a.cost[g][b] = Distance(g - 1, to);
+        price = std::min(price, a.cost[g][b] - a.u[g]);
+    }
+    a.v[b] = price;
+    const int freed = a.match[b];
+    a.match[b] = 0;
+    if (freed != 0) Place(freed, a);
+    const int total = Total(a);
+    for (int g = 1; g <= n; ++g) a.cost[g][b] = column[g];
+    std::copy(u, u + n + 1, a.u);
+    std::copy(v, v + n + 1, a.v);
+    std::copy(match, match + n + 1, a.match);
+    return total;
+}
+
 int Lower_bound::Assign(Mask boxes, Assignment& a) const {
     a.valid = false;
     a.boxes = boxes;

@@ -32,6 +32,8 @@ class Lower_bound {
     int Prepare(Mask boxes);
     int Lower_after(int from, int to) const;
     int Upper_after(int from, int to) const;
+    // The bound itself after that move, or No_way; cheap with as many boxes as goals.
+    int Exact_after(int from, int to);
 
     // Whether every goal can get a box of its own that can reach it: the
     // dead test alone, far cheaper than the bound.

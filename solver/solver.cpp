@@ -338,7 +338,7 @@ class Search {
     bool Within_bound(int from, int to, Mask child, int left) {
         if (!bounded_) return lower_bound_.Matchable(child);
         if (lower_bound_.Upper_after(from, to) <= left) return true;
-        const int exact = lower_bound_.Pushes(child);
+        const int exact = lower_bound_.Exact_after(from, to);
         if (exact == Lower_bound::No_way) return false;
         if (exact > left) Drop(bound_ - left + exact);
         return exact <= left;
