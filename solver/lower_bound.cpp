@@ -69,24 +69,44 @@ bool Augment(int goal, const std::uint64_t* can, int* owner, std::uint64_t& visi
 
 }  // namespace
 
-bool Lower_bound::Matchable(Mask boxes) const {
+void Lower_bound::Prepare_matching(Mask boxes) {
+    Matching& a = matching_;
     int squares[kMost];
-    int m = 0;
-    for (; boxes != 0 && m < kMost; boxes &= boxes - 1) squares[m++] = Lowest(boxes);
-    std::uint64_t can[kMost];
-    for (int g = 0; g < goal_count_; ++g) {
-        can[g] = 0;
-        for (int b = 0; b < m; ++b)
-            if (Distance(g, squares[b]) != No_way) can[g] |= std::uint64_t{1} << b;
-        if (can[g] == 0) return false;
+    a.boxes = 0;
+    for (; boxes != 0 && a.boxes < kMost; boxes &= boxes - 1) {
+        squares[a.boxes] = Lowest(boxes);
+        a.index_of[squares[a.boxes]] = a.boxes;
+        ++a.boxes;
     }
-    int owner[kMost];
-    std::fill(owner, owner + m, -1);
-    for (int g = 0; g < goal_count_; ++g) {
+    std::fill(a.owner, a.owner + a.boxes, -1);
+    a.whole = a.boxes >= goal_count_;
+    for (int g = 0; g < goal_count_ && a.whole; ++g) {
+        a.can[g] = 0;
+        for (int b = 0; b < a.boxes; ++b)
+            if (Distance(g, squares[b]) != No_way) a.can[g] |= std::uint64_t{1} << b;
         std::uint64_t visited = 0;
-        if (!Augment(g, can, owner, visited)) return false;
+        a.whole = Augment(g, a.can, a.owner, visited);
     }
-    return true;
+}
+
+bool Lower_bound::Matchable_after(int from, int to) const {
+    const Matching& a = matching_;
+    // A box that reaches no goal reaches none after a push either.
+    if (!a.whole) return false;
+    const int b = a.index_of[from];
+    const int goal = a.owner[b];
+    if (goal < 0 || Distance(goal, to) != No_way) return true;
+    // The box's goal must find another: the matching with the box's new reach.
+    std::uint64_t can[kMost];
+    int owner[kMost];
+    std::copy(a.owner, a.owner + a.boxes, owner);
+    owner[b] = -1;
+    for (int g = 0; g < goal_count_; ++g) {
+        can[g] = a.can[g] & ~(std::uint64_t{1} << b);
+        if (Distance(g, to) != No_way) can[g] |= std::uint64_t{1} << b;
+    }
+    std::uint64_t visited = 0;
+    return Augment(goal, can, owner, visited);
 }
 
 int Lower_bound::Prepare(Mask boxes) {

@@ -36,8 +36,11 @@ class Lower_bound {
     int Exact_after(int from, int to);
 
     // Whether every goal can get a box of its own that can reach it: the
-    // dead test alone, far cheaper than the bound.
-    bool Matchable(Mask boxes) const;
+    // dead test alone, far cheaper than the bound. After Prepare_matching()
+    // with a position's boxes, Matchable_after() answers for the boxes with
+    // the one on `from` moved to `to`, mostly at a glance.
+    void Prepare_matching(Mask boxes);
+    bool Matchable_after(int from, int to) const;
 
     std::size_t Bytes() const;
 
@@ -75,6 +78,17 @@ class Lower_bound {
     // distance_[g * Square_count + s]: pushes of a lone box from s onto goal g, No_way if none.
     std::vector<int> distance_;
     std::vector<Remembered> remembered_;
+    // The matching of the position whose children are tested: the boxes
+    // that can reach each goal (bits by box index), the goal each box serves.
+    struct Matching {
+        bool whole = false;  // every goal has a box
+        int boxes = 0;
+        int index_of[Square_count] = {};
+        std::uint64_t can[kMost] = {};
+        int owner[kMost] = {};
+    };
+    Matching matching_;
+
     Assignment prepared_;  // of the position whose children are bounded
     Assignment scratch_;
 };

@@ -257,7 +257,10 @@ class Search {
         Mask push_from[Direction_count];
         for (int d = 0; d < Direction_count; ++d)
             push_from[d] = free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
-        if (bounded_) lower_bound_.Prepare(boxes);
+        if (bounded_)
+            lower_bound_.Prepare(boxes);
+        else
+            lower_bound_.Prepare_matching(boxes);
         ++expanded_;
 
         const int left = bound_ - (pushes + 1);
@@ -325,7 +328,7 @@ class Search {
                 }
                 continue;
             }
-            if (!Within_bound(p.from, p.to, Boxes_of(p.key), left)) continue;
+            if (!Within_bound(p.from, p.to, left)) continue;
             nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
             nodes_.push_back({p.key, p.moves, p.direction});
             ++made_;
@@ -335,8 +338,8 @@ class Search {
     // Whether the boxes with the one on `from` moved to `to` may need no more
     // than `left` pushes; a dead position may not. The quick bounds mostly decide.
     // (The lower one has been asked already.)
-    bool Within_bound(int from, int to, Mask child, int left) {
-        if (!bounded_) return lower_bound_.Matchable(child);
+    bool Within_bound(int from, int to, int left) {
+        if (!bounded_) return lower_bound_.Matchable_after(from, to);
         if (lower_bound_.Upper_after(from, to) <= left) return true;
         const int exact = lower_bound_.Exact_after(from, to);
         if (exact == Lower_bound::No_way) return false;
