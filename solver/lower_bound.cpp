@@ -71,6 +71,31 @@ bool Augment(int goal, const std::uint64_t* can, int* owner, std::uint64_t& visi
 
 void Lower_bound::Prepare_matching(Mask boxes) {
     Matching& a = matching_;
+    // Mended from the position before when few boxes differ: the boxes that
+    // moved take the places of those that left, and goals that lost their
+    // box look for another.
+    Mask gone = a.set & ~boxes, come = boxes & ~a.set;
+    if (a.whole && Count(gone) <= 3 && Count(boxes) == a.boxes) {
+        a.set = boxes;
+        int freed[kMost], count = 0;
+        for (; gone != 0; gone &= gone - 1, come &= come - 1) {
+            const int in = Lowest(come), b = a.index_of[Lowest(gone)];
+            a.index_of[in] = b;
+            const std::uint64_t bit = std::uint64_t{1} << b;
+            for (int g = 0; g < goal_count_; ++g)
+                a.can[g] = Distance(g, in) != No_way ? a.can[g] | bit : a.can[g] & ~bit;
+            if (a.owner[b] >= 0 && Distance(a.owner[b], in) == No_way) {
+                freed[count++] = a.owner[b];
+                a.owner[b] = -1;
+            }
+        }
+        for (int i = 0; i < count && a.whole; ++i) {
+            std::uint64_t visited = 0;
+            a.whole = Augment(freed[i], a.can, a.owner, visited);
+        }
+        if (a.whole) return;
+    }
+    a.set = boxes;
     int squares[kMost];
     a.boxes = 0;
     for (; boxes != 0 && a.boxes < kMost; boxes &= boxes - 1) {

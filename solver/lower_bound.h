@@ -82,6 +82,7 @@ class Lower_bound {
     // that can reach each goal (bits by box index), the goal each box serves.
     struct Matching {
         bool whole = false;  // every goal has a box
+        Mask set = 0;        // the boxes
         int boxes = 0;
         int index_of[Square_count] = {};
         std::uint64_t can[kMost] = {};
