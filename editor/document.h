@@ -35,6 +35,8 @@ class Document {
     void Save_as(const std::string& path);
 
     const std::string& Path() const { return path_; }
+    // Names the file that Save writes, for a new file not on disk yet.
+    void Set_path(const std::string& path) { path_ = path; }
     const std::vector<Records>& Levels() const { return state_.levels; }
     int Level_count() const { return static_cast<int>(state_.levels.size()); }
     const Records& Level(int index) const { return state_.levels.at(index); }

@@ -339,6 +339,16 @@ bool Editor_window::Open_file(const QString& path) {
     return true;
 }
 
+void Editor_window::Start_with(const QString& path) {
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        Open_file(path);
+        return;
+    }
+    document_ = Document();
+    document_.Set_path(path.toStdString());
+    Refresh();
+}
+
 void Editor_window::Choose_file() {
     if (!Ask_to_save()) return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Map File"), QString(),

@@ -31,6 +31,9 @@ class Editor_window : public QMainWindow, private Sink {
 
     // Opens a map file; on failure shows why and keeps the document it had.
     bool Open_file(const QString& path);
+    // A map file from the command line: opened when it exists, else a new
+    // file of one empty level that Save writes under that name.
+    void Start_with(const QString& path);
 
     Document& Current_document() { return document_; }
     const Verdict_book& Verdicts() const { return book_; }

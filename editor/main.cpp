@@ -1,5 +1,6 @@
-// tuko-edit [FILE]: the level editor. Opens the map file, or starts with a new
-// file of one empty level. Its texts follow the system's language.
+// tuko-edit [FILE]: the level editor. Opens the map file (a name not yet on
+// disk is a new file to be saved there), or starts with a new file of one
+// empty level. Its texts follow the system's language.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
 
     tuko::editor::Editor_window window;
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) window.Open_file(arguments.at(1));
+    if (arguments.size() > 1) window.Start_with(arguments.at(1));
     window.show();
     return application.exec();
 }

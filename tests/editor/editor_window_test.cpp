@@ -88,6 +88,12 @@ class Editor_window_test : public QObject {
     }
 
   private slots:
+    void initTestCase() {
+        // The recent files go to a settings folder of the test's own.
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir / "config"));
+        QCoreApplication::setOrganizationName("tuko-test");
+        QCoreApplication::setApplicationName("tuko-edit-test");
+    }
     void init() { Open({Empty_level()}); }
     void cleanup() {
         // Whatever a test left unsaved is thrown away.
@@ -267,6 +273,25 @@ class Editor_window_test : public QObject {
         QVERIFY(window->Verdict_text().startsWith("solvable: "));
         window->Solution_item->trigger();
         QVERIFY(window->Playing());
+    }
+
+    void a_name_not_on_disk_is_a_new_file_saved_there() {
+        const std::string path = dir / "new.mp";
+        window->Start_with(QString::fromStdString(path));
+        QCOMPARE(window->Current_document().Levels(), std::vector<Records>{Empty_level()});
+        // The empty level has no start square: saved with a warning.
+        bool warned = false;
+        Answer_next_modal<QMessageBox>([&warned](QMessageBox* box) {
+            warned = box->icon() == QMessageBox::Warning;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(window->Board, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(warned);
+        QCOMPARE(Document::Open(path).Levels(), std::vector<Records>{Empty_level()});
+        // And the file is the first of the recent ones.
+        const auto recent = window->Recent_menu->actions();
+        QVERIFY(!recent.isEmpty());
+        QCOMPARE(recent.first()->text(), QString::fromStdString(path));
     }
 
     void closing_with_unsaved_changes_asks() {
