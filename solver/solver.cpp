@@ -45,6 +45,7 @@ struct Member {
     std::uint32_t group;
     std::uint32_t moves;
     std::uint32_t node;
+    std::uint32_t square;  // the node's player square, at hand for the walk
 };
 
 // The best completing push found in the current layer.
@@ -201,11 +202,21 @@ class Search {
         regions_.Grow(count);
         members_.clear();
         std::uint32_t groups = 0;
+        // In runs whose table slots are asked for together.
+        constexpr std::size_t kRun = 16;
+        Key regions[kRun];
         for (std::size_t index = begin; index < end; ++index) {
+            const std::size_t at = (index - begin) % kRun;
+            if (at == 0)
+                for (std::size_t i = 0; i < kRun && index + i < end; ++i) {
+                    const Key key = nodes_[index + i].key;
+                    const Mask boxes = Boxes_of(key);
+                    regions[i] =
+                        Key_of(boxes, Lowest(Flood(puzzle_.floor & ~boxes, Square_of_key(key))));
+                    regions_.Prefetch(regions[i]);
+                }
             Node& n = nodes_[index];
-            const Mask boxes = Boxes_of(n.key);
-            const Key region =
-                Key_of(boxes, Lowest(Flood(puzzle_.floor & ~boxes, Square_of_key(n.key))));
+            const Key region = regions[at];
             const std::size_t slot = regions_.Find(region);
             if (!regions_.Holds(slot)) {
                 regions_.Insert(slot, region, {groups++, static_cast<std::uint16_t>(pushes)});
@@ -213,8 +224,9 @@ class Search {
                 n.direction |= Dropped_node;
                 continue;
             }
-            members_.push_back(
-                {regions_.value(slot).group, n.moves, static_cast<std::uint32_t>(index)});
+            members_.push_back({regions_.value(slot).group, n.moves,
+                                static_cast<std::uint32_t>(index),
+                                static_cast<std::uint32_t>(Square_of_key(n.key))});
         }
         // Groups in the order they were made, which keeps those made by one
         // expansion, whose boxes differ little, side by side.
@@ -270,10 +282,9 @@ class Search {
         for (std::uint32_t walked = members_[first].moves; front != 0 || next < last; ++walked) {
             if (front == 0) walked = std::max(walked, members_[next].moves);
             for (; next < last && members_[next].moves == walked; ++next) {
-                Node& start = nodes_[members_[next].node];
-                const Mask square = Bit(Square_of_key(start.key));
-                if (reached & square)
-                    start.direction |= Dropped_node;  // walked to as cheaply from another
+                const Mask square = Bit(static_cast<int>(members_[next].square));
+                if (reached & square)  // walked to as cheaply from another
+                    nodes_[members_[next].node].direction |= Dropped_node;
                 else
                     front |= square;
             }
