@@ -9,7 +9,6 @@
 
 #include "generator.h"
 #include "map_file.h"
-#include "safe_file.h"
 #include "solver.h"
 
 namespace tuko::editor {
@@ -49,43 +48,20 @@ void Load_records(Game& game, const Records& level) {
     Load_level(game, 1);
 }
 
-Search_result Search(const Records& level, const Search_limits& limits) {
-    Search_result result;
+solver::Solution Search(const Records& level, const solver::Limits& limits) {
     const auto board = solver::Level_of_records(level);
     if (!board) throw std::invalid_argument("the level has no start square");
-    const solver::Solution solution = solver::Solve(
-        *board, solver::Limits{limits.max_seconds, limits.max_memory_bytes, limits.cancel});
-    switch (solution.verdict) {
-        case solver::Verdict::Solved:
-            result.end = Search_end::Solved;
-            break;
-        case solver::Verdict::No_solution:
-            result.end = Search_end::No_solution;
-            break;
-        case solver::Verdict::Gave_up:
-            result.end = Search_end::Gave_up;
-            break;
-        case solver::Verdict::Cancelled:
-            result.end = Search_end::Cancelled;
-            break;
-    }
-    result.seconds = solution.seconds;
-    result.lurd = solution.lurd;
-    result.pushes = solution.pushes;
-    result.moves = solution.moves;
-    return result;
+    return solver::Solve(*board, limits);
 }
 
 std::optional<Generated_level> Generate_level(int boxes, std::uint32_t seed,
-                                              const Search_limits& limits) {
+                                              const solver::Limits& limits) {
     solver::Generate_options options;
     options.boxes = boxes;
     options.seed = seed;
     options.attempts = 12;
     bool stopped = false;
-    const auto made = solver::Generate(
-        options, solver::Limits{limits.max_seconds, limits.max_memory_bytes, limits.cancel},
-        stopped);
+    const auto made = solver::Generate(options, limits, stopped);
     if (!made || !made->solution.solved) return std::nullopt;
     Generated_level out;
     for (int y = 1; y <= Interior_rows; ++y)
@@ -96,16 +72,8 @@ std::optional<Generated_level> Generate_level(int boxes, std::uint32_t seed,
         out.level[(made->level.player_y - 1) * Interior_columns + made->level.player_x - 1];
     if (start != Floor) return std::nullopt;
     start = Start;
-    out.solution.end = Search_end::Solved;
-    out.solution.lurd = made->solution.lurd;
-    out.solution.pushes = made->solution.pushes;
-    out.solution.moves = made->solution.moves;
-    out.solution.seconds = made->solution.seconds;
+    out.solution = made->solution;
     return out;
-}
-
-void Write_file_safely(const std::string& path, std::string_view bytes) {
-    map_tool::Replace_file_safely(path, bytes);
 }
 
 }  // namespace tuko::editor

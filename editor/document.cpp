@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "backend.h"
 #include "board.h"
+#include "safe_file.h"
 
 namespace tuko::editor {
 
@@ -99,7 +99,7 @@ void Document::Save() {
 }
 
 void Document::Save_as(const std::string& path) {
-    Write_file_safely(path, Bytes());
+    map_tool::Replace_file_safely(path, Bytes());
     path_ = path;
     saved_revision_ = state_.revision;
 }

@@ -506,7 +506,7 @@ void Editor_window::Generate() {
     std::thread worker([&] {
         try {
             made = Generate_level(boxes->value(), static_cast<std::uint32_t>(seed->value()),
-                                  Search_limits{Search_seconds, Search_memory, &cancel});
+                                  solver::Limits{Search_seconds, Search_memory, &cancel});
         } catch (const std::exception& e) {
             error = e.what();
         }

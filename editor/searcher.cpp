@@ -2,20 +2,21 @@
 
 namespace tuko::editor {
 
-Verdict Verdict_of(const Search_result& result) {
+Verdict Verdict_of(const solver::Solution& solution) {
     Verdict verdict;
-    verdict.seconds = result.seconds;
-    switch (result.end) {
-        case Search_end::Solved:
+    verdict.seconds = solution.seconds;
+    switch (solution.verdict) {
+        case solver::Verdict::Solved:
             verdict.kind = Verdict_kind::Solvable;
-            verdict.pushes = result.pushes;
-            verdict.moves = result.moves;
-            verdict.lurd = result.lurd;
+            verdict.pushes = solution.pushes;
+            verdict.moves = solution.moves;
+            verdict.lurd = solution.lurd;
             break;
-        case Search_end::No_solution:
+        case solver::Verdict::No_solution:
             verdict.kind = Verdict_kind::No_solution;
             break;
-        default:
+        case solver::Verdict::Gave_up:
+        case solver::Verdict::Cancelled:
             verdict.kind = Verdict_kind::Gave_up;
     }
     return verdict;
@@ -67,13 +68,13 @@ void Searcher::Run() {
             cancel_ = false;
         }
         ++started_;
-        Search_result result;
+        solver::Solution result;
         try {
             result = Search(level, limits_);
         } catch (const std::exception&) {
-            result.end = Search_end::Gave_up;  // e.g. no memory for the search
+            result.verdict = solver::Verdict::Gave_up;  // e.g. no memory for the search
         }
-        if (result.end == Search_end::Cancelled) {
+        if (result.verdict == solver::Verdict::Cancelled) {
             ++cancelled_;
             continue;
         }

@@ -38,7 +38,7 @@ class Searcher {
     void Run();
 
     Done done_;
-    Search_limits limits_;
+    solver::Limits limits_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Records> waiting_;
@@ -49,6 +49,6 @@ class Searcher {
 };
 
 // The verdict of a finished search.
-Verdict Verdict_of(const Search_result& result);
+Verdict Verdict_of(const solver::Solution& solution);
 
 }  // namespace tuko::editor
