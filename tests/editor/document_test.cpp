@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "fixture.h"
 #include "searcher.h"
@@ -280,18 +281,25 @@ TEST(Document, SavingRefusesASpecialFile) {
     EXPECT_EQ(d.Path(), "");
 }
 
-// What a failed save must leave: the old file whole, no temporary file
-// beside it, the document still unsaved under its old name.
+std::set<std::string> Files_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// What a failed save must leave: the old file whole, nothing new beside it
+// (no temporary file), the document still unsaved under its old name.
 void Expect_failed_save(const std::string& folder, const std::string& path,
                         const std::string& old) {
     Document d = Document::Open(path);
     for (int i = 0; i < 40; ++i) d.Duplicate_level();
+    const auto before = Files_in(folder);
     EXPECT_THROW(d.Save(), std::runtime_error);
     EXPECT_TRUE(d.Modified());
+    EXPECT_EQ(d.Path(), path);
     EXPECT_EQ(Read(path), old);
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().string().find(path + "."), std::string::npos)
-            << "left behind: " << entry.path();
+    EXPECT_EQ(Files_in(folder), before);
 }
 
 // Runs the check in a child process (which may change its user or its
