@@ -24,6 +24,7 @@
 
 #include "moves.h"
 #include "text_format.h"
+#include "toolkit/guard.h"
 #include "toolkit/keys.h"
 
 namespace tuko::editor {
@@ -58,7 +59,10 @@ Editor_window::Editor_window() {
         [this](const Records& level, const Verdict& verdict) {
             // From the search thread to the window's own.
             QMetaObject::invokeMethod(
-                this, [this, level, verdict] { Verdict_found(level, verdict); },
+                this,
+                [this, level, verdict] {
+                    toolkit::Guarded([&] { Verdict_found(level, verdict); });
+                },
                 Qt::QueuedConnection);
         },
         Search_seconds, Search_memory);
@@ -77,18 +81,25 @@ Editor_window::Editor_window() {
     Make_actions();
     Make_menus();
 
-    connect(Board, &Board_view::Pressed, this, &Editor_window::Pressed);
-    connect(Board, &Board_view::Dragged, this, &Editor_window::Dragged);
-    connect(Board, &Board_view::Released, this, &Editor_window::Released);
-    connect(Board, &Board_view::Key, this, &Editor_window::Key);
+    connect(Board, &Board_view::Pressed, this, [this](int square, Qt::MouseButton button) {
+        toolkit::Guarded([&] { Pressed(square, button); });
+    });
+    connect(Board, &Board_view::Dragged, this,
+            [this](int square) { toolkit::Guarded([&] { Dragged(square); }); });
+    connect(Board, &Board_view::Released, this, [this] { toolkit::Guarded([&] { Released(); }); });
+    connect(Board, &Board_view::Key, this,
+            [this](QKeyEvent* event) { toolkit::Guarded([&] { Key(event); }); });
     connect(Level_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || row == document_.Current()) return;
-        Stop_play();
-        document_.Set_current(row);
-        Refresh();
+        toolkit::Guarded([&] {
+            if (row < 0 || row == document_.Current()) return;
+            Stop_play();
+            document_.Set_current(row);
+            Refresh();
+        });
     });
     Solution_timer.setInterval(Solution_step_ms);
-    connect(&Solution_timer, &QTimer::timeout, this, &Editor_window::Solution_step);
+    connect(&Solution_timer, &QTimer::timeout, this,
+            [this] { toolkit::Guarded([&] { Solution_step(); }); });
 
     resize(1000, 640);
     Refresh();
@@ -103,7 +114,8 @@ void Editor_window::Make_actions() {
     auto action = [this](const QString& text, QKeySequence keys, auto handler) {
         auto* a = new QAction(text, this);
         if (!keys.isEmpty()) a->setShortcut(keys);
-        connect(a, &QAction::triggered, this, handler);
+        // No exception may cross Qt's event loop: every handler runs guarded.
+        connect(a, &QAction::triggered, this, [handler] { toolkit::Guarded(handler); });
         return a;
     };
     New_item = action(tr("&New"), QKeySequence::New, [this] { New_file(); });
