@@ -27,10 +27,6 @@ struct Node {
 // earlier layer, or another node of its region walks to its square as cheaply.
 constexpr std::uint32_t Dropped_node = 1u << 31;
 
-bool By_key(const Node& a, const Node& b) {
-    return a.key < b.key;
-}
-
 // The boxes with the player's region, named by its lowest square: the
 // positions that offer the same pushes. The first layer that reached it, and
 // its group within that layer.
@@ -142,8 +138,6 @@ class Search {
     // The walk to each push and the push, from the start to the completing push.
     Solution Rebuild() {
         layer_begin_.push_back(next_layer_);
-        std::sort(nodes_.begin() + layer_begin_[layer_begin_.size() - 2],
-                  nodes_.begin() + next_layer_, By_key);
         std::vector<std::string> parts;
         // The push of the box on `box` in direction d from `boxes`, by a node
         // of `layer` from which it takes `moves` in all.
@@ -229,7 +223,8 @@ class Search {
                                 static_cast<std::uint32_t>(Square_of_key(n.key))});
         }
         // Groups in the order they were made, which keeps those made by one
-        // expansion, whose boxes differ little, side by side.
+        // expansion, whose boxes differ little, side by side; a group's
+        // members by moves. Stable, as the groups are numbered densely.
         std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
             return a.group != b.group ? a.group < b.group : a.moves < b.moves;
         });
@@ -240,25 +235,20 @@ class Search {
     // square to `square` come to `moves`: the one a push from `square` came from.
     std::uint32_t Parent(Mask boxes, int square, std::uint32_t moves, int layer) {
         walks_.From(puzzle_, boxes, square);
-        const auto first = nodes_.begin() + layer_begin_[layer];
-        const auto last = nodes_.begin() + layer_begin_[layer + 1];
-        for (int s = 0; s < Square_count; ++s) {
-            if (walks_.moves[s] < 0) continue;
-            const Node wanted{Key_of(boxes, s), 0, 0};
-            const auto it = std::lower_bound(first, last, wanted, By_key);
-            if (it != last && it->key == wanted.key &&
-                it->moves + static_cast<std::uint32_t>(walks_.moves[s]) == moves)
-                return static_cast<std::uint32_t>(it - nodes_.begin());
+        for (std::uint32_t i = layer_begin_[layer]; i < layer_begin_[layer + 1]; ++i) {
+            const Node& n = nodes_[i];
+            if (Boxes_of(n.key) != boxes) continue;
+            const int walk = walks_.moves[Square_of_key(n.key)];
+            if (walk >= 0 && n.moves + static_cast<std::uint32_t>(walk) == moves) return i;
         }
         return 0;  // not reached: every node was made by such a push
     }
 
-    // Keeps of the layer's nodes those that may lie on the solution, sorted
-    // by key for Parent(); returns the end of what is kept.
+    // Keeps of the layer's nodes those that may lie on the solution; returns
+    // the end of what is kept.
     std::size_t Compact(std::size_t begin, std::size_t end) {
         const auto kept = std::remove_if(nodes_.begin() + begin, nodes_.begin() + end,
                                          [](const Node& n) { return n.direction & Dropped_node; });
-        std::sort(nodes_.begin() + begin, kept, By_key);
         return static_cast<std::size_t>(kept - nodes_.begin());
     }
 
