@@ -23,6 +23,7 @@ std::unique_ptr<QApplication> Make_application(int& argc, char** argv) {
         !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     toolkit::Keep_settings_untouched();
+    toolkit::Send_window_updates_by_socket();
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("Tuko");
     QApplication::setWindowIcon(QIcon(":/icon.png"));

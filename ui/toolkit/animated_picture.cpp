@@ -79,9 +79,11 @@ void Animated_picture::Tick() {
     const int frame = Frame_at(clock_(), &left_ms);
     if (frame != shown_) {
         shown_ = frame;
-        update();
+        repaint();  // now, in this wake-up, rather than in one more of its own
     }
-    tick_.start(static_cast<int>(left_ms));
+    // A little past the change: a timer that fires a hair early would find
+    // the same frame and have to be waited for once more.
+    tick_.start(static_cast<int>(left_ms) + 2);
 }
 
 void Animated_picture::showEvent(QShowEvent*) {

@@ -21,6 +21,10 @@ void Timer::Set_enabled(bool enabled) {
         timer_.stop();
 }
 
+void Send_window_updates_by_socket() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void Quiet_at_rest() {
     QPixmapCache::setCacheLimit(0);
 }

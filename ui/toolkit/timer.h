@@ -21,6 +21,12 @@ class Timer : public QObject {
     QTimer timer_;
 };
 
+// Before the application exists: its windows reach the X server through the
+// socket, not shared memory. Their updates are small (a banner frame, a strip
+// of text), and a shared-memory update has to wait for the server's answer
+// before the next paint: one more wake-up each time.
+void Send_window_updates_by_socket();
+
 // Switches off what Qt itself would run while nothing on the screen changes:
 // the cache of the style's drawings is trimmed on a 30-second timer for as long
 // as it holds anything, so the program would never sleep for good. The style
