@@ -129,6 +129,30 @@ class Editor_window_test : public QObject {
         QCOMPARE(window->Board->Shown()[20], int(Floor));
     }
 
+    // A code the table does not know shows the game's white square with a black
+    // outline, and stays in the level until it is drawn over.
+    void codes_outside_the_table_show_as_in_the_game() {
+        Records odd = Empty_level();
+        odd[10] = 7;
+        odd[11] = -1;
+        Open({odd});
+        const QImage board = window->Board->grab().toImage();
+        const qreal ratio = board.devicePixelRatio();
+        for (int square : {10, 11}) {
+            const QRect r = window->Board->Square_rect(square);
+            QCOMPARE(board.pixelColor((r.center() * ratio)), QColor(Qt::white));
+            QCOMPARE(board.pixelColor(r.topLeft() * ratio), QColor(Qt::black));
+        }
+        QVERIFY(board.pixelColor(window->Board->Square_rect(12).center() * ratio) !=
+                QColor(Qt::white));
+        QTest::keyClick(window->Board, Qt::Key_2);
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(3));
+        QCOMPARE(Level()[10], 7);
+        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(10));
+        QCOMPARE(Level()[10], int(Wall));
+        QCOMPARE(Level()[11], -1);
+    }
+
     void the_start_square_is_one_to_a_level() {
         QTest::keyClick(window->Board, Qt::Key_6);
         QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(3));
