@@ -602,8 +602,11 @@ void Editor_window::Key(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    ++moves_;
-    if (Make_move(game_, dir)) {
+    // A blocked move is no move: only a step or a push counts.
+    const std::int32_t x = game_.Player_x, y = game_.Player_y;
+    const bool completed = Make_move(game_, dir);
+    if (game_.Player_x != x || game_.Player_y != y) ++moves_;
+    if (completed) {
         completed_ = true;
         Verdict_label->setText(tr("completed in %1 moves").arg(moves_));
     }

@@ -223,7 +223,7 @@ class Editor_window_test : public QObject {
         QTest::keyClick(window->Board, Qt::Key_Right);
         QCOMPARE(window->Board->Shown()[1], int(Player_tile));
         QCOMPARE(window->Board->Shown()[2], int(Box));
-        QCOMPARE(window->Verdict_label->text(), QString("completed in 2 moves"));
+        QCOMPARE(window->Verdict_label->text(), QString("completed in 1 moves"));
         // Playing changes nothing in the level; drawing is off meanwhile.
         QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(20));
         QCOMPARE(Level(), Level_from_text(one_push));
