@@ -2,7 +2,8 @@
 // and as a whole, and over the hard levels of hard_levels.xsb one by one.
 // Counters: boxes, pushes and moves of the optimum (0 when there is none),
 // positions expanded, the most memory the search's tables held (MB), and the
-// verdict (0 solved, 1 no solution, 2 gave up). Each solve runs within 60 s
+// verdict (0 solved, 1 no solution, 2 gave up); every benchmark carries them
+// all, as machine-readable reporters require. Each solve runs within 60 s
 // and 1 GB, so a level beyond the solver shows as given up, not as a crash.
 // Also times the generator.
 #include <benchmark/benchmark.h>
@@ -61,6 +62,7 @@ int Boxes(const solver::Level& level) {
 }
 
 void Report(benchmark::State& state, const solver::Level& level, const solver::Solution& s) {
+    state.counters["levels"] = 1;
     state.counters["boxes"] = Boxes(level);
     state.counters["pushes"] = s.pushes;
     state.counters["moves"] = s.moves;
@@ -90,6 +92,11 @@ void Solve_set(benchmark::State& state, std::vector<solver::Level> levels) {
             benchmark::DoNotOptimize(s);
         }
     }
+    // The counters of a single level too, as zeros: machine-readable
+    // reporters want every run to carry the same ones.
+    solver::Solution all;
+    all.verdict = solver::Verdict::Solved;
+    Report(state, solver::Level{}, all);
     state.counters["levels"] = static_cast<double>(levels.size());
     state.counters["positions"] = expanded;
 }
@@ -100,13 +107,16 @@ void Generate_level(benchmark::State& state) {
     o.boxes = static_cast<int>(state.range(0));
     o.attempts = 10;
     solver::Solution s;
+    solver::Level level{};
     for (auto _ : state) {
         auto g = solver::Generate(o);
-        if (g) s = g->solution;
+        if (g) {
+            s = g->solution;
+            level = g->level;
+        }
         benchmark::DoNotOptimize(g);
     }
-    state.counters["pushes"] = s.pushes;
-    state.counters["moves"] = s.moves;
+    Report(state, level, s);
 }
 
 // A benchmark name of letters, digits and underscores.
