@@ -50,11 +50,22 @@ bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare) {
     auto too_many = [spare](Mask out) { return spare == 0 ? out != 0 : Count(out) > spare; };
     Mask out = boxes & ~puzzle.live;
     if (too_many(out)) return true;
-    // The pushed box may freeze, and so may a box beside it that it now blocks.
+    // The pushed box may freeze, and so may a box beside it that it now
+    // blocks; only a box blocked along both axes, by a wall, a box or dead
+    // squares, can be frozen, and most are not.
+    const Mask moved = Bit(moved_to);
+    const Mask beside =
+        (moved << 1) | (moved >> 1) | (moved << Board_columns) | (moved >> Board_columns);
+    const Mask dead_across = spare == 0 ? puzzle.dead_sides[0] : 0;
+    const Mask dead_along = spare == 0 ? puzzle.dead_sides[1] : 0;
+    const Mask blocked_across = puzzle.walled[0] | dead_across | (boxes << 1) | (boxes >> 1);
+    const Mask blocked_along =
+        puzzle.walled[1] | dead_along | (boxes << Board_columns) | (boxes >> Board_columns);
+    Mask may_freeze = (moved | (boxes & beside)) & blocked_across & blocked_along;
+    if (may_freeze == 0) return false;
     Freeze_test test(puzzle, boxes, spare);
-    Mask frozen = test.Frozen(moved_to);
-    for (int d = 0; d < Direction_count; ++d)
-        if (Has(boxes, moved_to + Offset[d])) frozen |= test.Frozen(moved_to + Offset[d]);
+    Mask frozen = 0;
+    for (; may_freeze != 0; may_freeze &= may_freeze - 1) frozen |= test.Frozen(Lowest(may_freeze));
     out |= frozen & ~puzzle.goals;
     return too_many(out);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "squares.h"
@@ -77,7 +78,8 @@ class Key_table {
     // Empties the table, keeping its size.
     void Clear() {
         if (size_ == 0) return;
-        std::fill(slots_.begin(), slots_.end(), Slot{});
+        // An empty slot is all zero bytes.
+        std::memset(static_cast<void*>(slots_.data()), 0, slots_.size() * sizeof(Slot));
         size_ = 0;
     }
 

@@ -19,6 +19,14 @@ Puzzle Make_puzzle(const Level& level) {
     if (Is_interior(level.player_x, level.player_y))
         p.player = Square_of(level.player_x, level.player_y);
     p.live = Live_squares(p.wall, p.goals);
+    for (Mask rest = p.floor; rest != 0; rest &= rest - 1) {
+        const int s = Lowest(rest);
+        for (int axis = 0; axis < 2; ++axis) {
+            const int a = s - Offset[axis + 2], b = s + Offset[axis + 2];
+            if (p.wall[a] || p.wall[b]) p.walled[axis] |= Bit(s);
+            if (!Has(p.live, a) && !Has(p.live, b)) p.dead_sides[axis] |= Bit(s);
+        }
+    }
     return p;
 }
 

@@ -14,6 +14,11 @@ struct Puzzle {
     Mask boxes = 0;                // cells holding 2 or 6
     int player = -1;               // -1 when the player stands outside the interior
     Mask live = 0;                 // squares from which a lone box can be pushed onto a goal
+    // By axis (across, then up and down): the squares with a wall on one side
+    // along it, and those with dead squares on both sides along it; a box
+    // can be frozen only where the axis is blocked so or by another box.
+    Mask walled[2] = {};
+    Mask dead_sides[2] = {};
 };
 
 Puzzle Make_puzzle(const Level& level);

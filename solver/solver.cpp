@@ -183,7 +183,8 @@ class Search {
 
     std::size_t Bytes() const {
         return nodes_.capacity() * sizeof(Node) + nodes_at_.Bytes() + regions_.Bytes() +
-               members_.capacity() * sizeof(Member) + lower_bound_.Bytes();
+               (members_.capacity() + sorted_.capacity()) * sizeof(Member) +
+               group_start_.capacity() * sizeof(std::uint32_t) + lower_bound_.Bytes();
     }
 
     // Sorts the layer's nodes into groups by region, each group by moves;
@@ -224,10 +225,23 @@ class Search {
         }
         // Groups in the order they were made, which keeps those made by one
         // expansion, whose boxes differ little, side by side; a group's
-        // members by moves. Stable, as the groups are numbered densely.
-        std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
-            return a.group != b.group ? a.group < b.group : a.moves < b.moves;
-        });
+        // members by moves. The groups are numbered densely: counted into
+        // place, then each group, a handful of members, sorted by moves.
+        const std::size_t extra_sort =
+            Bytes_to_grow(sorted_, members_.size()) + Bytes_to_grow(group_start_, groups + 1);
+        if (extra_sort != 0 && !budget_.May_hold(Bytes() + extra_sort)) return false;
+        group_start_.assign(groups + 1, 0);
+        for (const Member& m : members_) ++group_start_[m.group + 1];
+        for (std::uint32_t g = 0; g < groups; ++g) group_start_[g + 1] += group_start_[g];
+        sorted_.resize(members_.size());
+        for (const Member& m : members_) sorted_[group_start_[m.group]++] = m;
+        members_.swap(sorted_);
+        for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
+            for (b = a + 1; b < members_.size() && members_[b].group == members_[a].group;) ++b;
+            for (std::size_t i = a + 1; i < b; ++i)
+                for (std::size_t j = i; j > a && members_[j].moves < members_[j - 1].moves; --j)
+                    std::swap(members_[j], members_[j - 1]);
+        }
         return budget_.May_hold(Bytes());
     }
 
@@ -366,6 +380,8 @@ class Search {
     Key_table<std::uint32_t> nodes_at_;  // (boxes, player square) -> node
     Key_table<Region_entry> regions_;    // (boxes, lowest square of region)
     std::vector<Member> members_;
+    std::vector<Member> sorted_;              // members_ being sorted
+    std::vector<std::uint32_t> group_start_;  // where each group's members go
     std::vector<std::uint32_t> layer_begin_;  // the first node of each layer
     Walks walks_;
     // A push of the expansion that passed the quick tests: the child's key,
