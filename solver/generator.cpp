@@ -176,10 +176,10 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
     Budget budget(limits);
     Random random(options.seed);
     std::optional<Generated> best;
-    for (int attempt = 0; attempt < options.attempts; ++attempt) {
-        if (stopped || !budget.Go_on_now()) break;
+    // One room: its best level, if better than the best so far, becomes the best.
+    const auto try_room = [&] {
         Mask floor = Build_room(random, options.room);
-        if (!Roomy(floor, options.boxes)) continue;
+        if (!Roomy(floor, options.boxes)) return;
         std::vector<int> squares = Squares_of(floor);
         random.Shuffle(squares);
         Mask goals = 0;
@@ -188,7 +188,7 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
 
         Pull_result pulls =
             Farthest_positions(floor, goals, options.max_pull_positions, options.max_pushes);
-        if (!pulls.complete || pulls.depth < options.min_pushes) continue;
+        if (!pulls.complete || pulls.depth < options.min_pushes) return;
         std::vector<std::vector<Pull_position>*> sets = {&pulls.farthest};
         if (pulls.clear_depth < pulls.depth) sets.push_back(&pulls.farthest_clear);
         for (auto* positions : sets) {
@@ -200,6 +200,11 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
                 if (!best || g->score > best->score) best = g;
             }
         }
+    };
+    for (int attempt = 0; attempt < options.attempts; ++attempt) {
+        if (stopped || !budget.Go_on_now()) break;
+        try_room();
+        if (options.progress) options.progress({attempt + 1, best ? best->solution.pushes : 0});
     }
     if (budget.Stopped()) stopped = true;
     return best;

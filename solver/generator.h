@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,13 @@
 #include "solver.h"
 
 namespace tuko::solver {
+
+// How far the generator has come: rooms tried, and the optimal pushes of the
+// best level found so far (0 while there is none).
+struct Generate_progress {
+    int attempts = 0;
+    int best_pushes = 0;
+};
 
 struct Generate_options {
     std::uint32_t seed = 1;
@@ -26,6 +34,8 @@ struct Generate_options {
     int starts_per_room = 4;                  // farthest pull positions solved per room
     std::size_t max_pull_positions = 300000;  // rooms whose pull search grows larger are dropped
     Room_limits room;
+    // When set, called on the generating thread after each room tried.
+    std::function<void(const Generate_progress&)> progress;
 };
 
 struct Generated {

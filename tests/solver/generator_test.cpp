@@ -34,6 +34,24 @@ TEST(Generator, SameSeedSameLevel) {
     EXPECT_NE(Level_rows(a->level), Level_rows(c->level)) << "the seed must matter";
 }
 
+// The progress callback counts every room tried; once a level is found its
+// pushes are reported, ending with the level returned; the result is the same.
+TEST(Generator, ReportsProgressAfterEachRoom) {
+    Generate_options o = Options(11, 3, 30);
+    std::vector<Generate_progress> seen;
+    o.progress = [&seen](const Generate_progress& p) { seen.push_back(p); };
+    const auto level = Generate(o);
+    const auto quiet = Generate(Options(11, 3, 30));
+    ASSERT_TRUE(level && quiet);
+    EXPECT_EQ(level->solution.lurd, quiet->solution.lurd);
+    ASSERT_EQ(static_cast<int>(seen.size()), o.attempts);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].attempts, static_cast<int>(i) + 1);
+        if (i > 0 && seen[i - 1].best_pushes > 0) EXPECT_GT(seen[i].best_pushes, 0);
+    }
+    EXPECT_EQ(seen.back().best_pushes, level->solution.pushes);
+}
+
 int Count_code(const Level& level, std::int32_t code) {
     int n = 0;
     for (const auto& column : level.cells)

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
@@ -14,8 +15,9 @@ namespace tuko::map_tool {
 
 namespace {
 
-// While the search runs, a line on stderr that says it is alive and how long
-// it has run, for a user at a terminal; nothing when stderr is a file or pipe.
+// While the search runs, a line on stderr that says it is alive, how long it
+// has run, how many rooms it has tried and the pushes of the best level so
+// far, for a user at a terminal; nothing when stderr is a file or pipe.
 class Progress_line {
   public:
     explicit Progress_line(long max_seconds) : max_seconds_(max_seconds) {
@@ -33,6 +35,12 @@ class Progress_line {
     Progress_line(const Progress_line&) = delete;
     Progress_line& operator=(const Progress_line&) = delete;
 
+    // From the generating thread; the line's own thread shows it.
+    void Update(const solver::Generate_progress& progress) {
+        attempts_.store(progress.attempts, std::memory_order_relaxed);
+        best_pushes_.store(progress.best_pushes, std::memory_order_relaxed);
+    }
+
   private:
     void Run() {
         const auto start = std::chrono::steady_clock::now();
@@ -44,13 +52,19 @@ class Progress_line {
                                      .count();
             std::cerr << "\rtuko-map: generating, " << seconds << " s";
             if (max_seconds_ > 0) std::cerr << " of at most " << max_seconds_ << " s";
-            std::cerr << std::flush;
+            const int attempts = attempts_.load(std::memory_order_relaxed);
+            const int best = best_pushes_.load(std::memory_order_relaxed);
+            std::cerr << ", " << attempts << (attempts == 1 ? " attempt" : " attempts");
+            if (best > 0) std::cerr << ", best " << best << (best == 1 ? " push" : " pushes");
+            std::cerr << "\033[K" << std::flush;
             shown = true;
         }
         if (shown) std::cerr << "\r\033[K" << std::flush;  // the line is gone when the level comes
     }
 
     long max_seconds_;
+    std::atomic<int> attempts_{0};
+    std::atomic<int> best_pushes_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool done_ = false;
@@ -94,6 +108,7 @@ int Generate(const Args& args) {
     std::optional<solver::Generated> level;
     {
         Progress_line progress(max_seconds);
+        options.progress = [&progress](const solver::Generate_progress& p) { progress.Update(p); };
         level = solver::Generate(options, limits, stopped);
     }
     if (stopped)
