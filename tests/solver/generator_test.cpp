@@ -47,7 +47,9 @@ TEST(Generator, ReportsProgressAfterEachRoom) {
     ASSERT_EQ(static_cast<int>(seen.size()), o.attempts);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].attempts, static_cast<int>(i) + 1);
-        if (i > 0 && seen[i - 1].best_pushes > 0) EXPECT_GT(seen[i].best_pushes, 0);
+        if (i > 0 && seen[i - 1].best_pushes > 0) {
+            EXPECT_GT(seen[i].best_pushes, 0);
+        }
     }
     EXPECT_EQ(seen.back().best_pushes, level->solution.pushes);
 }
