@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
@@ -12,6 +13,7 @@
 
 using namespace tuko;
 using namespace tuko::testing;
+using tuko::toolkit::Since_start_up;
 
 class About_box_test : public QObject {
     Q_OBJECT
@@ -252,11 +254,14 @@ class About_box_test : public QObject {
         }
     }
 
-    // With the box up only the banner repaints, only its own rectangle, once
-    // for each frame of the cycle: 100 ms a frame on the program's clock.
+    // With the box up only the banner repaints, within its own rectangle (the
+    // part that differs from the frame before), once for each frame of the
+    // cycle: 100 ms a frame on the program's clock. The screen then shows the
+    // frame whole, as a full repaint draws it.
     void theTurningBannerRepaintsOnlyItsRectangle() {
         Paint_count box_paints(form2.get());
         Paint_count banner_paints(form2->Banner);
+        QImage on_screen, afresh;
         About(
             [&] {
                 QTest::qWait(100);  // the box's first paint
@@ -264,13 +269,25 @@ class About_box_test : public QObject {
                 banner_paints.count = 0;
                 banner_paints.region = {};
                 QTest::qWait(1050);
+                toolkit::Animated_picture* banner = form2->Banner;
+                std::int64_t now = Since_start_up();
+                banner->Set_clock([&now] { return now; });  // held still for the look
+                QTest::qWait(20);
+                on_screen = form2->screen()
+                                ->grabWindow(form2->winId(), banner->x(), banner->y(),
+                                             banner->width(), banner->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+                afresh = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
             },
             [&] { form2->Ok_button->click(); });
         QCOMPARE(box_paints.count, 0);
         // About ten; fewer on a loaded machine, where frames are skipped, never more.
         QVERIFY2(banner_paints.count >= 1 && banner_paints.count <= 12,
                  qPrintable(QString::number(banner_paints.count)));
-        QCOMPARE(banner_paints.region.boundingRect(), form2->Banner->rect());
+        QVERIFY(!banner_paints.region.isEmpty());
+        QVERIFY(form2->Banner->rect().contains(banner_paints.region.boundingRect()));
+        QCOMPARE(on_screen, afresh);
     }
 };
 

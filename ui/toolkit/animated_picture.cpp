@@ -78,8 +78,11 @@ void Animated_picture::Tick() {
     std::int64_t left_ms = 0;
     const int frame = Frame_at(clock_(), &left_ms);
     if (frame != shown_) {
+        const int count = static_cast<int>(Frames().size());
+        const QRect changed = frame == (shown_ + 1) % count ? Changed_rect(frame) : rect();
         shown_ = frame;
-        repaint();  // now, in this wake-up, rather than in one more of its own
+        // Now, in this wake-up, rather than in one more of its own.
+        if (!changed.isEmpty()) repaint(changed);
     }
     // A little past the change: a timer that fires a hair early would find
     // the same frame and have to be waited for once more.
@@ -100,6 +103,29 @@ void Animated_picture::changeEvent(QEvent* event) {
         update();
     }
     QWidget::changeEvent(event);
+}
+
+QRect Animated_picture::Changed_rect(int frame) {
+    const auto& frames = Frames();
+    if (changed_.empty()) changed_.resize(frames.size());
+    std::optional<QRect>& changed = changed_[frame];
+    if (!changed) {
+        const QImage& now = frames[frame].image;
+        const QImage& before = frames[(frame + frames.size() - 1) % frames.size()].image;
+        if (now.size() != before.size() || now.size() != size()) {
+            changed = rect();
+        } else {
+            QRect box;
+            for (int y = 0; y < now.height(); ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+                const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+                for (int x = 0; x < now.width(); ++x)
+                    if (a[x] != b[x]) box |= QRect(x, y, 1, 1);
+            }
+            changed = box;
+        }
+    }
+    return *changed;
 }
 
 const QPixmap& Animated_picture::Pixmap_of(int frame) {

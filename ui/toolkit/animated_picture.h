@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tuko::toolkit {
@@ -55,11 +56,14 @@ class Animated_picture : public QWidget {
     int Frame_at(std::int64_t now, std::int64_t* left_ms = nullptr) const;
     void Tick();
     const QPixmap& Pixmap_of(int frame);
+    // What differs between a frame and the one before it: all a step repaints.
+    QRect Changed_rect(int frame);
 
     QString file_;
     Clock clock_ = Since_start_up;
     mutable std::vector<Frame> frames_;
-    std::vector<QPixmap> pixmaps_;  // the frames over the window colour, made as shown
+    std::vector<QPixmap> pixmaps_;               // the frames over the window colour, made as shown
+    std::vector<std::optional<QRect>> changed_;  // made as shown
     int shown_ = 0;
     QTimer tick_;
 };
