@@ -1,5 +1,7 @@
 #include "puzzle.h"
 
+#include <array>
+
 namespace tuko::solver {
 
 Puzzle Make_puzzle(const Level& level) {
@@ -48,6 +50,71 @@ Mask Live_squares(const bool wall[Square_count], Mask goals) {
         }
     }
     return live;
+}
+
+namespace {
+
+// The squares reached from `seed` over `free`; the seed itself is included.
+Mask Flood_from(Mask free, Mask seed) {
+    Mask reach = seed;
+    for (;;) {
+        const Mask grown =
+            ((reach << 1) | (reach >> 1) | (reach << Board_columns) | (reach >> Board_columns)) &
+            free;
+        if ((grown | reach) == reach) return reach;
+        reach |= grown;
+    }
+}
+
+// The eight squares around a square, in turn, each next to the one before:
+// up, up right, right, down right, down, down left, left, up left.
+constexpr int Ring[8] = {-Board_columns, -Board_columns + 1, 1,  Board_columns + 1,
+                         Board_columns,  Board_columns - 1,  -1, -Board_columns - 1};
+
+// For each set of free squares of the ring (bit i: Ring[i]), whether the free
+// squares beside the middle one (the even bits) are joined around the ring,
+// so that filling the middle splits no region.
+constexpr std::array<bool, 256> Joined_around() {
+    std::array<bool, 256> joined{};
+    for (unsigned m = 0; m < 256; ++m) {
+        if (m == 255) {
+            joined[m] = true;
+            continue;
+        }
+        int start = 0;
+        while (m & (1u << start)) ++start;  // a gap, where a run of free squares begins
+        int run = 0, beside_run = -1;
+        bool one = true;
+        for (int k = 1; k <= 8; ++k) {
+            const int i = (start + k) % 8;
+            const bool is_free = m & (1u << i);
+            const bool was_free = m & (1u << ((i + 7) % 8));
+            if (is_free && !was_free) ++run;
+            if (is_free && i % 2 == 0) {
+                if (beside_run >= 0 && beside_run != run) one = false;
+                beside_run = run;
+            }
+        }
+        joined[m] = one;
+    }
+    return joined;
+}
+constexpr std::array<bool, 256> Joined = Joined_around();
+
+}  // namespace
+
+Mask Region_after_push(Mask free, Mask region, int from, int to) {
+    Mask seed = Bit(from);
+    bool keeps = !Has(region, to);
+    if (!keeps) {
+        unsigned ring = 0;
+        for (int i = 0; i < 8; ++i) ring |= static_cast<unsigned>(Has(free, to + Ring[i])) << i;
+        keeps = Joined[ring];
+    }
+    // The old region is still in one piece and joined to `from` (the player
+    // stood beside it): a seed of the new region.
+    if (keeps) seed |= region & ~Bit(to);
+    return Flood_from(free, seed);
 }
 
 Mask Flood(Mask free, int start) {

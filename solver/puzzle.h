@@ -31,4 +31,10 @@ Mask Live_squares(const bool wall[Square_count], Mask goals);
 // always included, whatever stands there.
 Mask Flood(Mask free, int start);
 
+// The player's region after the box on `from` was pushed to `to`, over
+// `free`, the squares free after the push; `region` is the region before the
+// push, which held the square the player pushed from. Most of the old region
+// seeds the new one, so that the flood is over in a step or two.
+Mask Region_after_push(Mask free, Mask region, int from, int to);
+
 }  // namespace tuko::solver

@@ -20,12 +20,12 @@ namespace {
 struct Node {
     Key key = 0;
     std::uint32_t moves = 0;
-    std::uint32_t direction = 0;  // of the push that led here, and Dropped_node
+    std::uint8_t direction = 0;  // of the push that led here
+    std::uint8_t region = 0;     // the lowest square of the player's region
+    // The node cannot lie on the solution: its region was reached in an
+    // earlier layer, or another node of its region walks to its square as cheaply.
+    bool dropped = false;
 };
-
-// A node that cannot lie on the solution: its region was reached in an
-// earlier layer, or another node of its region walks to its square as cheaply.
-constexpr std::uint32_t Dropped_node = 1u << 31;
 
 // The boxes with the player's region, named by its lowest square: the
 // positions that offer the same pushes. The first layer that reached it, and
@@ -101,7 +101,9 @@ class Search {
 
     Outcome Run() {
         if (!Make_room(1)) return Outcome::Stopped;
-        nodes_.push_back({Key_of(puzzle_.boxes, puzzle_.player), 0, 0});
+        const Mask start_region = Flood(puzzle_.floor & ~puzzle_.boxes, puzzle_.player);
+        nodes_.push_back({Key_of(puzzle_.boxes, puzzle_.player), 0, 0,
+                          static_cast<std::uint8_t>(Lowest(start_region)), false});
         nodes_at_.Insert(nodes_at_.Find(nodes_[0].key), nodes_[0].key, 0);
 
         std::size_t begin = 0, end = 1;
@@ -151,7 +153,7 @@ class Search {
             parts.push_back(walks_.Path_to(box - Offset[d]) + Push_letter[d]);
             if (layer == 0) break;
             // The push that led to `before`, and the boxes it was made from.
-            d = static_cast<int>(before.direction & ~Dropped_node);
+            d = before.direction;
             box = Square_of_key(before.key);
             boxes = Boxes_of(before.key) ^ Bit(box + Offset[d]) ^ Bit(box);
             moves = before.moves;
@@ -204,10 +206,8 @@ class Search {
             const std::size_t at = (index - begin) % kRun;
             if (at == 0)
                 for (std::size_t i = 0; i < kRun && index + i < end; ++i) {
-                    const Key key = nodes_[index + i].key;
-                    const Mask boxes = Boxes_of(key);
-                    regions[i] =
-                        Key_of(boxes, Lowest(Flood(puzzle_.floor & ~boxes, Square_of_key(key))));
+                    const Node& n = nodes_[index + i];
+                    regions[i] = Key_of(Boxes_of(n.key), n.region);
                     regions_.Prefetch(regions[i]);
                 }
             Node& n = nodes_[index];
@@ -216,7 +216,7 @@ class Search {
             if (!regions_.Holds(slot)) {
                 regions_.Insert(slot, region, {groups++, static_cast<std::uint16_t>(pushes)});
             } else if (regions_.value(slot).layer < pushes) {
-                n.direction |= Dropped_node;
+                n.dropped = true;
                 continue;
             }
             members_.push_back({regions_.value(slot).group, n.moves,
@@ -262,7 +262,7 @@ class Search {
     // the end of what is kept.
     std::size_t Compact(std::size_t begin, std::size_t end) {
         const auto kept = std::remove_if(nodes_.begin() + begin, nodes_.begin() + end,
-                                         [](const Node& n) { return n.direction & Dropped_node; });
+                                         [](const Node& n) { return n.dropped; });
         return static_cast<std::size_t>(kept - nodes_.begin());
     }
 
@@ -288,7 +288,7 @@ class Search {
             for (; next < last && members_[next].moves == walked; ++next) {
                 const Mask square = Bit(static_cast<int>(members_[next].square));
                 if (reached & square)  // walked to as cheaply from another
-                    nodes_[members_[next].node].direction |= Dropped_node;
+                    nodes_[members_[next].node].dropped = true;
                 else
                     front |= square;
             }
@@ -300,7 +300,7 @@ class Search {
                      Shifted(front, -Board_columns)) &
                     free & ~reached;
         }
-        Settle(count, left);
+        Settle(count, left, free, reached);
     }
 
     // A push of the box on `box` in direction d, `moves` in all: completion,
@@ -330,8 +330,9 @@ class Search {
     }
 
     // The queued children into the table: new ones within the bound, and
-    // fewer moves for those this layer already holds.
-    void Settle(int count, int left) {
+    // fewer moves for those this layer already holds. `free` and `region`:
+    // the free squares and the player's region of the position expanded.
+    void Settle(int count, int left, Mask free, Mask region) {
         for (int i = 0; i < count; ++i) {
             const Pending& p = pending_[i];
             const std::size_t slot = nodes_at_.Find(p.key);
@@ -339,13 +340,16 @@ class Search {
                 Node& old = nodes_[nodes_at_.value(slot)];
                 if (nodes_at_.value(slot) >= next_layer_ && p.moves < old.moves) {
                     old.moves = p.moves;
-                    old.direction = p.direction;
+                    old.direction = static_cast<std::uint8_t>(p.direction);
                 }
                 continue;
             }
             if (!Within_bound(p.from, p.to, left)) continue;
             nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
-            nodes_.push_back({p.key, p.moves, p.direction});
+            const Mask child_free = free ^ Bit(p.from) ^ Bit(p.to);
+            const int lowest = Lowest(Region_after_push(child_free, region, p.from, p.to));
+            nodes_.push_back({p.key, p.moves, static_cast<std::uint8_t>(p.direction),
+                              static_cast<std::uint8_t>(lowest), false});
             ++made_;
         }
     }
