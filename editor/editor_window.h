@@ -16,13 +16,13 @@
 #include "board_view.h"
 #include "document.h"
 #include "game.h"
+#include "null_sink.h"
 #include "searcher.h"
-#include "sink.h"
 #include "verdict.h"
 
 namespace tuko::editor {
 
-class Editor_window : public QMainWindow, private Sink {
+class Editor_window : public QMainWindow, private Null_sink {
     Q_OBJECT
 
   public:
@@ -97,15 +97,9 @@ class Editor_window : public QMainWindow, private Sink {
     void Key(QKeyEvent* event);
     void Solution_step();
 
-    // What the game's rules ask of a window while a level is played.
+    // What the game's rules ask of a window while a level is played: the
+    // squares only; a play-test has no title, victory screen or messages.
     void Show(std::int32_t x, std::int32_t y, std::int32_t n) override;
-    void Raise_title() override {}
-    void Hide_title() override {}
-    void Set_restart_enabled(bool) override {}
-    void Set_victory_panel_visible(bool) override {}
-    void Reset_victory_text() override {}
-    void Set_victory_timer_enabled(bool) override {}
-    void Message_box(const std::string&, const std::string&) override {}
 
     Document document_;
     Verdict_book book_;

@@ -7,26 +7,6 @@
 
 namespace tuko::solver {
 
-namespace {
-
-// The direction code of a LURD letter of either case, 0 for any other character.
-std::int32_t Direction_of_letter(char letter) {
-    switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'l':
-            return Left;
-        case 'u':
-            return Up;
-        case 'r':
-            return Right;
-        case 'd':
-            return Down;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
-
 Replay_result Replay(const Level& level, std::string_view lurd) {
     // The level on a game's board as the loader leaves it: a wall border and
     // the goal count taken from the interior.

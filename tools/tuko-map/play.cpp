@@ -10,22 +10,6 @@ namespace tuko::map_tool {
 
 namespace {
 
-// The arrow key a LURD letter stands for; case only tells pushes from steps.
-std::uint16_t Key_of(char letter) {
-    switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'l':
-            return Arrow_left;
-        case 'u':
-            return Arrow_up;
-        case 'r':
-            return Arrow_right;
-        case 'd':
-            return Arrow_down;
-        default:
-            return 0;
-    }
-}
-
 void Print_board(const Game& game, bool codes) {
     if (codes) {
         for (int y = 1; y <= Interior_rows; ++y)
@@ -50,13 +34,13 @@ std::vector<std::uint16_t> Parse_moves(const std::string& moves) {
     std::vector<std::uint16_t> keys;
     keys.reserve(moves.size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        const std::uint16_t key = Key_of(moves[i]);
-        if (key == 0)
+        const std::int32_t dir = Direction_of_letter(moves[i]);
+        if (dir == 0)
             throw Tool_error(
                 "move " + std::to_string(i + 1) + " is '" +
                 Quoted(moves.substr(i, std::max<std::size_t>(1, Character_length(moves, i)))) +
                 "': moves are the letters l, u, r, d (upper or lower case)");
-        keys.push_back(key);
+        keys.push_back(Key_of_direction(dir));
     }
     return keys;
 }
