@@ -462,13 +462,18 @@ Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan
             }
         }
         // A narrow search first: a solution in as few pushes as the bound
-        // proves that number optimal, and its moves then cut the exact search.
+        // proves that number optimal; the exact search then looks only for
+        // one with fewer moves, and without one the narrow one is the optimum.
         std::uint32_t most_moves = Search::kAny_moves;
+        std::optional<Solution> quick;
         if (least != Lower_bound::No_way && plan.beam != 0) {
             Search narrow(puzzle, lower_bound, budget, least, Search::kAny_moves, plan.beam);
             if (narrow.Run() == Outcome::Solved) {
-                const Solution quick = narrow.Rebuild();
-                if (quick.pushes == least) most_moves = static_cast<std::uint32_t>(quick.moves);
+                quick = narrow.Rebuild();
+                if (quick->pushes == least)
+                    most_moves = static_cast<std::uint32_t>(quick->moves - 1);
+                else
+                    quick.reset();
             }
             s.expanded += narrow.Expanded();
         }
@@ -489,6 +494,13 @@ Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan
                 s.expanded = expanded;
             }
             if (outcome == Outcome::Stopped) s.verdict = budget.Reason();
+            if (quick && bound == least && outcome != Outcome::Solved &&
+                outcome != Outcome::Stopped) {
+                const std::uint64_t expanded = s.expanded;
+                s = *quick;
+                s.expanded = expanded;
+                break;
+            }
             if (outcome != Outcome::Bounded) break;
             const std::uint64_t expanded = search.Expanded();
             const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
