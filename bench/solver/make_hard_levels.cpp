@@ -2,7 +2,8 @@
 // rooms of up to 32 squares, long solutions. One seed per run, so that runs
 // spread over the machine's cores; the levels kept go into hard_levels.xsb.
 //
-//   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS]]]
+//   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS
+//                         [MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS]]]]]]
 
 #include <cstdlib>
 #include <iostream>
@@ -23,10 +24,12 @@ int main(int argc, char** argv) {
     o.attempts = argc > 4 ? std::atoi(argv[4]) : 3;
     o.improve_steps = argc > 5 ? std::atoi(argv[5]) : 3000;
     o.starts_per_room = 2;
-    o.max_pull_positions = 400000;
-    o.room = {2 * o.boxes + 4, 32};
+    const int max_floor = argc > 6 ? std::atoi(argv[6]) : 32;
+    o.max_pull_positions = argc > 7 ? std::strtoul(argv[7], nullptr, 10) : 400000;
+    const double seconds = argc > 8 ? std::atof(argv[8]) : 900;
+    o.room = {2 * o.boxes + 4, max_floor};
     bool stopped = false;
-    const auto g = Generate(o, Limits{900, std::size_t{1536} << 20, nullptr}, stopped);
+    const auto g = Generate(o, Limits{seconds, std::size_t{1536} << 20, nullptr}, stopped);
     if (stopped) std::cout << "; seed " << o.seed << ": stopped at the limits\n";
     if (!g) {
         std::cout << "; seed " << o.seed << ": no level\n";
