@@ -15,7 +15,7 @@ constexpr std::size_t kRemembered = 1 << 15;
 
 }  // namespace
 
-Lower_bound::Lower_bound(const Puzzle& puzzle) : remembered_(kRemembered) {
+Lower_bound::Lower_bound(const Puzzle& puzzle) {
     for (Mask g = puzzle.goals; g != 0; g &= g - 1) goal_squares_.push_back(Lowest(g));
     goal_count_ = static_cast<int>(goal_squares_.size());
     distance_.assign(static_cast<std::size_t>(goal_count_) * Square_count, No_way);
@@ -46,6 +46,15 @@ std::size_t Lower_bound::Bytes() const {
 
 int Lower_bound::Pushes(Mask boxes) {
     if (goal_count_ == 0) return 0;
+    // The memory of answers is made when a second question comes: most
+    // solves ask once, for the start.
+    if (remembered_.empty()) {
+        if (!asked_) {
+            asked_ = true;
+            return Assign(boxes, scratch_);
+        }
+        remembered_.resize(kRemembered);
+    }
     Remembered& r = remembered_[Mix(boxes) & (kRemembered - 1)];
     if (r.boxes != boxes) r = {boxes, Assign(boxes, scratch_)};
     return r.pushes;

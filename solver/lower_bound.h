@@ -78,6 +78,7 @@ class Lower_bound {
     // distance_[g * Square_count + s]: pushes of a lone box from s onto goal g, No_way if none.
     std::vector<int> distance_;
     std::vector<Remembered> remembered_;
+    bool asked_ = false;  // Pushes() was asked once
     // The matching of the position whose children are tested: the boxes
     // that can reach each goal (bits by box index), the goal each box serves.
     struct Matching {
