@@ -66,19 +66,27 @@ Mask Flood_from(Mask free, Mask seed) {
     }
 }
 
-// The eight squares around a square, in turn, each next to the one before:
-// up, up right, right, down right, down, down left, left, up left.
-constexpr int Ring[8] = {-Board_columns, -Board_columns + 1, 1,  Board_columns + 1,
-                         Board_columns,  Board_columns - 1,  -1, -Board_columns - 1};
+// The 3 x 3 block around a square as nine bits, row by row: bit 3 r + c is
+// the square at row r, column c of the block (the middle is bit 4).
+unsigned Block_around(Mask free, int square) {
+    const Mask w = free >> (square - Board_columns - 1);  // every interior square has rows above
+    return static_cast<unsigned>((w & 7) | ((w >> Board_columns) & 7) << 3 |
+                                 ((w >> (2 * Board_columns)) & 7) << 6);
+}
 
-// For each set of free squares of the ring (bit i: Ring[i]), whether the free
-// squares beside the middle one (the even bits) are joined around the ring,
-// so that filling the middle splits no region.
-constexpr std::array<bool, 256> Joined_around() {
-    std::array<bool, 256> joined{};
-    for (unsigned m = 0; m < 256; ++m) {
+// The eight squares around the middle of the block, in turn, each next to
+// the one before: up, up right, right, down right, down, down left, left, up left.
+constexpr int Ring[8] = {1, 2, 5, 8, 7, 6, 3, 0};
+
+// For each 3 x 3 block of free squares, whether the free squares beside the
+// middle one are joined around it, so that filling the middle splits no region.
+constexpr std::array<bool, 512> Joined_around() {
+    std::array<bool, 512> joined{};
+    for (unsigned block = 0; block < 512; ++block) {
+        unsigned m = 0;  // bit i: Ring[i] is free; the even bits lie beside the middle
+        for (int i = 0; i < 8; ++i) m |= ((block >> Ring[i]) & 1u) << i;
         if (m == 255) {
-            joined[m] = true;
+            joined[block] = true;
             continue;
         }
         int start = 0;
@@ -95,22 +103,18 @@ constexpr std::array<bool, 256> Joined_around() {
                 beside_run = run;
             }
         }
-        joined[m] = one;
+        joined[block] = one;
     }
     return joined;
 }
-constexpr std::array<bool, 256> Joined = Joined_around();
+constexpr std::array<bool, 512> Joined = Joined_around();
 
 }  // namespace
 
 Mask Region_after_push(Mask free, Mask region, int from, int to) {
     Mask seed = Bit(from);
     bool keeps = !Has(region, to);
-    if (!keeps) {
-        unsigned ring = 0;
-        for (int i = 0; i < 8; ++i) ring |= static_cast<unsigned>(Has(free, to + Ring[i])) << i;
-        keeps = Joined[ring];
-    }
+    if (!keeps) keeps = Joined[Block_around(free, to)];
     // The old region is still in one piece and joined to `from` (the player
     // stood beside it): a seed of the new region.
     if (keeps) seed |= region & ~Bit(to);
