@@ -44,6 +44,22 @@ struct Member {
     std::uint32_t square;  // the node's player square, at hand for the walk
 };
 
+// A push of the expansion that passed the quick tests: the child's key,
+// the box's squares before and after, the moves and the direction.
+struct Pending {
+    Key key;
+    int from, to;
+    std::uint32_t moves, direction;
+};
+
+// The children of one expansion, with the free squares and the player's
+// region of the position expanded.
+struct Batch {
+    Pending pending[4 * 42];
+    int count = 0;
+    Mask free = 0, region = 0;
+};
+
 // The best completing push found in the current layer.
 struct Finish {
     bool found = false;
@@ -118,6 +134,8 @@ class Search {
                 if (most_made_ != 0 && made_ >= most_made_) return Outcome::Too_big;
                 Expand(a, b, pushes);
             }
+            if (!Make_room(children_)) return Outcome::Stopped;
+            Settle(batches_[1 - current_]);
             if (finish_.found) return Outcome::Solved;
             if (beam_ != 0 && nodes_.size() - end > beam_) {
                 const auto by_moves = [](const Node& a, const Node& b) {
@@ -280,7 +298,9 @@ class Search {
         ++expanded_;
 
         const int left = bound_ - (pushes + 1);
-        int count = 0;
+        Batch& batch = batches_[current_];
+        batch.count = 0;
+        int& count = batch.count;
         Mask reached = 0, front = 0;
         std::size_t next = first;
         for (std::uint32_t walked = members_[first].moves; front != 0 || next < last; ++walked) {
@@ -300,7 +320,12 @@ class Search {
                      Shifted(front, -Board_columns)) &
                     free & ~reached;
         }
-        Settle(count, left, free, reached);
+        batch.free = free;
+        batch.region = reached;
+        // The children of the group before go into the table now, so that
+        // the memory had this group's walk to bring in their slots.
+        Settle(batches_[1 - current_]);
+        current_ = 1 - current_;
     }
 
     // A push of the box on `box` in direction d, `moves` in all: completion,
@@ -324,17 +349,20 @@ class Search {
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
+        if (!Within_bound(box, to, left)) return;
         const Key key = Key_of(child, box);
         nodes_at_.Prefetch(key);
-        pending_[count++] = {key, box, to, moves, static_cast<std::uint32_t>(d)};
+        batches_[current_].pending[count++] = {key, box, to, moves, static_cast<std::uint32_t>(d)};
     }
 
-    // The queued children into the table: new ones within the bound, and
-    // fewer moves for those this layer already holds. `free` and `region`:
-    // the free squares and the player's region of the position expanded.
-    void Settle(int count, int left, Mask free, Mask region) {
+    // The queued children into the table: new ones, and fewer moves for
+    // those this layer already holds.
+    void Settle(Batch& batch) {
+        const Mask free = batch.free, region = batch.region;
+        const int count = batch.count;
+        batch.count = 0;
         for (int i = 0; i < count; ++i) {
-            const Pending& p = pending_[i];
+            const Pending& p = batch.pending[i];
             const std::size_t slot = nodes_at_.Find(p.key);
             if (nodes_at_.Holds(slot)) {
                 Node& old = nodes_[nodes_at_.value(slot)];
@@ -344,7 +372,6 @@ class Search {
                 }
                 continue;
             }
-            if (!Within_bound(p.from, p.to, left)) continue;
             nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
             const Mask child_free = free ^ Bit(p.from) ^ Bit(p.to);
             const int lowest = Lowest(Region_after_push(child_free, region, p.from, p.to));
@@ -388,14 +415,8 @@ class Search {
     std::vector<std::uint32_t> group_start_;  // where each group's members go
     std::vector<std::uint32_t> layer_begin_;  // the first node of each layer
     Walks walks_;
-    // A push of the expansion that passed the quick tests: the child's key,
-    // the box's squares before and after, the moves and the direction.
-    struct Pending {
-        Key key;
-        int from, to;
-        std::uint32_t moves, direction;
-    };
-    Pending pending_[4 * 42];
+    Batch batches_[2];
+    int current_ = 0;  // the batch being filled
     Finish finish_;
     std::uint64_t expanded_ = 0;
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
