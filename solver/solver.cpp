@@ -333,8 +333,14 @@ class Search {
     void Offer(Mask boxes, int box, int d, std::uint32_t moves, int pushes, int left, int& count) {
         const int to = box + Offset[d];
         const Mask child = boxes ^ Bit(box) ^ Bit(to);
-        // Every push still to come is a move too.
-        if (most_moves_ != kAny_moves && moves + (bound_ - (pushes + 1)) > most_moves_) return;
+        // Every push still to come is a move too, and before the next one
+        // the player walks to a square it can push from.
+        if (most_moves_ != kAny_moves) {
+            const int still = bound_ - (pushes + 1);
+            if (moves + still > most_moves_) return;
+            if (still > 0 && !Walk_to_push_within(child, box, most_moves_ - (moves + still)))
+                return;
+        }
         if ((puzzle_.goals & ~child) == 0) {
             // Beyond the bound a shorter solution may have been dropped.
             if (pushes + 1 > bound_)
@@ -353,6 +359,24 @@ class Search {
         const Key key = Key_of(child, box);
         nodes_at_.Prefetch(key);
         batches_[current_].pending[count++] = {key, box, to, moves, static_cast<std::uint32_t>(d)};
+    }
+
+    // Whether a player on `square` reaches, within `steps` steps, a square
+    // from which it can push one of the boxes.
+    bool Walk_to_push_within(Mask boxes, int square, std::uint32_t steps) const {
+        const Mask free = puzzle_.floor & ~boxes;
+        Mask push_from = 0;
+        for (int d = 0; d < Direction_count; ++d)
+            push_from |= free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
+        Mask reached = Bit(square), front = reached;
+        for (std::uint32_t walked = 0;; ++walked) {
+            if (front & push_from) return true;
+            if (walked == steps || front == 0) return false;
+            front = (Shifted(front, 1) | Shifted(front, -1) | Shifted(front, Board_columns) |
+                     Shifted(front, -Board_columns)) &
+                    free & ~reached;
+            reached |= front;
+        }
     }
 
     // The queued children into the table: new ones, and fewer moves for
