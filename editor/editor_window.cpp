@@ -54,7 +54,7 @@ QIcon Tool_icon(const Tile_pictures& tiles, std::int32_t code) {
 
 }  // namespace
 
-Editor_window::Editor_window() {
+Editor_window::Editor_window(Searcher::Search_function search) {
     searcher_ = std::make_unique<Searcher>(
         [this](const Records& level, const Verdict& verdict) {
             // From the search thread to the window's own.
@@ -65,7 +65,7 @@ Editor_window::Editor_window() {
                 },
                 Qt::QueuedConnection);
         },
-        Search_seconds, Search_memory);
+        Search_seconds, Search_memory, std::move(search));
 
     Board = new Board_view;
     Level_list = new QListWidget;
@@ -507,6 +507,8 @@ void Editor_window::Generate() {
 
     // The generator runs on a thread of its own; the window waits in a nested
     // loop, answering, and Cancel stops the generator through its limits.
+    const int box_count = boxes->value();  // read here: widgets belong to this thread
+    const auto seed_value = static_cast<std::uint32_t>(seed->value());
     std::atomic<bool> cancel{false};
     std::optional<Generated_level> made;
     std::string error;
@@ -517,7 +519,7 @@ void Editor_window::Generate() {
     connect(&progress, &QProgressDialog::canceled, &wait, [&cancel] { cancel = true; });
     std::thread worker([&] {
         try {
-            made = Generate_level(boxes->value(), static_cast<std::uint32_t>(seed->value()),
+            made = Generate_level(box_count, seed_value,
                                   solver::Limits{Search_seconds, Search_memory, &cancel});
         } catch (const std::exception& e) {
             error = e.what();

@@ -26,7 +26,8 @@ class Editor_window : public QMainWindow, private Null_sink {
     Q_OBJECT
 
   public:
-    Editor_window();
+    // `search` finds the verdicts: the solver, unless a test stands in for it.
+    explicit Editor_window(Searcher::Search_function search = Search);
     ~Editor_window() override;
 
     // Opens a map file; on failure shows why and keeps the document it had.

@@ -22,8 +22,9 @@ Verdict Verdict_of(const solver::Solution& solution) {
     return verdict;
 }
 
-Searcher::Searcher(Done done, double max_seconds, std::size_t max_memory_bytes)
-    : done_(std::move(done)) {
+Searcher::Searcher(Done done, double max_seconds, std::size_t max_memory_bytes,
+                   Search_function search)
+    : done_(std::move(done)), search_(std::move(search)) {
     limits_.max_seconds = max_seconds;
     limits_.max_memory_bytes = max_memory_bytes;
     limits_.cancel = &cancel_;
@@ -70,7 +71,7 @@ void Searcher::Run() {
         ++started_;
         solver::Solution result;
         try {
-            result = Search(level, limits_);
+            result = search_(level, limits_);
         } catch (const std::exception&) {
             result.verdict = solver::Verdict::Gave_up;  // e.g. no memory for the search
         }

@@ -20,8 +20,12 @@ class Searcher {
   public:
     // Called on the search thread with each finished (not cancelled) search.
     using Done = std::function<void(const Records& level, const Verdict& verdict)>;
+    // The search itself: the solver, or a stand-in of a test's.
+    using Search_function =
+        std::function<solver::Solution(const Records& level, const solver::Limits& limits)>;
 
-    Searcher(Done done, double max_seconds, std::size_t max_memory_bytes);
+    Searcher(Done done, double max_seconds, std::size_t max_memory_bytes,
+             Search_function search = Search);
     ~Searcher();  // cancels the search and waits for the thread
     Searcher(const Searcher&) = delete;
     Searcher& operator=(const Searcher&) = delete;
@@ -38,6 +42,7 @@ class Searcher {
     void Run();
 
     Done done_;
+    Search_function search_;
     solver::Limits limits_;
     std::mutex mutex_;
     std::condition_variable wake_;

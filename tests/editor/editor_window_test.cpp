@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 #include "text_format.h"
 #include "ui_fixture.h"
@@ -73,11 +75,11 @@ class Editor_window_test : public QObject {
     Temp_dir dir;
     std::unique_ptr<Editor_window> window;
 
-    // A window with a file of the given levels open.
-    void Open(const std::vector<Records>& levels) {
+    // A window with a file of the given levels open, its verdicts found by `search`.
+    void Open(const std::vector<Records>& levels, Searcher::Search_function search = Search) {
         const std::string path = dir / "levels.mp";
         std::ofstream(path, std::ios::binary | std::ios::trunc) << Encode_levels(levels);
-        window = std::make_unique<Editor_window>();
+        window = std::make_unique<Editor_window>(std::move(search));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->Open_file(QString::fromStdString(path)));
@@ -199,10 +201,17 @@ class Editor_window_test : public QObject {
     }
 
     void editing_again_cancels_the_search() {
-        Open({Level_from_text(open_room)});
+        // A search that lasts until it is cancelled, however fast the solver is.
+        Open({Level_from_text(open_room)}, [](const Records&, const solver::Limits& limits) {
+            while (!limits.cancel->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            solver::Solution cancelled;
+            cancelled.verdict = solver::Verdict::Cancelled;
+            return cancelled;
+        });
         QVERIFY(Eventually([&] { return window->Search_thread().Started() == 1; }));
         QCOMPARE(window->Verdict_text(), QString("searching…"));
-        // A wall in the room's corner: still a long search, and a new one.
+        // A wall in the room's corner: a new search, the first one cancelled.
         QTest::keyClick(window->Board, Qt::Key_2);
         QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(41));
         QVERIFY(Eventually([&] { return window->Search_thread().Cancelled() == 1; }, 3000));
