@@ -9,9 +9,9 @@
 #include <map>
 #include <memory>
 
+#include "about_box.h"
 #include "fixture.h"
 #include "main_window.h"
-#include "about_box.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ std::unique_ptr<Main_window> Playing_window(const std::vector<std::string>& rows
     tuko::testing::Write_map("bench.mp", tuko::testing::Level_of(rows));
     auto form = std::make_unique<Main_window>();
     form->show();
-    while (form->Shape.Shape_timer.Enabled()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    while (form->Shape.Shape_timer.Enabled())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     form->game.Map_file = "bench.mp";
     form->Restart_chosen();
     form->Title_clicked();
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     default_handler = qInstallMessageHandler(Quiet_about_masks);
     QApplication application(argc, argv);
-    tuko::About_box form2;  // the about box exists for the whole run, as in the game
+    tuko::About_box about_box;  // the about box exists for the whole run, as in the game
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

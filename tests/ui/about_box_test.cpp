@@ -19,8 +19,8 @@ class About_box_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Game_folder> folder;
-    std::unique_ptr<Main_window> form1;
-    std::unique_ptr<About_box> form2;
+    std::unique_ptr<Main_window> main_window;
+    std::unique_ptr<About_box> about_box;
 
     // Counts the paint events a widget gets, and what they covered.
     struct Paint_count : QObject {
@@ -42,40 +42,40 @@ class About_box_test : public QObject {
             inside();
             hide();
         });
-        form1->About_item->trigger();
+        main_window->About_item->trigger();
     }
 
   private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void init() {
         folder = std::make_unique<Game_folder>();
-        form1 = std::make_unique<Main_window>();
-        form2 = std::make_unique<About_box>();
-        form1->About = form2.get();
-        form1->show();
+        main_window = std::make_unique<Main_window>();
+        about_box = std::make_unique<About_box>();
+        main_window->About = about_box.get();
+        main_window->show();
     }
     void cleanup() {
-        form2.reset();
-        form1.reset();
+        about_box.reset();
+        main_window.reset();
         folder.reset();
     }
 
     void designProperties() {
-        QCOMPARE(form2->windowTitle(), QString("О программе"));
-        QCOMPARE(form2->size(), QSize(397, 109));
-        QCOMPARE(form2->minimumSize(), form2->maximumSize());
-        QCOMPARE(form2->pos(), QPoint(202, 134));
-        QVERIFY(!(form2->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(form2->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(form2->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(form2->isHidden());
-        QCOMPARE(form2->Ok_button->text(), QString("Ok"));
-        QCOMPARE(form2->Ok_button->geometry(), QRect(168, 80, 75, 25));
-        QCOMPARE(form2->Banner->geometry(), QRect(10, 10, 311, 57));
-        QCOMPARE(form2->Frame->geometry(), QRect(4, 4, 389, 70));
-        QCOMPARE(form2->Banner_box->geometry(), QRect(8, 8, 314, 62));
-        for (QWidget* w : form2->findChildren<QWidget*>())
-            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == form2->Ok_button);
+        QCOMPARE(about_box->windowTitle(), QString("О программе"));
+        QCOMPARE(about_box->size(), QSize(397, 109));
+        QCOMPARE(about_box->minimumSize(), about_box->maximumSize());
+        QCOMPARE(about_box->pos(), QPoint(202, 134));
+        QVERIFY(!(about_box->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(about_box->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(about_box->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(about_box->isHidden());
+        QCOMPARE(about_box->Ok_button->text(), QString("Ok"));
+        QCOMPARE(about_box->Ok_button->geometry(), QRect(168, 80, 75, 25));
+        QCOMPARE(about_box->Banner->geometry(), QRect(10, 10, 311, 57));
+        QCOMPARE(about_box->Frame->geometry(), QRect(4, 4, 389, 70));
+        QCOMPARE(about_box->Banner_box->geometry(), QRect(8, 8, 314, 62));
+        for (QWidget* w : about_box->findChildren<QWidget*>())
+            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == about_box->Ok_button);
     }
 
     void everyHidingRoadEndsTheWait_data() {
@@ -87,103 +87,106 @@ class About_box_test : public QObject {
     }
     void everyHidingRoadEndsTheWait() {
         QFETCH(int, road);
-        QPointer<About_box> box = form2.get();
+        QPointer<About_box> box = about_box.get();
         bool was_up = false;
-        About([&] { was_up = form2->isVisible() && !form1->isEnabled(); },
+        About([&] { was_up = about_box->isVisible() && !main_window->isEnabled(); },
               [&] {
                   switch (road) {
                       case 0:
-                          QTest::mouseClick(form2->Ok_button, Qt::LeftButton);
+                          QTest::mouseClick(about_box->Ok_button, Qt::LeftButton);
                           break;
                       case 1:
-                          form2->close();
+                          about_box->close();
                           break;
                       case 2:
-                          QTest::keyClick(form2->Ok_button, Qt::Key_Return);
+                          QTest::keyClick(about_box->Ok_button, Qt::Key_Return);
                           break;
                       default:
-                          QTest::keyClick(form2->Ok_button, Qt::Key_Space);
+                          QTest::keyClick(about_box->Ok_button, Qt::Key_Space);
                           break;
                   }
               });
         QVERIFY(was_up);
         QVERIFY(box);  // hidden, not destroyed
-        QVERIFY(form2->isHidden());
-        QVERIFY(form1->isEnabled());
-        QVERIFY(form1->isVisible());
+        QVERIFY(about_box->isHidden());
+        QVERIFY(main_window->isEnabled());
+        QVERIFY(main_window->isVisible());
     }
 
     void escapeDoesNothing() {
         bool still_up = false;
         About(
             [&] {
-                QTest::keyClick(form2.get(), Qt::Key_Escape);
-                QTest::keyClick(form2->Ok_button, Qt::Key_Escape);
-                still_up = form2->isVisible();
+                QTest::keyClick(about_box.get(), Qt::Key_Escape);
+                QTest::keyClick(about_box->Ok_button, Qt::Key_Escape);
+                still_up = about_box->isVisible();
             },
-            [&] { form2->Ok_button->click(); });
+            [&] { about_box->Ok_button->click(); });
         QVERIFY(still_up);
     }
 
     void mainWindowTakesNoInputMeanwhileButTimersTick() {
-        QTest::mouseClick(form1->Title_picture, Qt::LeftButton);  // play
-        form1->Scroll_timer.Set_enabled(true);
-        const int top = form1->Victory_text->y();
+        QTest::mouseClick(main_window->Title_picture, Qt::LeftButton);  // play
+        main_window->Scroll_timer.Set_enabled(true);
+        const int top = main_window->Victory_text->y();
         int player_x = -1;
         About(
             [&] {
-                QTest::keyClick(form1.get(), Qt::Key_Down);
-                QTest::mouseClick(form1->Cells[0][0], Qt::LeftButton);
-                player_x = form1->game.Player_y;
+                QTest::keyClick(main_window.get(), Qt::Key_Down);
+                QTest::mouseClick(main_window->Cells[0][0], Qt::LeftButton);
+                player_x = main_window->game.Player_y;
                 QTest::qWait(350);  // the victory text's timer goes on
             },
-            [&] { form2->Ok_button->click(); });
+            [&] { about_box->Ok_button->click(); });
         QCOMPARE(player_x, 1);
-        QVERIFY(form1->Victory_text->y() < top);
-        QTest::keyClick(form1.get(), Qt::Key_Down);  // input is back
-        QCOMPARE(form1->game.Player_y, 2);
+        QVERIFY(main_window->Victory_text->y() < top);
+        QTest::keyClick(main_window.get(), Qt::Key_Down);  // input is back
+        QCOMPARE(main_window->game.Player_y, 2);
     }
 
     void minimizingTheBoxDoesNotEndTheWait() {
         bool still_waiting = false;
-        QTimer::singleShot(20, [&] { form2->showMinimized(); });
+        QTimer::singleShot(20, [&] { about_box->showMinimized(); });
         QTimer::singleShot(200, [&] {
-            still_waiting = !form1->isEnabled() && form2->isVisible();
-            form2->showNormal();
-            form2->Ok_button->click();
+            still_waiting = !main_window->isEnabled() && about_box->isVisible();
+            about_box->showNormal();
+            about_box->Ok_button->click();
         });
-        form1->About_item->trigger();
+        main_window->About_item->trigger();
         QTest::qWait(250);  // had the wait ended early, the check still runs
         QVERIFY(still_waiting);
-        QVERIFY(form1->isEnabled());
+        QVERIFY(main_window->isEnabled());
     }
 
     void shownInFrontOfTheMainWindowAsItsOwn() {
         bool owned = false;
-        About([&] { owned = form2->windowHandle()->transientParent() == form1->windowHandle(); },
-              [&] { form2->Ok_button->click(); });
+        About(
+            [&] {
+                owned = about_box->windowHandle()->transientParent() == main_window->windowHandle();
+            },
+            [&] { about_box->Ok_button->click(); });
         QVERIFY(owned);
-        QCOMPARE(form2->windowType(), Qt::Dialog);
+        QCOMPARE(about_box->windowType(), Qt::Dialog);
     }
 
     void disabledMainWindowRefusesCloseRequests() {
-        while (form1->Shape.Shape_timer.Enabled()) form1->Shape.Shape_tick();  // open
+        while (main_window->Shape.Shape_timer.Enabled()) main_window->Shape.Shape_tick();  // open
         bool refused = false, closing = true;
         About(
             [&] {
                 QCloseEvent request;
-                QApplication::sendEvent(form1.get(), &request);
+                QApplication::sendEvent(main_window.get(), &request);
                 refused = !request.isAccepted();
-                closing = form1->Shape.Shape_timer.Enabled();
+                closing = main_window->Shape.Shape_timer.Enabled();
             },
-            [&] { form2->Ok_button->click(); });
+            [&] { about_box->Ok_button->click(); });
         QVERIFY(refused);
         QVERIFY(!closing);
-        QVERIFY(form1->isVisible());
+        QVERIFY(main_window->isVisible());
     }
 
     void shutdownWhileTheBoxIsUpStillEndsTheGame() {
-        while (form1->Shape.Shape_timer.Enabled()) form1->Shape.Shape_tick();  // open
+        while (main_window->Shape.Shape_timer.Enabled()) main_window->Shape.Shape_tick();  // open
         struct {
             int cancels = 0;
             void cancel() { ++cancels; }
@@ -191,27 +194,27 @@ class About_box_test : public QObject {
         bool closed = false;
         About(
             [&] {
-                form1->Shape.Shutdown_query(manager);
-                while (form1->Shape.Shape_timer.Enabled()) form1->Shape.Shape_tick();
-                closed = !form1->isVisible();
+                main_window->Shape.Shutdown_query(manager);
+                while (main_window->Shape.Shape_timer.Enabled()) main_window->Shape.Shape_tick();
+                closed = !main_window->isVisible();
             },
-            [&] { form2->Ok_button->click(); });
+            [&] { about_box->Ok_button->click(); });
         QCOMPARE(manager.cancels, 1);
         QVERIFY(closed);
-        QVERIFY(!form1->isVisible());  // not shown again when the wait ends
+        QVERIFY(!main_window->isVisible());  // not shown again when the wait ends
     }
 
     void reappearsWhereItWasLeft() {
-        About([&] { form2->move(300, 222); }, [&] { form2->Ok_button->click(); });
+        About([&] { about_box->move(300, 222); }, [&] { about_box->Ok_button->click(); });
         QPoint again;
-        About([&] { again = form2->pos(); }, [&] { form2->Ok_button->click(); });
+        About([&] { again = about_box->pos(); }, [&] { about_box->Ok_button->click(); });
         QCOMPARE(again, QPoint(300, 222));
     }
 
     void bannerCyclesFromStartUpShownOrNot() {
         // The cycle is read from a clock; this one the test sets by hand.
         std::int64_t now = 0;
-        toolkit::Animated_picture& banner = *form2->Banner;
+        toolkit::Animated_picture& banner = *about_box->Banner;
         banner.Set_clock([&now] { return now; });
         Paint_count banner_paints(&banner);
         QCOMPARE(banner.Frame_count(), 50);
@@ -219,7 +222,7 @@ class About_box_test : public QObject {
         QCOMPARE(first, 0);
         now = 350;
         QTest::qWait(150);
-        QVERIFY(form2->isHidden());
+        QVERIFY(about_box->isHidden());
         QVERIFY(banner.Current_frame() != first);
         QCOMPARE(banner.Current_frame(), 3);
         QVERIFY(!banner.Ticking());  // hidden: nothing ticks, nothing repaints
@@ -236,7 +239,7 @@ class About_box_test : public QObject {
                 QTRY_COMPARE_WITH_TIMEOUT(banner.Shown_frame(), 4, 1000);
                 next_frame = banner.Shown_frame();
             },
-            [&] { form2->Ok_button->click(); });
+            [&] { about_box->Ok_button->click(); });
         QVERIFY(shown_frame != first);  // reopening does not restart it
         QCOMPARE(shown_frame, 3);
         QVERIFY(ticking);
@@ -259,8 +262,8 @@ class About_box_test : public QObject {
     // cycle: 100 ms a frame on the program's clock. The screen then shows the
     // frame whole, as a full repaint draws it.
     void theTurningBannerRepaintsOnlyItsRectangle() {
-        Paint_count box_paints(form2.get());
-        Paint_count banner_paints(form2->Banner);
+        Paint_count box_paints(about_box.get());
+        Paint_count banner_paints(about_box->Banner);
         QImage on_screen, afresh;
         About(
             [&] {
@@ -269,24 +272,24 @@ class About_box_test : public QObject {
                 banner_paints.count = 0;
                 banner_paints.region = {};
                 QTest::qWait(1050);
-                toolkit::Animated_picture* banner = form2->Banner;
+                toolkit::Animated_picture* banner = about_box->Banner;
                 std::int64_t now = Since_start_up();
                 banner->Set_clock([&now] { return now; });  // held still for the look
                 QTest::qWait(20);
-                on_screen = form2->screen()
-                                ->grabWindow(form2->winId(), banner->x(), banner->y(),
+                on_screen = about_box->screen()
+                                ->grabWindow(about_box->winId(), banner->x(), banner->y(),
                                              banner->width(), banner->height())
                                 .toImage()
                                 .convertToFormat(QImage::Format_RGB32);
                 afresh = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
             },
-            [&] { form2->Ok_button->click(); });
+            [&] { about_box->Ok_button->click(); });
         QCOMPARE(box_paints.count, 0);
         // About ten; fewer on a loaded machine, where frames are skipped, never more.
         QVERIFY2(banner_paints.count >= 1 && banner_paints.count <= 12,
                  qPrintable(QString::number(banner_paints.count)));
         QVERIFY(!banner_paints.region.isEmpty());
-        QVERIFY(form2->Banner->rect().contains(banner_paints.region.boundingRect()));
+        QVERIFY(about_box->Banner->rect().contains(banner_paints.region.boundingRect()));
         QCOMPARE(on_screen, afresh);
     }
 };

@@ -25,19 +25,19 @@ class Home_untouched_test : public QObject {
             Game_folder folder;
             Write_map(folder / "other.mp", Two_levels());
             Game_windows windows;
-            Main_window* form1 = windows.Main.get();
-            form1->show();
+            Main_window* main_window = windows.Main.get();
+            main_window->show();
             for (const QString& name : {QString(), QString::fromStdString(folder / "other.mp")}) {
                 Answer_next_modal<QFileDialog>([name](QFileDialog* dialog) {
                     if (name.isEmpty()) return dialog->reject();
                     dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
                     static_cast<QDialog*>(dialog)->accept();
                 });
-                form1->Load_map_item->trigger();
+                main_window->Load_map_item->trigger();
             }
-            QCOMPARE(form1->game.Level_count, 2);
+            QCOMPARE(main_window->game.Level_count, 2);
             QTimer::singleShot(20, [&] { windows.About->Ok_button->click(); });
-            form1->About_item->trigger();
+            main_window->About_item->trigger();
         }  // both windows and the dialog destroyed here, as at the end of a run
         QStringList found;
         QDirIterator it(QString::fromStdString(*home / ""),

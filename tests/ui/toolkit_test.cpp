@@ -14,20 +14,28 @@ using namespace tuko::testing;
 class Toolkit_test : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
 
     void errorTextGetsAFullStopAfterCharactersPastIt_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "File not found" << "File not found.";
-        QTest::newRow("digit") << "I/O error 21" << "I/O error 21.";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("hyphen") << "a-" << "a-";
-        QTest::newRow("bang") << "Stop!" << "Stop!";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
+        QTest::newRow("letter") << "File not found"
+                                << "File not found.";
+        QTest::newRow("digit") << "I/O error 21"
+                               << "I/O error 21.";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("hyphen") << "a-"
+                                << "a-";
+        QTest::newRow("bang") << "Stop!"
+                              << "Stop!";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("cyrillic") << "Ошибка"
+                                  << "Ошибка.";
     }
     void errorTextGetsAFullStopAfterCharactersPastIt() {
         QFETCH(QString, message);

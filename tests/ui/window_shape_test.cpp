@@ -203,8 +203,8 @@ class Window_shape_test : public QObject {
         // Windows closed by the tests before may have left a request to quit.
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         Open();
-        auto form2 = std::make_unique<About_box>();
-        form->About = form2.get();
+        auto about_box = std::make_unique<About_box>();
+        form->About = about_box.get();
         // Exit during the opening is ignored; Exit once it is open starts the
         // closing, seen under way before the window goes.
         QTimer::singleShot(0, [this] { form->Exit_item->trigger(); });
