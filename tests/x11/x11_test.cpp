@@ -178,20 +178,29 @@ TEST_P(Close_test, IsRefusedThenTheCircleShrinksAndTheGameEnds) {
     ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     const std::size_t opened = Radii().size();
-    switch (GetParam()) {
-        case Close_road::Menu_exit:
-            Menu({"Return", "Up", "Return"});  // Игра, Выход
-            break;
-        case Close_road::Window_manager_close:
-            desktop.Wmctrl({"-i", "-c", std::to_string(main)});
-            break;
-        case Close_road::Alt_f4:
-            Wait_until_active(main);
-            desktop.Xdotool({"key", "alt+F4"});
-            break;
+    const auto request = [&] {
+        switch (GetParam()) {
+            case Close_road::Menu_exit:
+                Menu({"Return", "Up", "Return"});  // Игра, Выход
+                break;
+            case Close_road::Window_manager_close:
+                desktop.Wmctrl({"-i", "-c", std::to_string(main)});
+                break;
+            case Close_road::Alt_f4:
+                Wait_until_active(main);
+                desktop.Xdotool({"key", "alt+F4"});
+                break;
+        }
+    };
+    // On a loaded machine the tick that ends the opening may come after the
+    // request, which is then refused and changes nothing, as it should: the
+    // next request starts the closing. (A request while closing is ignored.)
+    bool closing = false;
+    for (int request_count = 0; request_count < 3 && !closing; ++request_count) {
+        request();
+        closing = Wait_until([&] { return Radii().size() > opened + 10; }, 10s);
     }
-    ASSERT_TRUE(Wait_until([&] { return Radii().size() > opened + 10; }))
-        << "the closing did not start";
+    ASSERT_TRUE(closing) << "the closing did not start";
     Screenshot(desktop, "closing");
     const auto code = game->Program().Wait();
     ASSERT_TRUE(code) << "the game did not end";
