@@ -134,6 +134,8 @@ std::optional<std::string> Decode_row(std::string_view line, std::vector<std::st
 }
 
 // "code 7 at (3,2)": a square whose code has no character, written as floor.
+// Numbers are read only as export writes them (no leading zero, no "-0"): any
+// other line is a plain comment.
 bool Parse_code_line(std::string_view s, std::int32_t& code, int& x, int& y) {
     auto number = [&s](std::int64_t& value, std::int64_t limit) {
         bool negative = !s.empty() && s.front() == '-';
@@ -143,6 +145,7 @@ bool Parse_code_line(std::string_view s, std::int32_t& code, int& x, int& y) {
         while (digits < s.size() && Is_digit(s[digits]) && digits < 11)
             value = value * 10 + (s[digits++] - '0');
         if (digits == 0 || digits == 11) return false;
+        if (s[0] == '0' && (digits > 1 || negative)) return false;
         s.remove_prefix(digits);
         if (negative) value = -value;
         return value >= -limit - 1 && value <= limit;

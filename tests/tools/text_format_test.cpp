@@ -175,6 +175,23 @@ TEST(Level_text, WritesPlainRowsAndNamesWhatTheyCannotShow) {
     EXPECT_EQ(Import_text(Level_text(none)).levels, std::vector<Records>{none});
 }
 
+// Only a number as export writes it makes a code line; "-007" or "-0" is a
+// comment like any other, and the square stays what the rows say.
+TEST(Import_text, CodeLinesTakeNumbersOnlyAsExportWritesThem) {
+    const std::string rows =
+        "#########\n#@      #\n#       #\n#       #\n#       #\n#       #\n"
+        "#       #\n#########\n";
+    for (const char* number : {"007", "-007", "-0", "00"}) {
+        const Text_import read = Import_text(rows + "; code " + number + " at (2,1)\n");
+        ASSERT_TRUE(read.errors.empty()) << number << ": " << read.errors[0].message;
+        ASSERT_EQ(read.levels.size(), 1u) << number;
+        EXPECT_EQ(read.levels[0][1], Floor) << number;
+    }
+    const Text_import seven = Import_text(rows + "; code 7 at (2,1)\n");
+    ASSERT_EQ(seven.levels.size(), 1u);
+    EXPECT_EQ(seven.levels[0][1], 7);
+}
+
 TEST(Export_text, NumbersTheLevelsWithABlankLineBetween) {
     const Records level =
         Interior({"@$.    ", "       ", "       ", "       ", "       ", "       "});
