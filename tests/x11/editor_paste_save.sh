@@ -41,11 +41,17 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/r
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 wait_for xdotool getmouselocation || fail "no X server"
-openbox >/dev/null 2>&1 &
-pids="$! $pids"
 # A window mapped while the window manager is still starting may never show.
+# On a loaded machine openbox may come up late: it gets a second start.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for wm_ready || fail "openbox did not start"
+for attempt in 1 2; do
+    env -u SESSION_MANAGER openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    pids="$wm $pids"
+    wait_for wm_ready && break
+    kill "$wm" 2>/dev/null || true
+    [ "$attempt" -eq 2 ] && fail "openbox did not start: $(cat "$work/openbox.log")"
+done
 
 # The file: one level. The text pasted: another, which fills the whole board.
 cat >"$work/first.txt" <<'LEVEL'
