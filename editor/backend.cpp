@@ -7,39 +7,16 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "descriptor.h"
 #include "generator.h"
 #include "map_file.h"
 #include "solver.h"
 
 namespace tuko::editor {
 
-namespace {
-
-// A file descriptor closed on every path.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_;
-};
-
-}  // namespace
-
 void Load_records(Game& game, const Records& level) {
     // The loader reads files only; an anonymous file in memory gives it one.
-    Descriptor file(memfd_create("tuko-edit-level", MFD_CLOEXEC));
+    map_tool::Descriptor file(memfd_create("tuko-edit-level", MFD_CLOEXEC));
     if (file.Get() < 0) throw std::runtime_error(std::string("memfd: ") + std::strerror(errno));
     const std::string bytes = Encode_levels({level});
     if (write(file.Get(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))

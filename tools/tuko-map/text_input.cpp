@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "descriptor.h"
 #include "tool_error.h"
 
 namespace tuko::map_tool {
@@ -31,17 +32,6 @@ std::string Size_text(std::size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor() {
-        if (fd >= 0) close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd;
-};
-
 }  // namespace
 
 std::string Read_text_input(const std::string& path, std::size_t limit) {
@@ -54,15 +44,15 @@ std::string Read_text_input(const std::string& path, std::size_t limit) {
     if (!May_read(info.st_mode)) throw Tool_error(Refusal(path, info.st_mode));
 
     Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (file.fd < 0) throw cannot(errno);
+    if (file.Get() < 0) throw cannot(errno);
     // The name may have been pointed elsewhere meanwhile.
-    if (fstat(file.fd, &info) != 0) throw cannot(errno);
+    if (fstat(file.Get(), &info) != 0) throw cannot(errno);
     if (!May_read(info.st_mode)) throw Tool_error(Refusal(path, info.st_mode));
 
     std::string text;
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t got = read(file.fd, buffer, sizeof buffer);
+        const ssize_t got = read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw cannot(errno);
