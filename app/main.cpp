@@ -1,6 +1,6 @@
 // tuko: the game. Sets up the application, makes the main window and the
 // about box, and runs the event loop until the main window has closed.
-#include "application.h"
+#include "ui/application.h"
 
 int main(int argc, char** argv) {
     auto application = tuko::Make_application(argc, argv);

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <vector>
 
-#include "map_file.h"
-#include "moves.h"
-#include "null_sink.h"
+#include "game/map_file.h"
+#include "game/moves.h"
+#include "game/null_sink.h"
 
 namespace {
 

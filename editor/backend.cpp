@@ -1,4 +1,4 @@
-#include "backend.h"
+#include "editor/backend.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -7,10 +7,10 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "descriptor.h"
-#include "generator.h"
-#include "map_file.h"
-#include "solver.h"
+#include "game/map_file.h"
+#include "solver/generator.h"
+#include "solver/solver.h"
+#include "tools/tuko-map/descriptor.h"
 
 namespace tuko::editor {
 

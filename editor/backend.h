@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "game.h"
-#include "record_codec.h"
-#include "solver.h"
+#include "game/game.h"
+#include "game/record_codec.h"
+#include "solver/solver.h"
 
 namespace tuko::editor {
 

@@ -1,4 +1,4 @@
-#include "board_view.h"
+#include "editor/board_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

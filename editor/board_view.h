@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "board.h"
-#include "tile_pictures.h"
+#include "editor/tile_pictures.h"
+#include "game/board.h"
 
 namespace tuko::editor {
 

@@ -1,4 +1,4 @@
-#include "document.h"
+#include "editor/document.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "board.h"
-#include "safe_file.h"
+#include "game/board.h"
+#include "tools/tuko-map/safe_file.h"
 
 namespace tuko::editor {
 

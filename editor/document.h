@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "record_codec.h"
+#include "game/record_codec.h"
 
 namespace tuko::editor {
 

@@ -1,4 +1,4 @@
-#include "editor_window.h"
+#include "editor/editor_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,10 +22,10 @@
 #include <atomic>
 #include <thread>
 
-#include "moves.h"
-#include "text_format.h"
-#include "toolkit/guard.h"
-#include "toolkit/keys.h"
+#include "game/moves.h"
+#include "game/text_format.h"
+#include "ui/toolkit/guard.h"
+#include "ui/toolkit/keys.h"
 
 namespace tuko::editor {
 

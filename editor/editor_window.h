@@ -13,12 +13,12 @@
 #include <memory>
 #include <optional>
 
-#include "board_view.h"
-#include "document.h"
-#include "game.h"
-#include "null_sink.h"
-#include "searcher.h"
-#include "verdict.h"
+#include "editor/board_view.h"
+#include "editor/document.h"
+#include "editor/searcher.h"
+#include "editor/verdict.h"
+#include "game/game.h"
+#include "game/null_sink.h"
 
 namespace tuko::editor {
 

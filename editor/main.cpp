@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "editor_window.h"
+#include "editor/editor_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -1,4 +1,4 @@
-#include "searcher.h"
+#include "editor/searcher.h"
 
 namespace tuko::editor {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <thread>
 
-#include "backend.h"
-#include "record_codec.h"
-#include "verdict.h"
+#include "editor/backend.h"
+#include "editor/verdict.h"
+#include "game/record_codec.h"
 
 namespace tuko::editor {
 

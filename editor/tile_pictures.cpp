@@ -1,8 +1,8 @@
-#include "tile_pictures.h"
+#include "editor/tile_pictures.h"
 
 #include <QPainter>
 
-#include "tile_choice.h"
+#include "ui/tile_choice.h"
 
 namespace tuko::editor {
 

@@ -1,8 +1,8 @@
-#include "verdict.h"
+#include "editor/verdict.h"
 
 #include <algorithm>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tuko::editor {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "record_codec.h"
+#include "game/record_codec.h"
 
 namespace tuko::editor {
 

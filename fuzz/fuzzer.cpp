@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "checks.h"
+#include "fuzz/checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string broken = tuko::fuzz::TUKO_FUZZ_CHECK(data, size);

@@ -5,9 +5,9 @@
 #include <set>
 #include <string_view>
 
-#include "cell_text.h"
-#include "checks.h"
-#include "text_format.h"
+#include "fuzz/checks.h"
+#include "game/cell_text.h"
+#include "game/text_format.h"
 
 namespace tuko::fuzz {
 

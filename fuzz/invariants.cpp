@@ -1,4 +1,4 @@
-#include "invariants.h"
+#include "fuzz/invariants.h"
 
 namespace tuko::fuzz {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game.h"
-#include "null_sink.h"
+#include "game/game.h"
+#include "game/null_sink.h"
 
 namespace tuko::fuzz {
 

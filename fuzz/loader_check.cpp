@@ -2,12 +2,12 @@
 #include <cstring>
 #include <memory>
 
-#include "checks.h"
-#include "invariants.h"
-#include "map_file.h"
-#include "memory_file.h"
-#include "moves.h"
-#include "record_codec.h"
+#include "fuzz/checks.h"
+#include "fuzz/invariants.h"
+#include "fuzz/memory_file.h"
+#include "game/map_file.h"
+#include "game/moves.h"
+#include "game/record_codec.h"
 
 namespace tuko::fuzz {
 

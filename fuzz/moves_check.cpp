@@ -2,13 +2,13 @@
 // replayed through the rules.
 #include <memory>
 
-#include "checks.h"
-#include "invariants.h"
-#include "map_file.h"
-#include "memory_file.h"
-#include "moves.h"
-#include "record_codec.h"
-#include "tool.h"
+#include "fuzz/checks.h"
+#include "fuzz/invariants.h"
+#include "fuzz/memory_file.h"
+#include "game/map_file.h"
+#include "game/moves.h"
+#include "game/record_codec.h"
+#include "tools/tuko-map/tool.h"
 
 namespace tuko::fuzz {
 

@@ -1,4 +1,4 @@
-#include "cell_text.h"
+#include "game/cell_text.h"
 
 namespace tuko {
 

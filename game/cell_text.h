@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tuko {
 

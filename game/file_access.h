@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "map_file_error.h"
+#include "game/map_file_error.h"
 
 namespace tuko {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tuko {
 

@@ -1,7 +1,7 @@
-#include "level_sequence.h"
+#include "game/level_sequence.h"
 
-#include "map_file.h"
-#include "sink.h"
+#include "game/map_file.h"
+#include "game/sink.h"
 
 namespace tuko {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game.h"
+#include "game/game.h"
 
 namespace tuko {
 

@@ -1,8 +1,8 @@
-#include "map_file.h"
+#include "game/map_file.h"
 
-#include "file_access.h"
-#include "record_codec.h"
-#include "sink.h"
+#include "game/file_access.h"
+#include "game/record_codec.h"
+#include "game/sink.h"
 
 namespace tuko {
 

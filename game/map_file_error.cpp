@@ -1,4 +1,4 @@
-#include "map_file_error.h"
+#include "game/map_file_error.h"
 
 namespace tuko {
 

@@ -1,7 +1,7 @@
-#include "moves.h"
+#include "game/moves.h"
 
-#include "level_sequence.h"
-#include "sink.h"
+#include "game/level_sequence.h"
+#include "game/sink.h"
 
 namespace tuko {
 

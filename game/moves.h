@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game.h"
+#include "game/game.h"
 
 namespace tuko {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sink.h"
+#include "game/sink.h"
 
 namespace tuko {
 

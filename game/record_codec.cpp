@@ -1,4 +1,4 @@
-#include "record_codec.h"
+#include "game/record_codec.h"
 
 namespace tuko {
 

@@ -1,11 +1,11 @@
-#include "text_format.h"
+#include "game/text_format.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
-#include "cell_text.h"
+#include "game/cell_text.h"
 
 namespace tuko {
 

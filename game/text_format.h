@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "record_codec.h"
+#include "game/record_codec.h"
 
 namespace tuko {
 

@@ -1,4 +1,4 @@
-#include "deadlock.h"
+#include "solver/deadlock.h"
 
 namespace tuko::solver {
 

@@ -3,7 +3,7 @@
 // Positions from which the level can no longer be completed, recognised
 // cheaply after each push.
 
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 namespace tuko::solver {
 

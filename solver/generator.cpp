@@ -1,11 +1,11 @@
-#include "generator.h"
+#include "solver/generator.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "budget.h"
-#include "pull_search.h"
-#include "puzzle.h"
+#include "solver/budget.h"
+#include "solver/pull_search.h"
+#include "solver/puzzle.h"
 
 namespace tuko::solver {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string_view>
 
-#include "room.h"
-#include "solver.h"
+#include "solver/room.h"
+#include "solver/solver.h"
 
 namespace tuko::solver {
 

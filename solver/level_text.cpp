@@ -1,10 +1,10 @@
-#include "level_text.h"
+#include "solver/level_text.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "cell_text.h"
-#include "puzzle.h"
+#include "game/cell_text.h"
+#include "solver/puzzle.h"
 
 namespace tuko::solver {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace tuko::solver {
 

@@ -1,9 +1,9 @@
-#include "lower_bound.h"
+#include "solver/lower_bound.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "position_tables.h"
+#include "solver/position_tables.h"
 
 namespace tuko::solver {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 namespace tuko::solver {
 

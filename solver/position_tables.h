@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "squares.h"
+#include "solver/squares.h"
 
 namespace tuko::solver {
 

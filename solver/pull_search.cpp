@@ -1,7 +1,7 @@
-#include "pull_search.h"
+#include "solver/pull_search.h"
 
-#include "transposition_table.h"
-#include "zobrist.h"
+#include "solver/transposition_table.h"
+#include "solver/zobrist.h"
 
 namespace tuko::solver {
 

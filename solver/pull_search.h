@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 namespace tuko::solver {
 

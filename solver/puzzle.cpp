@@ -1,4 +1,4 @@
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 // A level reduced to what the search needs: walls, goals and boxes as square sets.
 
-#include "solver.h"
-#include "squares.h"
+#include "solver/solver.h"
+#include "solver/squares.h"
 
 namespace tuko::solver {
 

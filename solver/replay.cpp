@@ -1,9 +1,9 @@
-#include "replay.h"
+#include "solver/replay.h"
 
 #include <cctype>
 
-#include "moves.h"
-#include "null_sink.h"
+#include "game/moves.h"
+#include "game/null_sink.h"
 
 namespace tuko::solver {
 

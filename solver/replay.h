@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace tuko::solver {
 

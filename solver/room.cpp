@@ -1,8 +1,8 @@
-#include "room.h"
+#include "solver/room.h"
 
 #include <array>
 
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 namespace tuko::solver {
 

@@ -3,8 +3,8 @@
 // Rooms for new levels: the 7 x 6 interior covered with small 3 x 3 patterns
 // of wall and floor, then tidied so that it reads as one designed room.
 
-#include "random.h"
-#include "squares.h"
+#include "solver/random.h"
+#include "solver/squares.h"
 
 namespace tuko::solver {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace tuko::solver {
 

@@ -1,15 +1,15 @@
-#include "solver.h"
+#include "solver/solver.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "budget.h"
-#include "deadlock.h"
-#include "lower_bound.h"
-#include "position_tables.h"
-#include "puzzle.h"
-#include "search_plan.h"
-#include "walks.h"
+#include "solver/budget.h"
+#include "solver/deadlock.h"
+#include "solver/lower_bound.h"
+#include "solver/position_tables.h"
+#include "solver/puzzle.h"
+#include "solver/search_plan.h"
+#include "solver/walks.h"
 
 namespace tuko::solver {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "board.h"
-#include "game.h"
-#include "record_codec.h"
+#include "game/board.h"
+#include "game/game.h"
+#include "game/record_codec.h"
 
 namespace tuko::solver {
 

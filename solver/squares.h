@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tuko::solver {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "squares.h"
+#include "solver/squares.h"
 
 namespace tuko::solver {
 

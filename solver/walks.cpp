@@ -1,4 +1,4 @@
-#include "walks.h"
+#include "solver/walks.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 namespace tuko::solver {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "squares.h"
+#include "solver/squares.h"
 
 namespace tuko::solver {
 

@@ -1,6 +1,6 @@
-#include "about_box.h"
+#include "ui/about_box.h"
 
-#include "toolkit/guard.h"
+#include "ui/toolkit/guard.h"
 
 namespace tuko {
 

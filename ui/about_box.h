@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "toolkit/animated_picture.h"
-#include "toolkit/bevel.h"
+#include "ui/toolkit/animated_picture.h"
+#include "ui/toolkit/bevel.h"
 
 namespace tuko {
 

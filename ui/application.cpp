@@ -1,9 +1,9 @@
-#include "application.h"
+#include "ui/application.h"
 
 #include <QIcon>
 
-#include "toolkit/settings.h"
-#include "toolkit/timer.h"
+#include "ui/toolkit/settings.h"
+#include "ui/toolkit/timer.h"
 
 namespace tuko {
 

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <memory>
 
-#include "about_box.h"
-#include "main_window.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 
 namespace tuko {
 

@@ -1,6 +1,6 @@
-#include "cell.h"
+#include "ui/cell.h"
 
-#include "tile_choice.h"
+#include "ui/tile_choice.h"
 
 namespace tuko {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "toolkit/image_list.h"
-#include "toolkit/picture.h"
+#include "ui/toolkit/image_list.h"
+#include "ui/toolkit/picture.h"
 
 namespace tuko {
 

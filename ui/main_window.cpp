@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,15 +7,15 @@
 #include <QSessionManager>
 #include <QVBoxLayout>
 
-#include "about_box.h"
-#include "congratulation.h"
-#include "level_sequence.h"
-#include "moves.h"
-#include "toolkit/guard.h"
-#include "toolkit/keys.h"
-#include "toolkit/message_box.h"
-#include "toolkit/modal_wait.h"
-#include "toolkit/window_system.h"
+#include "game/level_sequence.h"
+#include "game/moves.h"
+#include "ui/about_box.h"
+#include "ui/congratulation.h"
+#include "ui/toolkit/guard.h"
+#include "ui/toolkit/keys.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/modal_wait.h"
+#include "ui/toolkit/window_system.h"
 
 namespace tuko {
 

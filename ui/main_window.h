@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "cell.h"
-#include "game.h"
-#include "sink.h"
-#include "toolkit/image_list.h"
-#include "toolkit/panel.h"
-#include "toolkit/picture.h"
-#include "toolkit/timer.h"
-#include "window_shape.h"
+#include "game/game.h"
+#include "game/sink.h"
+#include "ui/cell.h"
+#include "ui/toolkit/image_list.h"
+#include "ui/toolkit/panel.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/timer.h"
+#include "ui/window_shape.h"
 
 namespace tuko {
 

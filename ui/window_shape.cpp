@@ -1,6 +1,6 @@
-#include "window_shape.h"
+#include "ui/window_shape.h"
 
-#include "toolkit/region.h"
+#include "ui/toolkit/region.h"
 
 namespace tuko {
 

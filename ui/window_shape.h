@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "toolkit/guard.h"
-#include "toolkit/timer.h"
+#include "ui/toolkit/guard.h"
+#include "ui/toolkit/timer.h"
 
 namespace tuko {
 

@@ -9,9 +9,9 @@
 #include <map>
 #include <memory>
 
-#include "about_box.h"
-#include "fixture.h"
-#include "main_window.h"
+#include "tests/support/fixture.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "generator.h"
-#include "level_text.h"
+#include "solver/generator.h"
+#include "solver/level_text.h"
 
 int main(int argc, char** argv) {
     using namespace tuko::solver;

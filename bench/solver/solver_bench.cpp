@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "generator.h"
-#include "map_file.h"
-#include "null_sink.h"
-#include "solver.h"
-#include "text_format.h"
+#include "game/map_file.h"
+#include "game/null_sink.h"
+#include "game/text_format.h"
+#include "solver/generator.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "gif_reader.h"
+#include "tests/assets/gif_reader.h"
 
 namespace tuko::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "gif_reader.h"
+#include "tests/assets/gif_reader.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // The editor's document: edits and their undo, saving and loading byte for
 // byte, and saves that fail.
 
-#include "document.h"
+#include "editor/document.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@
 #include <iterator>
 #include <set>
 
-#include "fixture.h"
-#include "searcher.h"
-#include "verdict.h"
+#include "editor/searcher.h"
+#include "editor/verdict.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::editor {
 namespace {

@@ -2,7 +2,7 @@
 // verdict of solvable and unsolvable levels, a search cancelled by the next
 // edit, play-test and the solution shown, copy and paste, closing unsaved.
 
-#include "editor_window.h"
+#include "editor/editor_window.h"
 
 #include <QClipboard>
 #include <QMessageBox>
@@ -12,8 +12,8 @@
 #include <chrono>
 #include <thread>
 
-#include "text_format.h"
-#include "ui_fixture.h"
+#include "game/text_format.h"
+#include "tests/support/ui_fixture.h"
 
 namespace tuko::editor {
 

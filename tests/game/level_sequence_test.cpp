@@ -1,13 +1,13 @@
-#include "level_sequence.h"
+#include "game/level_sequence.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "fixture.h"
-#include "map_file.h"
-#include "moves.h"
+#include "game/map_file.h"
+#include "game/moves.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

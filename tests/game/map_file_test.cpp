@@ -1,4 +1,4 @@
-#include "map_file.h"
+#include "game/map_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "file_access.h"
-#include "fixture.h"
+#include "game/file_access.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

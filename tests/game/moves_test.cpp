@@ -1,10 +1,10 @@
-#include "moves.h"
+#include "game/moves.h"
 
 #include <gtest/gtest.h>
 
-#include "fixture.h"
-#include "level_sequence.h"
-#include "map_file.h"
+#include "game/level_sequence.h"
+#include "game/map_file.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

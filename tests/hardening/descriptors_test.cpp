@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "fixture.h"
-#include "map_file.h"
+#include "game/map_file.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "checks.h"
+#include "fuzz/checks.h"
 
 namespace tuko::testing {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <filesystem>
 
-#include "file_state.h"
-#include "fixture.h"
-#include "level_sequence.h"
-#include "lock_probe.h"
-#include "map_file.h"
-#include "moves.h"
+#include "game/level_sequence.h"
+#include "game/map_file.h"
+#include "game/moves.h"
+#include "tests/hardening/file_state.h"
+#include "tests/hardening/lock_probe.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

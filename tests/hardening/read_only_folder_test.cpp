@@ -12,8 +12,8 @@
 #include <fstream>
 #include <thread>
 
-#include "file_state.h"
-#include "fixture.h"
+#include "tests/hardening/file_state.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "fixture.h"
-#include "map_file.h"
+#include "game/map_file.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

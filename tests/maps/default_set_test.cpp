@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "fixture.h"
-#include "text_format.h"
+#include "game/text_format.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

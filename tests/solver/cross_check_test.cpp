@@ -8,10 +8,10 @@
 #include <random>
 #include <tuple>
 
-#include "reference_search.h"
-#include "replay.h"
-#include "search_plan.h"
-#include "solver.h"
+#include "solver/replay.h"
+#include "solver/search_plan.h"
+#include "solver/solver.h"
+#include "tests/solver/reference_search.h"
 
 namespace tuko::solver {
 namespace {

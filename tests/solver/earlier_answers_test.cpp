@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "level_text.h"
-#include "replay.h"
-#include "search_plan.h"
-#include "solver.h"
+#include "solver/level_text.h"
+#include "solver/replay.h"
+#include "solver/search_plan.h"
+#include "solver/solver.h"
 
 namespace tuko::solver {
 namespace {

@@ -1,15 +1,15 @@
 // Generated levels: repeatable from a seed, solvable with the optimum they
 // claim, and shaped like a designed room.
 
-#include "generator.h"
+#include "solver/generator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "level_text.h"
-#include "replay.h"
+#include "solver/level_text.h"
+#include "solver/replay.h"
 
 namespace tuko::solver {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "null_sink.h"
-#include "solver.h"
+#include "game/null_sink.h"
+#include "solver/solver.h"
 
 namespace tuko::solver {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <atomic>
 
-#include "generator.h"
-#include "level_text.h"
-#include "solver.h"
+#include "solver/generator.h"
+#include "solver/level_text.h"
+#include "solver/solver.h"
 
 namespace tuko::solver {
 namespace {

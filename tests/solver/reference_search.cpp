@@ -1,4 +1,4 @@
-#include "reference_search.h"
+#include "tests/solver/reference_search.h"
 
 #include <map>
 #include <queue>

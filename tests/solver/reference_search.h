@@ -4,7 +4,7 @@
 // solver against: Dijkstra on (pushes, moves) over whole boards, one move per
 // edge, no pruning. Only for small levels.
 
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace tuko::solver::testing {
 

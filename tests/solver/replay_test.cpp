@@ -1,14 +1,14 @@
 // The replay is what the other tests trust to confirm solutions, so it gets
 // its own cases: completion, stopping there, and every kind of faulty move.
 
-#include "replay.h"
+#include "solver/replay.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "level_text.h"
+#include "solver/level_text.h"
 
 namespace tuko::solver {
 namespace {

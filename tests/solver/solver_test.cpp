@@ -1,7 +1,7 @@
 // Levels with answers worked out by hand, chosen around the completion rule:
 // the level is complete right after a push that leaves no goal uncovered.
 
-#include "solver.h"
+#include "solver/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "level_text.h"
-#include "reference_search.h"
-#include "replay.h"
+#include "solver/level_text.h"
+#include "solver/replay.h"
+#include "tests/solver/reference_search.h"
 
 namespace tuko::solver {
 namespace {

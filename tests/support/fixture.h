@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "level_sequence.h"
-#include "sink.h"
+#include "game/game.h"
+#include "game/level_sequence.h"
+#include "game/sink.h"
 
 namespace tuko::testing {
 

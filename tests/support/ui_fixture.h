@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "fixture.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 

@@ -6,8 +6,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "fixture.h"
-#include "run_tool.h"
+#include "tests/support/fixture.h"
+#include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
 namespace {

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <thread>
 
-#include "fixture.h"
-#include "run_tool.h"
+#include "tests/support/fixture.h"
+#include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <climits>
 #include <filesystem>
 
-#include "fixture.h"
-#include "map_file.h"
-#include "null_sink.h"
-#include "run_tool.h"
+#include "game/map_file.h"
+#include "game/null_sink.h"
+#include "tests/support/fixture.h"
+#include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
 namespace {

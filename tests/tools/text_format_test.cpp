@@ -1,12 +1,12 @@
 // The text format library: what it reads from each form of the standard text
 // format, where it says a text is wrong, and what it writes.
-#include "text_format.h"
+#include "game/text_format.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "cell_text.h"
+#include "game/cell_text.h"
 
 namespace tuko {
 namespace {

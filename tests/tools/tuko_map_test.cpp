@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "fixture.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::testing {
 namespace {

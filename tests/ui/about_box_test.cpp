@@ -1,5 +1,5 @@
 // The about box: how it hides, its keys, and the main window waiting for it.
-#include "about_box.h"
+#include "ui/about_box.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window.h"
-#include "ui_fixture.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/main_window.h"
 
 using namespace tuko;
 using namespace tuko::testing;

@@ -1,10 +1,10 @@
 // The game's start-up: the platform it runs on, and the windows it makes.
-#include "application.h"
+#include "ui/application.h"
 
 #include <QWindow>
 #include <QtTest>
 
-#include "ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 using namespace tuko;
 using namespace tuko::testing;

@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "application.h"
-#include "ui_fixture.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/application.h"
 
 using namespace tuko;
 using namespace tuko::testing;

@@ -1,5 +1,5 @@
 // The main window as a user sees and drives it.
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "level_sequence.h"
-#include "ui_fixture.h"
+#include "game/level_sequence.h"
+#include "tests/support/ui_fixture.h"
 
 using namespace tuko;
 using namespace tuko::testing;

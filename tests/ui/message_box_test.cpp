@@ -1,13 +1,13 @@
 // Message boxes are wide enough to show their caption in a title bar: the
 // caption in the title font and room for the bar's icon and buttons.
-#include "toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 
 #include <QMessageBox>
 #include <QtTest>
 #include <stdexcept>
 
-#include "toolkit/guard.h"
-#include "ui_fixture.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/toolkit/guard.h"
 
 using namespace tuko;
 using namespace tuko::testing;

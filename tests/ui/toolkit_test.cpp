@@ -3,10 +3,10 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "toolkit/guard.h"
-#include "toolkit/image_list.h"
-#include "toolkit/timer.h"
-#include "ui_fixture.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/toolkit/guard.h"
+#include "ui/toolkit/image_list.h"
+#include "ui/toolkit/timer.h"
 
 using namespace tuko;
 using namespace tuko::testing;

@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window.h"
-#include "ui_fixture.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/main_window.h"
 
 using namespace tuko;
 using namespace tuko::testing;

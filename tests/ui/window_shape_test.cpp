@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "about_box.h"
-#include "main_window.h"
-#include "ui_fixture.h"
+#include "tests/support/ui_fixture.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 
 using namespace tuko;
 using namespace tuko::testing;

@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "tests/x11/desktop.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "tests/support/fixture.h"
 
 namespace tuko::x11 {
 

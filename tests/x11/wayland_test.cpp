@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "desktop.h"
+#include "tests/x11/desktop.h"
 
 using namespace tuko::x11;
 using tuko::testing::Level_of;

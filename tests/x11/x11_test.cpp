@@ -12,7 +12,7 @@
 #include <fstream>
 #include <thread>
 
-#include "desktop.h"
+#include "tests/x11/desktop.h"
 
 using namespace tuko::x11;
 namespace x11 = tuko::x11;

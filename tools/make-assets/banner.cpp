@@ -1,4 +1,4 @@
-#include "banner.h"
+#include "tools/make-assets/banner.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "font.h"
-#include "wood.h"
+#include "tools/make-assets/font.h"
+#include "tools/make-assets/wood.h"
 
 namespace tuko::assets {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gif_writer.h"
+#include "tools/make-assets/gif_writer.h"
 
 namespace tuko::assets {
 

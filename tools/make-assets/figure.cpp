@@ -1,4 +1,4 @@
-#include "figure.h"
+#include "tools/make-assets/figure.h"
 
 #include <QPolygonF>
 #include <QTransform>

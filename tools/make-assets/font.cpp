@@ -1,4 +1,4 @@
-#include "font.h"
+#include "tools/make-assets/font.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

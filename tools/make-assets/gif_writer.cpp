@@ -1,4 +1,4 @@
-#include "gif_writer.h"
+#include "tools/make-assets/gif_writer.h"
 
 #include <fcntl.h>
 #include <gif_lib.h>

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "palette.h"
+#include "tools/make-assets/palette.h"
 
 namespace tuko::assets {
 

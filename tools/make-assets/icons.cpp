@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "tools/make-assets/icons.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "font.h"
-#include "palette.h"
+#include "tools/make-assets/font.h"
+#include "tools/make-assets/palette.h"
 
 namespace tuko::assets {
 

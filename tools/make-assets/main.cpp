@@ -7,12 +7,12 @@
 #include <QTextStream>
 #include <cstdlib>
 
-#include "banner.h"
-#include "font.h"
-#include "gif_writer.h"
-#include "icons.h"
-#include "tiles.h"
-#include "title.h"
+#include "tools/make-assets/banner.h"
+#include "tools/make-assets/font.h"
+#include "tools/make-assets/gif_writer.h"
+#include "tools/make-assets/icons.h"
+#include "tools/make-assets/tiles.h"
+#include "tools/make-assets/title.h"
 
 namespace {
 

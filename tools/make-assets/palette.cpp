@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "tools/make-assets/palette.h"
 
 #include <QHash>
 #include <algorithm>

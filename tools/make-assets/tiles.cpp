@@ -1,11 +1,11 @@
-#include "tiles.h"
+#include "tools/make-assets/tiles.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "figure.h"
-#include "palette.h"
-#include "wood.h"
+#include "tools/make-assets/figure.h"
+#include "tools/make-assets/palette.h"
+#include "tools/make-assets/wood.h"
 
 namespace tuko::assets {
 

@@ -1,4 +1,4 @@
-#include "title.h"
+#include "tools/make-assets/title.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -7,10 +7,10 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "figure.h"
-#include "font.h"
-#include "palette.h"
-#include "wood.h"
+#include "tools/make-assets/figure.h"
+#include "tools/make-assets/font.h"
+#include "tools/make-assets/palette.h"
+#include "tools/make-assets/wood.h"
 
 namespace tuko::assets {
 

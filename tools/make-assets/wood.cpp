@@ -1,4 +1,4 @@
-#include "wood.h"
+#include "tools/make-assets/wood.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "generator.h"
-#include "level_text.h"
+#include "solver/generator.h"
+#include "solver/level_text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <thread>
 
-#include "generator.h"
-#include "level_text.h"
-#include "tool.h"
+#include "solver/generator.h"
+#include "solver/level_text.h"
+#include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
 

@@ -2,9 +2,9 @@
 #include <iostream>
 #include <map>
 
-#include "safe_file.h"
-#include "text_input.h"
-#include "tool.h"
+#include "tools/tuko-map/safe_file.h"
+#include "tools/tuko-map/text_input.h"
+#include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
 

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "tool.h"
+#include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
 

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <map>
 
-#include "output.h"
-#include "tool.h"
+#include "tools/tuko-map/output.h"
+#include "tools/tuko-map/tool.h"
 
 namespace {
 

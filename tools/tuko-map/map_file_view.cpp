@@ -5,9 +5,9 @@
 #include <cstring>
 #include <iostream>
 
-#include "map_file.h"
-#include "null_sink.h"
-#include "tool.h"
+#include "game/map_file.h"
+#include "game/null_sink.h"
+#include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
 

@@ -1,6 +1,6 @@
-#include "number.h"
+#include "tools/tuko-map/number.h"
 
-#include "tool_error.h"
+#include "tools/tuko-map/tool_error.h"
 
 namespace tuko::map_tool {
 

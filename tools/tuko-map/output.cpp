@@ -1,4 +1,4 @@
-#include "output.h"
+#include "tools/tuko-map/output.h"
 
 #include <unistd.h>
 

@@ -2,9 +2,9 @@
 #include <cctype>
 #include <iostream>
 
-#include "moves.h"
-#include "null_sink.h"
-#include "tool.h"
+#include "game/moves.h"
+#include "game/null_sink.h"
+#include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tool_error.h"
+#include "tools/tuko-map/tool_error.h"
 
 namespace tuko::map_tool {
 

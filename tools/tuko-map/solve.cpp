@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "null_sink.h"
-#include "tool.h"
+#include "game/null_sink.h"
+#include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
 

@@ -1,4 +1,4 @@
-#include "text_input.h"
+#include "tools/tuko-map/text_input.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "descriptor.h"
-#include "tool_error.h"
+#include "tools/tuko-map/descriptor.h"
+#include "tools/tuko-map/tool_error.h"
 
 namespace tuko::map_tool {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "cell_text.h"
-#include "game.h"
-#include "number.h"
-#include "record_codec.h"
-#include "solver.h"
-#include "text_format.h"
-#include "tool_error.h"
+#include "game/cell_text.h"
+#include "game/game.h"
+#include "game/record_codec.h"
+#include "game/text_format.h"
+#include "solver/solver.h"
+#include "tools/tuko-map/number.h"
+#include "tools/tuko-map/tool_error.h"
 
 namespace tuko::map_tool {
 

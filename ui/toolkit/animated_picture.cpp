@@ -1,4 +1,4 @@
-#include "animated_picture.h"
+#include "ui/toolkit/animated_picture.h"
 
 #include <QEvent>
 #include <QImageReader>

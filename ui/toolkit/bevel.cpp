@@ -1,4 +1,4 @@
-#include "bevel.h"
+#include "ui/toolkit/bevel.h"
 
 #include <QPainter>
 

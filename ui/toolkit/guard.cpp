@@ -1,9 +1,9 @@
-#include "guard.h"
+#include "ui/toolkit/guard.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "message_box.h"
+#include "ui/toolkit/message_box.h"
 
 namespace tuko::toolkit {
 

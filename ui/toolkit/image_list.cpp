@@ -1,4 +1,4 @@
-#include "image_list.h"
+#include "ui/toolkit/image_list.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "ui/toolkit/message_box.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

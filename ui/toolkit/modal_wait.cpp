@@ -1,4 +1,4 @@
-#include "modal_wait.h"
+#include "ui/toolkit/modal_wait.h"
 
 #include <QEvent>
 #include <QEventLoop>

@@ -1,12 +1,12 @@
-#include "panel.h"
+#include "ui/toolkit/panel.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
-#include "guard.h"
-#include "picture.h"
+#include "ui/toolkit/guard.h"
+#include "ui/toolkit/picture.h"
 
 namespace tuko::toolkit {
 

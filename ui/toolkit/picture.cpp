@@ -1,9 +1,9 @@
-#include "picture.h"
+#include "ui/toolkit/picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "guard.h"
+#include "ui/toolkit/guard.h"
 
 namespace tuko::toolkit {
 

@@ -3,7 +3,7 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "window_system.h"
+#include "ui/toolkit/window_system.h"
 
 namespace tuko::toolkit {
 

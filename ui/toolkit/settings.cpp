@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "ui/toolkit/settings.h"
 
 #include <QSettings>
 

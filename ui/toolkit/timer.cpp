@@ -1,8 +1,8 @@
-#include "timer.h"
+#include "ui/toolkit/timer.h"
 
 #include <QPixmapCache>
 
-#include "guard.h"
+#include "ui/toolkit/guard.h"
 
 namespace tuko::toolkit {
 

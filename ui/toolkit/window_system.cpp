@@ -1,4 +1,4 @@
-#include "window_system.h"
+#include "ui/toolkit/window_system.h"
 
 #include <xcb/xcb.h>
 
