@@ -7,16 +7,16 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "files/descriptor.h"
 #include "game/map_file.h"
 #include "solver/generator.h"
 #include "solver/solver.h"
-#include "tools/tuko-map/descriptor.h"
 
 namespace tuko::editor {
 
 void Load_records(Game& game, const Records& level) {
     // The loader reads files only; an anonymous file in memory gives it one.
-    map_tool::Descriptor file(memfd_create("tuko-edit-level", MFD_CLOEXEC));
+    files::Descriptor file(memfd_create("tuko-edit-level", MFD_CLOEXEC));
     if (file.Get() < 0) throw std::runtime_error(std::string("memfd: ") + std::strerror(errno));
     const std::string bytes = Encode_levels({level});
     if (write(file.Get(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))

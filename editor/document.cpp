@@ -1,15 +1,10 @@
 #include "editor/document.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
+#include "files/safe_file.h"
+#include "files/whole_file.h"
 #include "game/board.h"
-#include "tools/tuko-map/safe_file.h"
 
 namespace tuko::editor {
 
@@ -25,40 +20,14 @@ Document::Document() {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, int error) {
-    throw Document_error(path + ": " + std::strerror(error));
-}
-
 // The whole of a regular file. A folder, a device or a pipe is refused before
-// anything is read from it: /dev/zero would never end, a pipe could block.
+// it is opened: /dev/zero would never end, a pipe could block.
 std::string Read_map_file(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) Fail(path, errno);
-    std::string bytes;
-    struct stat info;
-    int error = 0;
-    if (fstat(fd, &info) != 0) {
-        error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        close(fd);
-        throw Document_error(path + ": is not a regular file");
-    } else {
-        char buffer[1 << 16];
-        for (;;) {
-            const ssize_t got = read(fd, buffer, sizeof buffer);
-            if (got > 0) {
-                bytes.append(buffer, static_cast<std::size_t>(got));
-            } else if (got == 0) {
-                break;
-            } else if (errno != EINTR) {
-                error = errno;
-                break;
-            }
-        }
+    try {
+        return files::Read_whole_file(path);
+    } catch (const files::File_error& e) {
+        throw Document_error(e.what());
     }
-    close(fd);
-    if (error != 0) Fail(path, error);
-    return bytes;
 }
 
 }  // namespace
@@ -99,7 +68,7 @@ void Document::Save() {
 }
 
 void Document::Save_as(const std::string& path) {
-    map_tool::Replace_file_safely(path, Bytes());
+    files::Replace_file_safely(path, Bytes());
     path_ = path;
     saved_revision_ = state_.revision;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "files/map_file_error.h"
 #include "fuzz/checks.h"
 #include "fuzz/invariants.h"
 #include "fuzz/memory_file.h"
@@ -10,6 +11,8 @@
 #include "game/record_codec.h"
 
 namespace tuko::fuzz {
+
+using namespace tuko::files;
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "game/map_file.h"
 
-#include "game/file_access.h"
+#include "files/map_reader.h"
 #include "game/record_codec.h"
 #include "game/sink.h"
 
 namespace tuko {
+
+using files::Io_read_beyond_end;
+using files::Map_file_error;
 
 namespace {
 
@@ -24,7 +27,7 @@ void Build_border(Game& game) {
 void Load_level(Game& game, std::int32_t level) {
     Build_border(game);
 
-    Map_reader file(game.Map_file);
+    files::Map_reader file(game.Map_file);
 
     const std::int64_t records = file.Size() / 4;
     const std::int64_t levels = records / Level_records;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "files/map_file_error.h"
 #include "game/game.h"
-#include "game/map_file_error.h"
 
 namespace tuko {
 

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 
+#include "files/map_file_error.h"
 #include "game/map_file.h"
 #include "game/moves.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
+
+using namespace tuko::files;
 namespace {
 
 using Log = std::vector<std::string>;

@@ -9,10 +9,12 @@
 #include <climits>
 #include <filesystem>
 
-#include "game/file_access.h"
+#include "files/map_reader.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
+
+using namespace tuko::files;
 namespace {
 
 const std::vector<std::string> kPlain = {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "files/map_file_error.h"
 #include "game/level_sequence.h"
 #include "game/map_file.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
+
+using namespace tuko::files;
 namespace {
 
 // A push or a step to the right along the top row; the other rows are floor.

@@ -5,10 +5,13 @@
 
 #include <filesystem>
 
+#include "files/map_file_error.h"
 #include "game/map_file.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
+
+using namespace tuko::files;
 namespace {
 
 // Level n: the player in column n, everything else floor, one box and goal.

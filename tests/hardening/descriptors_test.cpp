@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "files/map_file_error.h"
 #include "game/map_file.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
+
+using namespace tuko::files;
 namespace {
 
 int Open_descriptors() {

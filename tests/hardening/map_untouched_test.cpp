@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "files/map_file_error.h"
 #include "game/level_sequence.h"
 #include "game/map_file.h"
 #include "game/moves.h"
@@ -16,6 +17,8 @@
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
+
+using namespace tuko::files;
 namespace {
 
 // Three levels and the keys that complete each.

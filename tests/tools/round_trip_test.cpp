@@ -5,12 +5,15 @@
 #include <climits>
 #include <filesystem>
 
+#include "files/map_file_error.h"
 #include "game/map_file.h"
 #include "game/null_sink.h"
 #include "tests/support/fixture.h"
 #include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
+
+using namespace tuko::files;
 namespace {
 
 namespace fs = std::filesystem;

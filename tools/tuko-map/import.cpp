@@ -2,7 +2,7 @@
 #include <iostream>
 #include <map>
 
-#include "tools/tuko-map/safe_file.h"
+#include "files/safe_file.h"
 #include "tools/tuko-map/text_input.h"
 #include "tools/tuko-map/tool.h"
 
@@ -78,7 +78,7 @@ int Import(const Args& args) {
             std::cerr << "tuko-map: " << line(order[i]) << "\n";
         throw Tool_error(line(order.back()) + "; nothing written");
     }
-    Replace_file_safely(out_path, Encode_levels(levels));
+    files::Replace_file_safely(out_path, Encode_levels(levels));
     std::cout << out_path << ": " << levels.size()
               << (levels.size() == 1 ? " level\n" : " levels\n");
     return 0;

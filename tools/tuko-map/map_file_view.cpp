@@ -5,11 +5,14 @@
 #include <cstring>
 #include <iostream>
 
+#include "files/map_file_error.h"
 #include "game/map_file.h"
 #include "game/null_sink.h"
 #include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
+
+using namespace tuko::files;
 
 namespace {
 

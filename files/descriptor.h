@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
-namespace tuko::map_tool {
+#include <cerrno>
+
+namespace tuko::files {
 
 // A file descriptor, closed on every path; negative when an open failed.
 class Descriptor {
@@ -15,8 +17,16 @@ class Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
 
+    // Closes now and returns 0, or the errno of a failed close (EINTR counts
+    // as closed: the descriptor is gone either way on this system).
+    int Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return close(fd) != 0 && errno != EINTR ? errno : 0;
+    }
+
   private:
     int fd_;
 };
 
-}  // namespace tuko::map_tool
+}  // namespace tuko::files

@@ -1,6 +1,6 @@
-#include "game/map_file_error.h"
+#include "files/map_file_error.h"
 
-namespace tuko {
+namespace tuko::files {
 
 namespace {
 
@@ -36,4 +36,4 @@ Map_file_error Map_file_error::System(int error) {
     return Map_file_error(error, System_message(error));
 }
 
-}  // namespace tuko
+}  // namespace tuko::files

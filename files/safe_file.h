@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "tools/tuko-map/tool_error.h"
+#include "files/file_error.h"
 
-namespace tuko::map_tool {
+namespace tuko::files {
 
 // Replaces the file at `path` with `bytes` through a temporary file in the same folder,
 // synced, renamed; follows a symbolic link to a regular file; refuses special files.
-// Throws std::runtime_error (Tool_error) with one line naming the cause.
+// Throws File_error with one line naming the file and the cause.
 //
 // The new file keeps the old one's mode (and its owner when run as root); a new
 // name gets the usual mode of a new file (0666 less the umask). The temporary
@@ -20,4 +20,4 @@ namespace tuko::map_tool {
 // data are synced before the rename and the folder after it.
 void Replace_file_safely(const std::string& path, std::string_view bytes);
 
-}  // namespace tuko::map_tool
+}  // namespace tuko::files

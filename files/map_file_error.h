@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace tuko {
+namespace tuko::files {
 
 // The numbers of the failures the game names itself. Any other failure
 // carries the operating system's error number.
@@ -34,4 +34,4 @@ class Map_file_error : public std::runtime_error {
 // "I/O error N" for any other number.
 std::string Io_error_message(int code);
 
-}  // namespace tuko
+}  // namespace tuko::files

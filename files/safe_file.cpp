@@ -1,4 +1,4 @@
-#include "tools/tuko-map/safe_file.h"
+#include "files/safe_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,16 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace tuko::map_tool {
+#include "files/descriptor.h"
+#include "files/folder.h"
+
+namespace tuko::files {
 
 namespace {
-
-std::string Folder_of(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 std::string Kind_of(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
@@ -29,7 +25,7 @@ std::string Kind_of(mode_t mode) {
 }
 
 [[noreturn]] void Cannot_write(const std::string& path, int error) {
-    throw Tool_error(path + ": cannot write: " + std::strerror(error));
+    throw File_error(path + ": cannot write: " + std::strerror(error));
 }
 
 // The file a chain of symbolic links ends at; `path` itself when it is none.
@@ -71,37 +67,37 @@ mode_t New_file_mode() {
 }  // namespace
 
 void Replace_file_safely(const std::string& path, std::string_view bytes) {
-    if (path.empty()) throw Tool_error("no file name to write to");
+    if (path.empty()) throw File_error("no file name to write to");
     const std::string target = Final_target(path);
 
     struct stat old;
     const bool exists = stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) Cannot_write(path, errno);
     if (exists && !S_ISREG(old.st_mode))
-        throw Tool_error(path + ": is " + Kind_of(old.st_mode) + ", not a file to replace");
+        throw File_error(path + ": is " + Kind_of(old.st_mode) + ", not a file to replace");
     // A rename would replace even a file the user may not write: ask as a write would.
     if (exists && access(target.c_str(), W_OK) != 0) Cannot_write(path, errno);
 
     // A short name of our own beside the target, so that it is renamed within
     // one file system and fits wherever the target's name fits.
     std::string temporary = Folder_of(target) + "/.tuko-XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) Cannot_write(path, errno);
+    Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.Get() < 0) Cannot_write(path, errno);
     const bool keep_owner = exists && geteuid() == 0;  // only root may give a file away
-    int error = Fill(fd, bytes, exists ? (old.st_mode & 07777) : New_file_mode(),
+    int error = Fill(file.Get(), bytes, exists ? (old.st_mode & 07777) : New_file_mode(),
                      keep_owner ? &old : nullptr);
-    if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    const int closed = file.Close();
+    if (error == 0) error = closed;
     if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
         Cannot_write(path, error);
     }
     // The rename is only as lasting as the folder that records it.
-    const int folder = open(Folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) Cannot_write(path, errno);
-    const int synced = fsync(folder) == 0 ? 0 : errno;
-    close(folder);
+    Descriptor folder(open(Folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0) Cannot_write(path, errno);
+    const int synced = fsync(folder.Get()) == 0 ? 0 : errno;
     if (synced != 0 && synced != EINVAL) Cannot_write(path, synced);
 }
 
-}  // namespace tuko::map_tool
+}  // namespace tuko::files
