@@ -37,7 +37,9 @@ QPainterPath Line(const QString& text, double max_height) {
 // The letters turned by `angle` about the horizontal axis through their middle, seen
 // from straight ahead: the face shrinks by cos(angle), the sides show by sin(angle).
 QImage Frame(const QPainterPath& line, double angle) {
-    QImage image(width, height, QImage::Format_ARGB32);
+    // Premultiplied, so that Qt never divides by alpha while drawing (see
+    // Straight_colours).
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -16,7 +16,8 @@ namespace {
 constexpr int icon_size = 32;
 
 QImage Clear_icon() {
-    QImage image(icon_size, icon_size, QImage::Format_ARGB32);
+    // Premultiplied, so that Qt never divides by alpha while drawing (see Straight_colours).
+    QImage image(icon_size, icon_size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }

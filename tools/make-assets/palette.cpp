@@ -63,7 +63,32 @@ struct Box {
     }
 };
 
+// One channel of a premultiplied pixel divided by its alpha (1 to 254), rounded to
+// the nearest value, a half upwards.
+int Divided(int channel, int alpha) {
+    return std::min(255, (channel * 255 + alpha / 2) / alpha);
+}
+
 }  // namespace
+
+QImage Straight_colours(const QImage& image) {
+    if (image.pixelFormat().premultiplied() != QPixelFormat::Premultiplied) {
+        return image.convertToFormat(QImage::Format_ARGB32);  // no division: exact
+    }
+    // From one premultiplied layout to another Qt only moves bytes.
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    result.reinterpretAsFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0 || alpha == 255) continue;
+            line[x] = qRgba(Divided(qRed(line[x]), alpha), Divided(qGreen(line[x]), alpha),
+                            Divided(qBlue(line[x]), alpha), alpha);
+        }
+    }
+    return result;
+}
 
 int Nearest_index(const Palette& palette, QRgb colour) {
     int best = -1;
@@ -80,7 +105,7 @@ int Nearest_index(const Palette& palette, QRgb colour) {
 }
 
 QImage To_indexed(const QImage& image, const Palette& palette) {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = Straight_colours(image);
     const bool transparent = Transparent_at_zero(palette);
     QImage result(source.size(), QImage::Format_Indexed8);
     result.setColorTable(palette);
@@ -107,7 +132,7 @@ QImage To_indexed(const QImage& image, const Palette& palette) {
 Palette Median_cut(const QList<QImage>& images, int count) {
     std::map<QRgb, long> histogram;  // ordered, so the result is reproducible
     for (const QImage& image : images) {
-        const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+        const QImage source = Straight_colours(image);
         for (int y = 0; y < source.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
             for (int x = 0; x < source.width(); ++x) {
