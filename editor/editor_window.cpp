@@ -374,11 +374,26 @@ bool Editor_window::Save() {
 }
 
 bool Editor_window::Save_as() {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Map File"), Native(document_.Path()),
-                                                tr("Map files (*.mp)"));
-    if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += ".mp";
-    return Save_to(path);
+    // The file dialog's own overwrite question is about the name as typed;
+    // the suffix is added after it. So the editor asks itself, about the very
+    // file it would replace, and otherwise offers the dialog again.
+    QString path = Native(document_.Path());
+    for (;;) {
+        path = QFileDialog::getSaveFileName(this, tr("Save Map File"), path, tr("Map files (*.mp)"),
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
+        if (path.isEmpty()) return false;
+        if (QFileInfo(path).suffix().isEmpty()) path += ".mp";
+        if (May_replace(path)) return Save_to(path);
+    }
+}
+
+bool Editor_window::May_replace(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink()) return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Replace File?"), tr("%1 already exists. Replace it?").arg(file.fileName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 bool Editor_window::Save_to(const QString& path) {

@@ -79,6 +79,7 @@ class Editor_window : public QMainWindow, private Null_sink {
     void Choose_file();
     bool Save();
     bool Save_as();
+    bool May_replace(const QString& path);  // asks when the file exists
     bool Save_to(const QString& path);
     void Remember_recent(const QString& path);
     void Refresh_recent();

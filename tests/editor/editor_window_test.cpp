@@ -5,6 +5,7 @@
 #include "editor/editor_window.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -21,6 +22,11 @@ using testing::Answer_next_modal;
 using testing::Temp_dir;
 
 namespace {
+
+std::string Read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 Records Level_from_text(const char* text) {
     const Text_import read = Import_text(text);
@@ -325,6 +331,51 @@ class Editor_window_test : public QObject {
         const auto recent = window->Recent_menu->actions();
         QVERIFY(!recent.isEmpty());
         QCOMPARE(recent.first()->text(), QString::fromStdString(path));
+    }
+
+    // A name typed without its suffix names the .mp file beside it: when that
+    // file exists, Save As asks before it is replaced, and No keeps it.
+    void save_as_asks_before_replacing_a_file_named_without_its_suffix_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("no keeps the file") << false;
+        QTest::newRow("yes replaces it") << true;
+    }
+    void save_as_asks_before_replacing_a_file_named_without_its_suffix() {
+        QFETCH(bool, replace);
+        const std::string keep = dir / "keep.mp";
+        const std::string old_bytes = Encode_levels({Level_from_text(one_push)});
+        std::ofstream(keep, std::ios::binary | std::ios::trunc) << old_bytes;
+        window->Current_document().Insert_levels({Level_from_text(box_in_corner)});
+        auto question = std::make_shared<testing::Seen_box>();
+        auto dialogs = std::make_shared<int>(0);
+        Answer_next_modal<QFileDialog>([&, question, dialogs](QFileDialog* dialog) {
+            ++*dialogs;
+            Answer_next_modal<QMessageBox>([&, question, dialogs](QMessageBox* box) {
+                question->text = box->text();
+                question->seen = true;
+                // While the question is up, the file is as it was.
+                question->caption = QString::fromStdString(Read_file(keep));
+                if (!replace)  // the dialog comes back: cancelled there
+                    Answer_next_modal<QFileDialog>([dialogs](QFileDialog* again) {
+                        ++*dialogs;
+                        again->reject();
+                    });
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (replace)  // saved, with the warning of levels that cannot be solved
+                    Answer_next_modal<QMessageBox>(
+                        [](QMessageBox* saved) { saved->button(QMessageBox::Ok)->click(); });
+            });
+            dialog->selectFile(QString::fromStdString(dir / "keep"));
+            static_cast<QDialog*>(dialog)->accept();  // as Save would: its own checks run
+        });
+        window->Save_as_item->trigger();
+        QVERIFY(question->seen);
+        QVERIFY2(question->text.contains("keep.mp"), qPrintable(question->text));
+        QCOMPARE(question->caption.toStdString(), old_bytes);
+        QCOMPARE(*dialogs, replace ? 1 : 2);
+        QCOMPARE(Read_file(keep) == old_bytes, !replace);
+        QCOMPARE(window->Current_document().Modified(), !replace);
+        if (replace) QCOMPARE(Document::Open(keep).Level_count(), 2);
     }
 
     void closing_with_unsaved_changes_asks() {

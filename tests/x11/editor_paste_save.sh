@@ -2,6 +2,8 @@
 # The level editor on a real X server: start tuko-edit FILE, paste a text
 # level through the X clipboard (xclip), save with Ctrl+S, then check with
 # tuko-map that the file holds the level and that its solution replays to the end.
+# Then Save As over an existing keep.mp, typed as "keep": the editor asks, No
+# keeps the file, Yes replaces it.
 #
 # editor_paste_save.sh TUKO_EDIT TUKO_MAP
 set -eu
@@ -18,6 +20,8 @@ finish() {
 }
 trap finish EXIT INT TERM
 fail() {
+    # TUKO_SHOT_DIR, when set, keeps what the screen showed.
+    if [ -n "${TUKO_SHOT_DIR:-}" ]; then import -window root "$TUKO_SHOT_DIR/editor_fail.png" || true; fi
     echo "FAIL: $*" >&2
     exit 1
 }
@@ -107,3 +111,33 @@ grep -q '^completed at move' "$work/play.txt" || fail "no completion in: $(cat "
 # Level 1 is still the file's first level.
 "$map" export "$work/levels.mp" 1 | grep -q '#@\$ \. #' || fail "level 1 changed"
 echo "pasted, saved and replayed: $moves"
+
+# Save As, typed without the suffix, over a file that exists.
+"$map" import -o "$work/keep.mp" "$work/first.txt" >/dev/null
+cp "$work/keep.mp" "$work/keep.before"
+dialog_up() { xdotool search --onlyvisible --name '^Save Map File$' >/dev/null; }
+question_up() { xdotool search --onlyvisible --name '^Replace File\?$' >/dev/null; }
+save_as_keep() {
+    xdotool windowactivate --sync "$window"
+    xdotool key --clearmodifiers ctrl+shift+s
+    wait_for dialog_up || fail "no Save As dialog"
+    sleep 0.3
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$work/keep"
+    xdotool key --clearmodifiers Return
+    wait_for question_up || fail "no question before replacing keep.mp"
+    cmp -s "$work/keep.mp" "$work/keep.before" || fail "keep.mp changed before the answer"
+}
+save_as_keep
+xdotool key --clearmodifiers Escape  # No
+wait_for dialog_up || fail "the Save As dialog did not come back after No"
+xdotool key --clearmodifiers Escape
+dialog_gone() { ! dialog_up && ! question_up; }
+wait_for dialog_gone || fail "the dialogs stayed up"
+cmp -s "$work/keep.mp" "$work/keep.before" || fail "keep.mp was replaced although the answer was No"
+save_as_keep
+xdotool key --clearmodifiers alt+y
+keep_replaced() { [ "$(wc -c <"$work/keep.mp")" -eq 336 ]; }
+wait_for keep_replaced || fail "keep.mp was not replaced after Yes: $(wc -c <"$work/keep.mp") bytes"
+[ ! -e "$work/keep" ] || fail "a file named keep without its suffix was made"
+echo "Save As over keep.mp asked, kept it on No and replaced it on Yes"
