@@ -1,5 +1,9 @@
 #include "ui/about_box.h"
 
+#include <QPushButton>
+
+#include "ui/toolkit/animated_picture.h"
+#include "ui/toolkit/bevel.h"
 #include "ui/toolkit/guard.h"
 
 namespace tuko {
@@ -14,19 +18,23 @@ About_box::About_box()
     // Closing hides it; only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Frame = new toolkit::Bevel(this, toolkit::Bevel::Frame);
-    Frame->setGeometry(4, 4, 389, 70);
-    Banner = new toolkit::Animated_picture(this, ":/banner.gif");
-    Banner->move(10, 10);
-    Banner_box = new toolkit::Bevel(this, toolkit::Bevel::Box);
-    Banner_box->setGeometry(8, 8, 314, 62);
+    auto* frame = new toolkit::Bevel(this, toolkit::Bevel::Frame);
+    frame->setObjectName("frame");
+    frame->setGeometry(4, 4, 389, 70);
+    auto* banner = new toolkit::Animated_picture(this, ":/banner.gif");
+    banner->setObjectName("banner");
+    banner->move(10, 10);
+    auto* banner_box = new toolkit::Bevel(this, toolkit::Bevel::Box);
+    banner_box->setObjectName("banner_box");
+    banner_box->setGeometry(8, 8, 314, 62);
 
-    Ok_button = new QPushButton("Ok", this);
-    Ok_button->setGeometry(168, 80, 75, 25);
-    Ok_button->setAutoDefault(true);  // Enter presses the focused button, as Space does
-    connect(Ok_button, &QPushButton::clicked, this,
+    auto* ok_button = new QPushButton("Ok", this);
+    ok_button->setObjectName("ok_button");
+    ok_button->setGeometry(168, 80, 75, 25);
+    ok_button->setAutoDefault(true);  // Enter presses the focused button, as Space does
+    connect(ok_button, &QPushButton::clicked, this,
             [this] { toolkit::Guarded([this] { Ok_clicked(); }); });
-    setFocusProxy(Ok_button);
+    setFocusProxy(ok_button);
 }
 
 void About_box::Ok_clicked() {

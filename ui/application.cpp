@@ -3,7 +3,7 @@
 #include <QIcon>
 
 #include "ui/toolkit/settings.h"
-#include "ui/toolkit/timer.h"
+#include "ui/toolkit/window_system.h"
 
 namespace tuko {
 
@@ -33,7 +33,7 @@ std::unique_ptr<QApplication> Make_application(int& argc, char** argv) {
 
 Game_windows::Game_windows()
     : Main(std::make_unique<Main_window>()), About(std::make_unique<About_box>()) {
-    Main->About = About.get();
+    Main->Set_about_box(About.get());
 }
 
 }  // namespace tuko

@@ -7,9 +7,11 @@
 
 namespace tuko {
 
-// One square of the board: a picture control that draws tiles into a
-// 50 x 50 bitmap of its own. No click handler: clicks on the board do nothing.
+// One square of the board: a picture that draws tiles into a 50 x 50
+// bitmap of its own. No click handler: clicks on the board do nothing.
 class Cell : public toolkit::Picture {
+    Q_OBJECT
+
   public:
     explicit Cell(QWidget* owner) : Picture(owner) {}
 

@@ -21,9 +21,9 @@ namespace tuko {
 
 namespace {
 
-constexpr int kClientWidth = 350;
-constexpr int kClientHeight = 299;
-constexpr int kVictoryTextTop = 300;
+constexpr int Client_width = 350;
+constexpr int Client_height = 299;
+constexpr int Victory_text_top = 300;
 
 QImage Asset(const char* name) {
     QImage image(QString(":/") + name);
@@ -41,184 +41,218 @@ QFont Victory_font() {
     return font;
 }
 
+// Runs `handler` through the guard on every click of `part`.
+template <typename Part>
+void On_click(Part* part, Main_window* window, void (Main_window::*handler)()) {
+    QObject::connect(part, &Part::clicked, window,
+                     [window, handler] { toolkit::Guarded([=] { (window->*handler)(); }); });
+}
+
 }  // namespace
 
 Main_window::Main_window()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Shape(*this),
-      Tile_set(Asset("tiles.png"), 50, 50),
-      Scroll_timer(100, [this] { Scroll_tick(); }) {
+      shape_(*this),
+      tile_set_(Asset("tiles.png"), 50, 50),
+      scroll_timer_(
+          100, [this] { Scroll_tick(); }, this) {
     setWindowTitle("Тюковик");
     setWindowIcon(QIcon(":/icon.png"));
     setFocusPolicy(Qt::StrongFocus);
+    scroll_timer_.setObjectName("scroll_timer");
+    Make_menu();
+    Make_client_area();
+    Make_pictures();
+    Make_victory_screen();
+    Place_on_screen();
+    toolkit::Guarded([this] {
+        Make_board();
+        Start();
+    });
+}
 
-    Menu_bar = new QMenuBar(this);
-    Game_menu = Menu_bar->addMenu("&Игра");
-    New_item = Game_menu->addAction("&Новая");
-    Restart_item = Game_menu->addAction("&Рестарт");
-    Exit_item = Game_menu->addAction("&Выход");
-    Load_map_item = Menu_bar->addAction("&Загрузить карту");
-    Help_menu = Menu_bar->addMenu("&Справка");
-    About_item = Help_menu->addAction("&О программе");
-    auto on = [this](QAction* item, void (Main_window::*handler)()) {
-        connect(item, &QAction::triggered, this,
+void Main_window::Make_menu() {
+    menu_bar_ = new QMenuBar(this);
+    menu_bar_->setObjectName("menu_bar");
+    auto item = [this](QMenu* menu, const char* name, const char* text,
+                       void (Main_window::*handler)()) {
+        QAction* action = menu ? menu->addAction(text) : menu_bar_->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this,
                 [this, handler] { toolkit::Guarded([this, handler] { (this->*handler)(); }); });
+        return action;
     };
-    on(New_item, &Main_window::New_game_chosen);
-    on(Restart_item, &Main_window::Restart_chosen);
-    on(Exit_item, &Main_window::Exit_chosen);
-    on(Load_map_item, &Main_window::Load_map_chosen);
-    on(About_item, &Main_window::About_chosen);
+    QMenu* game_menu = menu_bar_->addMenu("&Игра");
+    game_menu->setObjectName("game_menu");
+    item(game_menu, "new_item", "&Новая", &Main_window::New_game_chosen);
+    restart_item_ = item(game_menu, "restart_item", "&Рестарт", &Main_window::Restart_chosen);
+    item(game_menu, "exit_item", "&Выход", &Main_window::Exit_chosen);
+    item(nullptr, "load_map_item", "&Загрузить карту", &Main_window::Load_map_chosen);
+    QMenu* help_menu = menu_bar_->addMenu("&Справка");
+    help_menu->setObjectName("help_menu");
+    item(help_menu, "about_item", "&О программе", &Main_window::About_chosen);
+}
 
-    Client = new QWidget(this);
-    Client->setFixedSize(kClientWidth, kClientHeight);
+void Main_window::Make_client_area() {
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setFixedSize(Client_width, Client_height);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(Menu_bar);
-    layout->addWidget(Client);
+    layout->setMenuBar(menu_bar_);
+    layout->addWidget(client_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
-    Background = new toolkit::Picture(Client);
-    Background->setGeometry(0, 0, kClientWidth, kClientHeight);
-    Background->Set_bitmap(Asset("background.png"));
+void Main_window::Make_pictures() {
+    auto* background = new toolkit::Picture(client_);
+    background->setObjectName("background");
+    background->setGeometry(0, 0, Client_width, Client_height);
+    background->Set_bitmap(Asset("background.png"));
 
-    Title_picture = new toolkit::Picture(Client);
-    Title_picture->setGeometry(0, 0, 350, 300);
-    Title_picture->setCursor(Qt::PointingHandCursor);
-    Title_picture->Set_bitmap(Asset("title.png"));
-    Title_picture->OnClick = [this] { Title_clicked(); };
+    title_picture_ = new toolkit::Picture(client_);
+    title_picture_->setObjectName("title_picture");
+    title_picture_->setGeometry(0, 0, 350, 300);
+    title_picture_->setCursor(Qt::PointingHandCursor);
+    title_picture_->Set_bitmap(Asset("title.png"));
+    On_click(title_picture_, this, &Main_window::Title_clicked);
+}
 
-    Victory_panel = new toolkit::Panel(Client, Qt::black);
-    Victory_panel->setGeometry(0, 0, kClientWidth, kClientHeight);
-    Victory_panel->setCursor(Qt::PointingHandCursor);
-    Victory_panel->hide();
-    Victory_panel->OnClick = [this] { Victory_panel_clicked(); };
+void Main_window::Make_victory_screen() {
+    victory_panel_ = new toolkit::Panel(client_, Qt::black);
+    victory_panel_->setObjectName("victory_panel");
+    victory_panel_->setGeometry(0, 0, Client_width, Client_height);
+    victory_panel_->setCursor(Qt::PointingHandCursor);
+    victory_panel_->hide();
+    On_click(victory_panel_, this, &Main_window::Victory_panel_clicked);
 
-    Victory_text = new toolkit::Label(Victory_panel);
-    Victory_text->setText(QString(Congratulation).replace("\r\n", "\n"));
-    Victory_text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Victory_text->setFont(Victory_font());
-    QPalette green = Victory_text->palette();
+    victory_text_ = new toolkit::Label(victory_panel_);
+    victory_text_->setObjectName("victory_text");
+    victory_text_->setText(QString(Congratulation).replace("\r\n", "\n"));
+    victory_text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    victory_text_->setFont(Victory_font());
+    QPalette green = victory_text_->palette();
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
-    Victory_text->setPalette(green);
-    Victory_text->adjustSize();
-    if (Victory_text->width() > 353) {  // a wider font than designed for: narrow it to fit
-        QFont narrower = Victory_text->font();
-        narrower.setStretch(100 * 353 / Victory_text->width());
-        Victory_text->setFont(narrower);
-        Victory_text->adjustSize();
+    victory_text_->setPalette(green);
+    victory_text_->adjustSize();
+    if (victory_text_->width() > 353) {  // a wider font than designed for: narrow it to fit
+        QFont narrower = victory_text_->font();
+        narrower.setStretch(100 * 353 / victory_text_->width());
+        victory_text_->setFont(narrower);
+        victory_text_->adjustSize();
     }
-    Victory_text->move(0, kVictoryTextTop);
-    Victory_text->OnClick = [this] { Victory_text_clicked(); };
+    victory_text_->move(0, Victory_text_top);
+    On_click(victory_text_, this, &Main_window::Victory_text_clicked);
+}
 
+void Main_window::Place_on_screen() {
     // A session manager's shutdown request is a close request like the others.
-    connect(qApp, &QGuiApplication::commitDataRequest, &Shape,
+    connect(qApp, &QGuiApplication::commitDataRequest, &shape_,
             &Window_shape::Shutdown_query<QSessionManager>);
-
     adjustSize();
     move(241, 126);
-    toolkit::Guarded([this] { Set_up(); });
     // The task switcher's label; the caption stays the window's title.
     toolkit::Set_icon_name(this, "Tuko");
 }
 
-void Main_window::Set_up() {
+void Main_window::Make_board() {
     // The window-shape animation starts from a single pixel.
-    Shape.Set_up();
-
+    shape_.Set_up();
     for (int row = 0; row < Interior_rows; ++row)
         for (int col = 0; col < Interior_columns; ++col) {
-            auto* cell = new Cell(Client);
+            auto* cell = new Cell(client_);
+            cell->setObjectName(QString("cell %1 %2").arg(col).arg(row));
             cell->setGeometry(50 * col, 50 * row, 50, 50);
-            cell->Tiles = &Tile_set;
-            Cells[col][row] = cell;
+            cell->Tiles = &tile_set_;
+            cells_[col][row] = cell;
         }
+}
 
+void Main_window::Start() {
     // A failed first load is reported, and the window is completed all the
     // same: the title comes up, and the keys do nothing until a load has put
     // the player on the board.
-    if (!toolkit::Guarded([this] { First_level(game); })) Title_up(game);
-
-    Shape.Start();
+    if (!toolkit::Guarded([this] { First_level(game_); })) Title_up(game_);
+    shape_.Start();
 }
 
-void Main_window::Key_down(std::uint16_t Key) {
-    tuko::Key_down(game, Key);
+void Main_window::Key_down(std::uint16_t key) {
+    tuko::Key_down(game_, key);
 }
 
 void Main_window::New_game_chosen() {
-    if (game.Playing)
-        New_game(game);
+    if (game_.Playing)
+        New_game(game_);
     else
-        Start_of_play(game);
+        Start_of_play(game_);
 }
 
 void Main_window::Title_clicked() {
-    Start_of_play(game);
+    Start_of_play(game_);
 }
 void Main_window::Restart_chosen() {
-    Restart(game);
+    Restart(game_);
 }
 void Main_window::Exit_chosen() {
     close();
 }
 void Main_window::Victory_panel_clicked() {
-    New_game(game);
+    New_game(game_);
 }
 void Main_window::Victory_text_clicked() {
-    New_game(game);
+    New_game(game_);
 }
 void Main_window::Load_map_chosen() {
     std::string name;
-    if (Choose_map_file(name)) Load_map(game, name);
+    if (Choose_map_file(name)) Load_map(game_, name);
 }
 
 void Main_window::About_chosen() {
-    if (!About) return;
-    toolkit::Show_in_front(About, this);
+    if (!about_box_) return;
+    toolkit::Show_in_front(about_box_, this);
     setEnabled(false);
-    toolkit::Wait_until_hidden(About);
+    toolkit::Wait_until_hidden(about_box_);
     setEnabled(true);
-    if (!Shape.Closing_guard) return;  // closed meanwhile (a session's shutdown): it stays so
+    if (!shape_.Guarding()) return;  // closed meanwhile (a session's shutdown): it stays so
     show();
     raise();
     activateWindow();
 }
 
 void Main_window::Scroll_tick() {
-    if (Victory_text->y() <= 0)
-        Scroll_timer.Set_enabled(false);
+    if (victory_text_->y() <= 0)
+        scroll_timer_.Set_enabled(false);
     else
-        Victory_text->move(Victory_text->x(), Victory_text->y() - 2);
+        victory_text_->move(victory_text_->x(), victory_text_->y() - 2);
 }
 
 void Main_window::Show(std::int32_t x, std::int32_t y, std::int32_t n) {
-    Cells[x - 1][y - 1]->Draw_tile(n);
+    cells_[x - 1][y - 1]->Draw_tile(n);
 }
 
 void Main_window::Raise_title() {
-    Title_picture->raise();
+    title_picture_->raise();
 }
 void Main_window::Hide_title() {
-    Title_picture->hide();
+    title_picture_->hide();
 }
 void Main_window::Set_restart_enabled(bool enabled) {
-    Restart_item->setEnabled(enabled);
+    restart_item_->setEnabled(enabled);
 }
 
 void Main_window::Set_victory_panel_visible(bool visible) {
-    Victory_panel->setVisible(visible);
-    if (visible) Victory_panel->raise();  // a windowed control lies over every picture control
+    victory_panel_->setVisible(visible);
+    if (visible) victory_panel_->raise();  // the panel above the pictures and cells
 }
 
 void Main_window::Reset_victory_text() {
-    Victory_text->move(Victory_text->x(), kVictoryTextTop);
+    victory_text_->move(victory_text_->x(), Victory_text_top);
 }
 void Main_window::Set_victory_timer_enabled(bool enabled) {
-    Scroll_timer.Set_enabled(enabled);
+    scroll_timer_.Set_enabled(enabled);
 }
 
 void Main_window::Message_box(const std::string& text, const std::string& caption) {
@@ -228,24 +262,24 @@ void Main_window::Message_box(const std::string& text, const std::string& captio
 QFileDialog* Main_window::Make_map_dialog() {
     // Made on first use: it is the costliest part of the window to build, and
     // many a game never opens it.
-    if (Map_dialog) return Map_dialog;
-    Map_dialog = new QFileDialog(this);
-    Map_dialog->setOption(QFileDialog::DontUseNativeDialog);
-    Map_dialog->setOption(QFileDialog::HideNameFilterDetails);
-    Map_dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    Map_dialog->setFileMode(QFileDialog::AnyFile);  // no check that the file exists
-    Map_dialog->setNameFilter("Карты Тюковика (*.mp)");
-    Map_dialog->setDefaultSuffix("mp");
-    Map_dialog->setSizeGripEnabled(true);
-    return Map_dialog;
+    if (map_dialog_) return map_dialog_;
+    map_dialog_ = new QFileDialog(this);
+    map_dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    map_dialog_->setOption(QFileDialog::HideNameFilterDetails);
+    map_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    map_dialog_->setFileMode(QFileDialog::AnyFile);  // no check that the file exists
+    map_dialog_->setNameFilter("Карты Тюковика (*.mp)");
+    map_dialog_->setDefaultSuffix("mp");
+    map_dialog_->setSizeGripEnabled(true);
+    return map_dialog_;
 }
 
 bool Main_window::Choose_map_file(std::string& name) {
     Make_map_dialog();
-    if (!last_map_file_.isEmpty()) Map_dialog->selectFile(last_map_file_);
-    if (Map_dialog->exec() != QDialog::Accepted || Map_dialog->selectedFiles().isEmpty())
+    if (!last_map_file_.isEmpty()) map_dialog_->selectFile(last_map_file_);
+    if (map_dialog_->exec() != QDialog::Accepted || map_dialog_->selectedFiles().isEmpty())
         return false;
-    last_map_file_ = Map_dialog->selectedFiles().first();
+    last_map_file_ = map_dialog_->selectedFiles().first();
     name = QFile::encodeName(last_map_file_).toStdString();
     return true;
 }
@@ -259,10 +293,10 @@ void Main_window::closeEvent(QCloseEvent* event) {
     // A disabled window takes no input: the window manager's close requests
     // (close box, Alt+F4) are refused and change nothing. The close that ends
     // the closing animation is the window's own and goes through.
-    if (!isEnabled() && Shape.Closing_guard)
+    if (!isEnabled() && shape_.Guarding())
         can_close = false;
     else
-        toolkit::Guarded([&] { Shape.Close_requested(can_close); });
+        toolkit::Guarded([&] { shape_.Close_requested(can_close); });
     if (can_close)
         event->accept();
     else

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
 
 #include "game/game.h"
 #include "game/sink.h"
@@ -22,39 +21,20 @@ namespace tuko {
 class About_box;
 
 // The main window: the board, the title picture, the victory screen, the menu.
-// Its handlers forward to the rules; it shows what the rules ask for.
+// Its handlers forward to the rules; it shows what the rules ask for. Its
+// parts carry object names ("title_picture", "cell 3 2", ...) for the tests.
 class Main_window : public QWidget, public Sink {
   public:
     Main_window();
 
-    // Design-time components, in the order of their creation.
-    QMenuBar* Menu_bar;
-    QMenu* Game_menu;
-    QAction* New_item;
-    QAction* Restart_item;
-    QAction* Exit_item;
-    QAction* Load_map_item;
-    QMenu* Help_menu;
-    QAction* About_item;
-    QWidget* Client;  // the client area below the menu bar, 350 x 299
-    toolkit::Picture* Background;
-    toolkit::Picture* Title_picture;
-    toolkit::Panel* Victory_panel;
-    toolkit::Label* Victory_text;
-    Window_shape Shape;  // the opening and closing circles, and the close guard
-    toolkit::Image_list Tile_set;
-    toolkit::Timer Scroll_timer;
-    QFileDialog* Map_dialog = nullptr;  // made on first use, see Make_map_dialog
-    About_box* About = nullptr;         // given by the application once it is made
-
-    // The board's cells, Cells[col][row], made by Set_up.
-    Cell* Cells[Interior_columns][Interior_rows] = {};
-
-    Game game{*this};
+    // The box Help > About shows; given by the application once it is made.
+    void Set_about_box(About_box* box) { about_box_ = box; }
+    About_box* About() const { return about_box_; }
+    // The rules' state, as the window shows it.
+    const Game& Game_state() const { return game_; }
 
     // Handlers.
-    void Set_up();
-    void Key_down(std::uint16_t Key);
+    void Key_down(std::uint16_t key);
     void New_game_chosen();
     void Title_clicked();
     void Restart_chosen();
@@ -80,11 +60,36 @@ class Main_window : public QWidget, public Sink {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The set-up, one part each, in this order.
+    void Make_menu();
+    void Make_client_area();
+    void Make_pictures();
+    void Make_victory_screen();
+    void Place_on_screen();
+    void Make_board();
+    void Start();
+
     QFileDialog* Make_map_dialog();
     // The modal open dialog: on confirm sets `name` and returns true.
     bool Choose_map_file(std::string& name);
 
+    QMenuBar* menu_bar_ = nullptr;
+    QAction* restart_item_ = nullptr;
+    QWidget* client_ = nullptr;  // the client area below the menu bar, 350 x 299
+    toolkit::Picture* title_picture_ = nullptr;
+    toolkit::Panel* victory_panel_ = nullptr;
+    toolkit::Label* victory_text_ = nullptr;
+    Window_shape shape_;  // the opening and closing circles, and the close guard
+    toolkit::Image_list tile_set_;
+    toolkit::Timer scroll_timer_;
+    QFileDialog* map_dialog_ = nullptr;  // made on first use, see Make_map_dialog
+    About_box* about_box_ = nullptr;
     QString last_map_file_;  // the name last confirmed in the open dialog
+
+    // The board's cells, cells_[col][row], made by Make_board.
+    Cell* cells_[Interior_columns][Interior_rows] = {};
+
+    Game game_{*this};
 };
 
 }  // namespace tuko

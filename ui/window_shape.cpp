@@ -5,47 +5,49 @@
 namespace tuko {
 
 Window_shape::Window_shape(QWidget& window)
-    : Shape_timer(50, [this] { Shape_tick(); }), window_(window) {}
+    : QObject(&window), window_(window), timer_(Tick_ms, [this] { Tick(); }) {
+    setObjectName("window_shape");
+}
 
 void Window_shape::Set_up() {
-    Closing_guard = true;
-    Iris_cx = window_.width() / 2;
-    Iris_cy = window_.height() / 2;
-    Iris_rx = 0;
-    Iris_ry = 0;
-    Iris_step = 10;
+    closing_guard_ = true;
+    centre_x_ = window_.width() / 2;
+    centre_y_ = window_.height() / 2;
+    radius_x_ = 0;
+    radius_y_ = 0;
+    step_ = 10;
     toolkit::Set_window_shape(&window_, toolkit::Rect_region(0, 0, 1, 1));
-    Iris_rx += Iris_step;
-    Iris_ry += Iris_step;
+    radius_x_ += step_;
+    radius_y_ += step_;
 }
 
 void Window_shape::Start() {
-    Shape_timer.Set_enabled(true);
+    timer_.Set_enabled(true);
 }
 
-void Window_shape::Shape_tick() {
-    if (Iris_cx + 90 < Iris_rx || Iris_rx < 10) {
-        Shape_timer.Set_enabled(false);
-        if (Closing_guard && Iris_rx < 10) {
-            Closing_guard = false;
+void Window_shape::Tick() {
+    if (centre_x_ + 90 < radius_x_ || radius_x_ < 10) {
+        timer_.Set_enabled(false);
+        if (closing_guard_ && radius_x_ < 10) {
+            closing_guard_ = false;
             window_.close();
         }
-        Iris_step = -10;
-        Iris_rx += Iris_step;
-        Iris_ry += Iris_step;
+        step_ = -10;
+        radius_x_ += step_;
+        radius_y_ += step_;
     } else {
-        toolkit::Set_window_shape(&window_,
-                                  toolkit::Ellipse_region(Iris_cx - Iris_rx, Iris_cy - Iris_ry,
-                                                          Iris_cx + Iris_rx, Iris_cy + Iris_ry));
-        Iris_rx += Iris_step;
-        Iris_ry += Iris_step;
+        toolkit::Set_window_shape(
+            &window_, toolkit::Ellipse_region(centre_x_ - radius_x_, centre_y_ - radius_y_,
+                                              centre_x_ + radius_x_, centre_y_ + radius_y_));
+        radius_x_ += step_;
+        radius_y_ += step_;
     }
 }
 
 void Window_shape::Close_requested(bool& can_close) {
-    if (Closing_guard) {
+    if (closing_guard_) {
         can_close = false;
-        Shape_timer.Set_enabled(true);
+        timer_.Set_enabled(true);
     }
 }
 

@@ -12,23 +12,29 @@ namespace tuko {
 // The window-shape animation of the main window: it opens as a circle that
 // grows from the window's centre and closes as one that shrinks back into it.
 // The close guard refuses the first request to close and starts the closing;
-// the window closes by itself once the circle is gone.
+// the window closes by itself once the circle is gone. What it does shows in
+// the window's mask.
 class Window_shape : public QObject {
+    Q_OBJECT
+
   public:
+    // One circle a tick.
+    static constexpr int Tick_ms = 50;
+
+    // A child of `window`, named "window_shape".
     explicit Window_shape(QWidget& window);
 
-    bool Closing_guard = false;
-    std::int32_t Iris_cx = 0, Iris_cy = 0;  // the centre, in the window's own coordinates
-    std::int32_t Iris_rx = 0, Iris_ry = 0;  // the radii of the next circle
-    std::int32_t Iris_step = 0;             // +10 while opening, -10 from then on
-    toolkit::Timer Shape_timer;             // 50 ms, one circle a tick
-
-    // Start values from the window's size, and the window shrunk to its
-    // top-left pixel. The window must have its final size.
+    // Start values from the window's size, the close guard up, and the window
+    // shrunk to its top-left pixel. The window must have its final size.
     void Set_up();
     // The opening begins.
     void Start();
-    void Shape_tick();
+    // One step: the next circle, or the end of the opening or of the closing.
+    void Tick();
+    // Whether a circle is still to come (the timer runs).
+    bool Running() const { return timer_.Enabled(); }
+    // Whether a request to close is still refused.
+    bool Guarding() const { return closing_guard_; }
     // The close query: every request to close the window comes here.
     void Close_requested(bool& can_close);
 
@@ -45,6 +51,11 @@ class Window_shape : public QObject {
 
   private:
     QWidget& window_;
+    bool closing_guard_ = false;
+    std::int32_t centre_x_ = 0, centre_y_ = 0;  // in the window's own coordinates
+    std::int32_t radius_x_ = 0, radius_y_ = 0;  // the radii of the next circle
+    std::int32_t step_ = 0;                     // +10 while opening, -10 from then on
+    toolkit::Timer timer_;
 };
 
 }  // namespace tuko

@@ -31,8 +31,8 @@ class Paint_counter : public QObject {
   private:
     std::string Kind_of(QObject* object) const {
         if (dynamic_cast<Cell*>(object)) return "cells";
-        if (object == form->Background) return "background";
-        if (object == form->Title_picture) return "title";
+        if (object->objectName() == "background") return "background";
+        if (object->objectName() == "title_picture") return "title";
         if (object == form) return "window";
         return "other";
     }
@@ -95,12 +95,11 @@ BENCHMARK(BM_Picture_decoding)->Unit(benchmark::kMillisecond);
 
 // The window shown and playing, past its opening animation.
 std::unique_ptr<Main_window> Playing_window(const std::vector<std::string>& rows) {
-    tuko::testing::Write_map("bench.mp", tuko::testing::Level_of(rows));
+    tuko::testing::Write_map("mups.mp", tuko::testing::Level_of(rows));
     auto form = std::make_unique<Main_window>();
     form->show();
-    while (form->Shape.Shape_timer.Enabled())
+    while (form->findChild<Window_shape*>("window_shape")->Running())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    form->game.Map_file = "bench.mp";
     form->Restart_chosen();
     form->Title_clicked();
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tests/support/ui_fixture.h"
+#include "tests/ui/window_parts.h"
 #include "ui/main_window.h"
 
 using namespace tuko;
@@ -21,6 +22,8 @@ class About_box_test : public QObject {
     std::unique_ptr<Game_folder> folder;
     std::unique_ptr<Main_window> main_window;
     std::unique_ptr<About_box> about_box;
+    std::unique_ptr<Main_window_parts> parts;
+    std::unique_ptr<About_box_parts> box_parts;
 
     // Counts the paint events a widget gets, and what they covered.
     struct Paint_count : QObject {
@@ -42,7 +45,7 @@ class About_box_test : public QObject {
             inside();
             hide();
         });
-        main_window->About_item->trigger();
+        parts->About_item->trigger();
     }
 
   private slots:
@@ -51,16 +54,20 @@ class About_box_test : public QObject {
         folder = std::make_unique<Game_folder>();
         main_window = std::make_unique<Main_window>();
         about_box = std::make_unique<About_box>();
-        main_window->About = about_box.get();
+        main_window->Set_about_box(about_box.get());
         main_window->show();
+        parts = std::make_unique<Main_window_parts>(*main_window);
+        box_parts = std::make_unique<About_box_parts>(*about_box);
     }
     void cleanup() {
+        box_parts.reset();
+        parts.reset();
         about_box.reset();
         main_window.reset();
         folder.reset();
     }
 
-    void designProperties() {
+    void partsInTheirPlaces() {
         QCOMPARE(about_box->windowTitle(), QString("О программе"));
         QCOMPARE(about_box->size(), QSize(397, 109));
         QCOMPARE(about_box->minimumSize(), about_box->maximumSize());
@@ -69,13 +76,13 @@ class About_box_test : public QObject {
         QVERIFY(!(about_box->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(about_box->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(about_box->isHidden());
-        QCOMPARE(about_box->Ok_button->text(), QString("Ok"));
-        QCOMPARE(about_box->Ok_button->geometry(), QRect(168, 80, 75, 25));
-        QCOMPARE(about_box->Banner->geometry(), QRect(10, 10, 311, 57));
-        QCOMPARE(about_box->Frame->geometry(), QRect(4, 4, 389, 70));
-        QCOMPARE(about_box->Banner_box->geometry(), QRect(8, 8, 314, 62));
+        QCOMPARE(box_parts->Ok_button->text(), QString("Ok"));
+        QCOMPARE(box_parts->Ok_button->geometry(), QRect(168, 80, 75, 25));
+        QCOMPARE(box_parts->Banner->geometry(), QRect(10, 10, 311, 57));
+        QCOMPARE(box_parts->Frame->geometry(), QRect(4, 4, 389, 70));
+        QCOMPARE(box_parts->Banner_box->geometry(), QRect(8, 8, 314, 62));
         for (QWidget* w : about_box->findChildren<QWidget*>())
-            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == about_box->Ok_button);
+            QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == box_parts->Ok_button);
     }
 
     void everyHidingRoadEndsTheWait_data() {
@@ -93,16 +100,16 @@ class About_box_test : public QObject {
               [&] {
                   switch (road) {
                       case 0:
-                          QTest::mouseClick(about_box->Ok_button, Qt::LeftButton);
+                          QTest::mouseClick(box_parts->Ok_button, Qt::LeftButton);
                           break;
                       case 1:
                           about_box->close();
                           break;
                       case 2:
-                          QTest::keyClick(about_box->Ok_button, Qt::Key_Return);
+                          QTest::keyClick(box_parts->Ok_button, Qt::Key_Return);
                           break;
                       default:
-                          QTest::keyClick(about_box->Ok_button, Qt::Key_Space);
+                          QTest::keyClick(box_parts->Ok_button, Qt::Key_Space);
                           break;
                   }
               });
@@ -118,30 +125,30 @@ class About_box_test : public QObject {
         About(
             [&] {
                 QTest::keyClick(about_box.get(), Qt::Key_Escape);
-                QTest::keyClick(about_box->Ok_button, Qt::Key_Escape);
+                QTest::keyClick(box_parts->Ok_button, Qt::Key_Escape);
                 still_up = about_box->isVisible();
             },
-            [&] { about_box->Ok_button->click(); });
+            [&] { box_parts->Ok_button->click(); });
         QVERIFY(still_up);
     }
 
     void mainWindowTakesNoInputMeanwhileButTimersTick() {
-        QTest::mouseClick(main_window->Title_picture, Qt::LeftButton);  // play
-        main_window->Scroll_timer.Set_enabled(true);
-        const int top = main_window->Victory_text->y();
+        QTest::mouseClick(parts->Title_picture, Qt::LeftButton);  // play
+        parts->Scroll_timer->Set_enabled(true);
+        const int top = parts->Victory_text->y();
         int player_x = -1;
         About(
             [&] {
                 QTest::keyClick(main_window.get(), Qt::Key_Down);
-                QTest::mouseClick(main_window->Cells[0][0], Qt::LeftButton);
-                player_x = main_window->game.Player_y;
+                QTest::mouseClick(parts->Cells[0][0], Qt::LeftButton);
+                player_x = main_window->Game_state().Player_y;
                 QTest::qWait(350);  // the victory text's timer goes on
             },
-            [&] { about_box->Ok_button->click(); });
+            [&] { box_parts->Ok_button->click(); });
         QCOMPARE(player_x, 1);
-        QVERIFY(main_window->Victory_text->y() < top);
+        QVERIFY(parts->Victory_text->y() < top);
         QTest::keyClick(main_window.get(), Qt::Key_Down);  // input is back
-        QCOMPARE(main_window->game.Player_y, 2);
+        QCOMPARE(main_window->Game_state().Player_y, 2);
     }
 
     void minimizingTheBoxDoesNotEndTheWait() {
@@ -150,9 +157,9 @@ class About_box_test : public QObject {
         QTimer::singleShot(200, [&] {
             still_waiting = !main_window->isEnabled() && about_box->isVisible();
             about_box->showNormal();
-            about_box->Ok_button->click();
+            box_parts->Ok_button->click();
         });
-        main_window->About_item->trigger();
+        parts->About_item->trigger();
         QTest::qWait(250);  // had the wait ended early, the check still runs
         QVERIFY(still_waiting);
         QVERIFY(main_window->isEnabled());
@@ -164,29 +171,29 @@ class About_box_test : public QObject {
             [&] {
                 owned = about_box->windowHandle()->transientParent() == main_window->windowHandle();
             },
-            [&] { about_box->Ok_button->click(); });
+            [&] { box_parts->Ok_button->click(); });
         QVERIFY(owned);
         QCOMPARE(about_box->windowType(), Qt::Dialog);
     }
 
     void disabledMainWindowRefusesCloseRequests() {
-        while (main_window->Shape.Shape_timer.Enabled()) main_window->Shape.Shape_tick();  // open
+        while (parts->Shape->Running()) parts->Shape->Tick();  // open
         bool refused = false, closing = true;
         About(
             [&] {
                 QCloseEvent request;
                 QApplication::sendEvent(main_window.get(), &request);
                 refused = !request.isAccepted();
-                closing = main_window->Shape.Shape_timer.Enabled();
+                closing = parts->Shape->Running();
             },
-            [&] { about_box->Ok_button->click(); });
+            [&] { box_parts->Ok_button->click(); });
         QVERIFY(refused);
         QVERIFY(!closing);
         QVERIFY(main_window->isVisible());
     }
 
     void shutdownWhileTheBoxIsUpStillEndsTheGame() {
-        while (main_window->Shape.Shape_timer.Enabled()) main_window->Shape.Shape_tick();  // open
+        while (parts->Shape->Running()) parts->Shape->Tick();  // open
         struct {
             int cancels = 0;
             void cancel() { ++cancels; }
@@ -194,27 +201,27 @@ class About_box_test : public QObject {
         bool closed = false;
         About(
             [&] {
-                main_window->Shape.Shutdown_query(manager);
-                while (main_window->Shape.Shape_timer.Enabled()) main_window->Shape.Shape_tick();
+                parts->Shape->Shutdown_query(manager);
+                while (parts->Shape->Running()) parts->Shape->Tick();
                 closed = !main_window->isVisible();
             },
-            [&] { about_box->Ok_button->click(); });
+            [&] { box_parts->Ok_button->click(); });
         QCOMPARE(manager.cancels, 1);
         QVERIFY(closed);
         QVERIFY(!main_window->isVisible());  // not shown again when the wait ends
     }
 
     void reappearsWhereItWasLeft() {
-        About([&] { about_box->move(300, 222); }, [&] { about_box->Ok_button->click(); });
+        About([&] { about_box->move(300, 222); }, [&] { box_parts->Ok_button->click(); });
         QPoint again;
-        About([&] { again = about_box->pos(); }, [&] { about_box->Ok_button->click(); });
+        About([&] { again = about_box->pos(); }, [&] { box_parts->Ok_button->click(); });
         QCOMPARE(again, QPoint(300, 222));
     }
 
     void bannerCyclesFromStartUpShownOrNot() {
         // The cycle is read from a clock; this one the test sets by hand.
         std::int64_t now = 0;
-        toolkit::Animated_picture& banner = *about_box->Banner;
+        toolkit::Animated_picture& banner = *box_parts->Banner;
         banner.Set_clock([&now] { return now; });
         Paint_count banner_paints(&banner);
         QCOMPARE(banner.Frame_count(), 50);
@@ -239,7 +246,7 @@ class About_box_test : public QObject {
                 QTRY_COMPARE_WITH_TIMEOUT(banner.Shown_frame(), 4, 1000);
                 next_frame = banner.Shown_frame();
             },
-            [&] { about_box->Ok_button->click(); });
+            [&] { box_parts->Ok_button->click(); });
         QVERIFY(shown_frame != first);  // reopening does not restart it
         QCOMPARE(shown_frame, 3);
         QVERIFY(ticking);
@@ -263,7 +270,7 @@ class About_box_test : public QObject {
     // frame whole, as a full repaint draws it.
     void theTurningBannerRepaintsOnlyItsRectangle() {
         Paint_count box_paints(about_box.get());
-        Paint_count banner_paints(about_box->Banner);
+        Paint_count banner_paints(box_parts->Banner);
         QImage on_screen, afresh;
         About(
             [&] {
@@ -272,7 +279,7 @@ class About_box_test : public QObject {
                 banner_paints.count = 0;
                 banner_paints.region = {};
                 QTest::qWait(1050);
-                toolkit::Animated_picture* banner = about_box->Banner;
+                toolkit::Animated_picture* banner = box_parts->Banner;
                 std::int64_t now = Since_start_up();
                 banner->Set_clock([&now] { return now; });  // held still for the look
                 QTest::qWait(20);
@@ -283,13 +290,13 @@ class About_box_test : public QObject {
                                 .convertToFormat(QImage::Format_RGB32);
                 afresh = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
             },
-            [&] { about_box->Ok_button->click(); });
+            [&] { box_parts->Ok_button->click(); });
         QCOMPARE(box_paints.count, 0);
         // About ten; fewer on a loaded machine, where frames are skipped, never more.
         QVERIFY2(banner_paints.count >= 1 && banner_paints.count <= 12,
                  qPrintable(QString::number(banner_paints.count)));
         QVERIFY(!banner_paints.region.isEmpty());
-        QVERIFY(about_box->Banner->rect().contains(banner_paints.region.boundingRect()));
+        QVERIFY(box_parts->Banner->rect().contains(banner_paints.region.boundingRect()));
         QCOMPARE(on_screen, afresh);
     }
 };

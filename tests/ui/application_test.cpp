@@ -37,7 +37,7 @@ class Application_test : public QObject {
         QApplication::setApplicationName("Tuko");
         Game_folder folder;
         Game_windows windows;
-        QCOMPARE(windows.Main->About, windows.About.get());
+        QCOMPARE(windows.Main->About(), windows.About.get());
         QVERIFY(windows.About->isHidden());
         QCOMPARE(windows.Main->windowTitle(), QString("Тюковик"));
         QCOMPARE(windows.Main->windowIconText(), QString("Tuko"));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tests/support/ui_fixture.h"
+#include "tests/ui/window_parts.h"
 #include "ui/application.h"
 
 using namespace tuko;
@@ -27,17 +28,18 @@ class Home_untouched_test : public QObject {
             Game_windows windows;
             Main_window* main_window = windows.Main.get();
             main_window->show();
+            const Main_window_parts parts(*main_window);
             for (const QString& name : {QString(), QString::fromStdString(folder / "other.mp")}) {
                 Answer_next_modal<QFileDialog>([name](QFileDialog* dialog) {
                     if (name.isEmpty()) return dialog->reject();
                     dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
                     static_cast<QDialog*>(dialog)->accept();
                 });
-                main_window->Load_map_item->trigger();
+                parts.Load_map_item->trigger();
             }
-            QCOMPARE(main_window->game.Level_count, 2);
-            QTimer::singleShot(20, [&] { windows.About->Ok_button->click(); });
-            main_window->About_item->trigger();
+            QCOMPARE(main_window->Game_state().Level_count, 2);
+            QTimer::singleShot(20, [&] { About_box_parts(*windows.About).Ok_button->click(); });
+            parts.About_item->trigger();
         }  // both windows and the dialog destroyed here, as at the end of a run
         QStringList found;
         QDirIterator it(QString::fromStdString(*home / ""),

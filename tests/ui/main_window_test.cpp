@@ -9,6 +9,7 @@
 
 #include "game/level_sequence.h"
 #include "tests/support/ui_fixture.h"
+#include "tests/ui/window_parts.h"
 
 using namespace tuko;
 using namespace tuko::testing;
@@ -23,10 +24,10 @@ QImage Shown(QWidget* w) {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void Press(Main_window& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+void Press(Main_window& main_window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
            bool autorepeat = false) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autorepeat);
-    QApplication::sendEvent(&form, &event);
+    QApplication::sendEvent(&main_window, &event);
 }
 
 // Answers the open dialog with a file name, or cancels it for an empty one.
@@ -49,51 +50,55 @@ class Main_window_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Game_folder> folder;
-    std::unique_ptr<Main_window> form;
+    std::unique_ptr<Main_window> main_window;
+    std::unique_ptr<Main_window_parts> parts;
 
     void Open(bool with_default_map = true) {
         folder = std::make_unique<Game_folder>(with_default_map);
-        form = std::make_unique<Main_window>();
-        form->show();
+        main_window = std::make_unique<Main_window>();
+        main_window->show();
+        parts = std::make_unique<Main_window_parts>(*main_window);
     }
-    void Play() { QTest::mouseClick(form->Title_picture, Qt::LeftButton); }
+    void Play() { QTest::mouseClick(parts->Title_picture, Qt::LeftButton); }
     void Win_level() {
         Seen_box seen;
         Answer_message_box(seen);
-        Press(*form, Qt::Key_Right);
+        Press(*main_window, Qt::Key_Right);
     }
 
   private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void cleanup() {
-        form.reset();
+        parts.reset();
+        main_window.reset();
         folder.reset();
     }
 
-    void designProperties() {
+    void partsInTheirPlaces() {
         Open();
-        QCOMPARE(form->windowTitle(), QString("Тюковик"));
-        QCOMPARE(form->Client->size(), QSize(350, 299));
-        QCOMPARE(form->Client->mapTo(form.get(), QPoint(0, 0)).y(), form->Menu_bar->height());
-        QCOMPARE(form->pos(), QPoint(241, 126));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(main_window->windowTitle(), QString("Тюковик"));
+        QCOMPARE(parts->Client->size(), QSize(350, 299));
+        QCOMPARE(parts->Client->mapTo(main_window.get(), QPoint(0, 0)).y(),
+                 parts->Menu_bar->height());
+        QCOMPARE(main_window->pos(), QPoint(241, 126));
+        QCOMPARE(main_window->minimumSize(), main_window->maximumSize());
+        QVERIFY(main_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(main_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QStringList bar;
-        for (QAction* a : form->Menu_bar->actions()) bar << a->text();
+        for (QAction* a : parts->Menu_bar->actions()) bar << a->text();
         QCOMPARE(bar, QStringList({"&Игра", "&Загрузить карту", "&Справка"}));
         QStringList game;
-        for (QAction* a : form->Game_menu->actions()) game << a->text();
+        for (QAction* a : parts->Game_menu->actions()) game << a->text();
         QCOMPARE(game, QStringList({"&Новая", "&Рестарт", "&Выход"}));
-        QCOMPARE(form->Help_menu->actions().first()->text(), QString("&О программе"));
-        QVERIFY(form->Load_map_item->menu() == nullptr);
-        QCOMPARE(form->Scroll_timer.Interval(), 100);
-        QCOMPARE(form->Victory_text->y(), 300);
-        QCOMPARE(form->Victory_text->text().count('\n'), 13);
-        QVERIFY(form->Victory_text->width() <= 353);  // every line fits the panel
-        QVERIFY(form->Victory_panel->isHidden());
-        QCOMPARE(form->Title_picture->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->Victory_panel->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(parts->Help_menu->actions().first()->text(), QString("&О программе"));
+        QVERIFY(parts->Load_map_item->menu() == nullptr);
+        QCOMPARE(parts->Scroll_timer->Interval(), 100);
+        QCOMPARE(parts->Victory_text->y(), 300);
+        QCOMPARE(parts->Victory_text->text().count('\n'), 13);
+        QVERIFY(parts->Victory_text->width() <= 353);  // every line fits the panel
+        QVERIFY(parts->Victory_panel->isHidden());
+        QCOMPARE(parts->Title_picture->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(parts->Victory_panel->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void drawTile_data() {
@@ -109,7 +114,7 @@ class Main_window_test : public QObject {
         QFETCH(int, n);
         QFETCH(int, tile);
         Open();
-        Cell* cell = form->Cells[3][2];
+        Cell* cell = parts->Cells[3][2];
         cell->Draw_tile(n);
         cell->Draw_tile(n);  // the same value twice gives the same picture
         const QImage shown = Shown(cell);
@@ -124,69 +129,68 @@ class Main_window_test : public QObject {
             cell->Draw_tile(0);
             QCOMPARE(Shown(cell), Tile(0));
         }
-        form->setEnabled(false);  // a disabled window shows its cells unchanged
+        main_window->setEnabled(false);  // a disabled window shows its cells unchanged
         QCOMPARE(Shown(cell), tile >= 0 ? Tile(tile) : Tile(0));
     }
 
     void firstLoadDrawsEveryCell() {
         Open();
-        QCOMPARE(Shown(form->Cells[0][0]), Tile(4));  // the start square shows the player
-        QCOMPARE(Shown(form->Cells[1][0]), Tile(2));
-        QCOMPARE(Shown(form->Cells[2][0]), Tile(3));
-        QCOMPARE(Shown(form->Cells[6][5]), Tile(1));
-        QCOMPARE(Shown(form->Cells[4][4]), Tile(0));
+        QCOMPARE(Shown(parts->Cells[0][0]), Tile(4));  // the start square shows the player
+        QCOMPARE(Shown(parts->Cells[1][0]), Tile(2));
+        QCOMPARE(Shown(parts->Cells[2][0]), Tile(3));
+        QCOMPARE(Shown(parts->Cells[6][5]), Tile(1));
+        QCOMPARE(Shown(parts->Cells[4][4]), Tile(0));
     }
 
     void titleCoversTheBoardUntilClicked() {
         Open();
-        QCOMPARE(form->Client->childAt(25, 25), form->Title_picture);
-        QVERIFY(!form->Restart_item->isEnabled());
-        Press(*form, Qt::Key_Right);
-        QCOMPARE(form->game.Player_x, 1);
+        QCOMPARE(parts->Client->childAt(25, 25), parts->Title_picture);
+        QVERIFY(!parts->Restart_item->isEnabled());
+        Press(*main_window, Qt::Key_Right);
+        QCOMPARE(main_window->Game_state().Player_x, 1);
 
         Play();
-        QVERIFY(form->Title_picture->isHidden());
-        QVERIFY(form->Restart_item->isEnabled());
-        QCOMPARE(form->Client->childAt(25, 25), form->Cells[0][0]);
-        Press(*form, Qt::Key_Down);
-        QCOMPARE(form->game.Player_y, 2);
-        QCOMPARE(Shown(form->Cells[0][1]), Tile(4));
-        QCOMPARE(Shown(form->Cells[0][0]), Tile(0));
+        QVERIFY(parts->Title_picture->isHidden());
+        QVERIFY(parts->Restart_item->isEnabled());
+        QCOMPARE(parts->Client->childAt(25, 25), parts->Cells[0][0]);
+        Press(*main_window, Qt::Key_Down);
+        QCOMPARE(main_window->Game_state().Player_y, 2);
+        QCOMPARE(Shown(parts->Cells[0][1]), Tile(4));
+        QCOMPARE(Shown(parts->Cells[0][0]), Tile(0));
     }
 
     void newInTheTitleLoadsNothing() {
         Open();
         Write_map(*folder / "mups.mp", std::vector<std::int32_t>(42, 1));
-        form->New_item->trigger();
-        QVERIFY(form->game.Playing);
-        QVERIFY(form->Title_picture->isHidden());
-        QCOMPARE(form->game.Board[2][1], 2);
-        QCOMPARE(Shown(form->Cells[1][0]), Tile(2));
+        parts->New_item->trigger();
+        QVERIFY(main_window->Game_state().Playing);
+        QVERIFY(parts->Title_picture->isHidden());
+        QCOMPARE(main_window->Game_state().Board[2][1], 2);
+        QCOMPARE(Shown(parts->Cells[1][0]), Tile(2));
     }
 
     void keysWithModifiersAndRepeatsMove() {
         Open();
         Write_map(*folder / "mups.mp",
                   Level_of({"@      ", "       ", "       ", "       ", "       ", "      ."}));
-        form->Restart_item->setEnabled(true);
+        parts->Restart_item->setEnabled(true);
         Play();
-        form->Restart_item->trigger();
-        Press(*form, Qt::Key_Right, Qt::ShiftModifier);
-        Press(*form, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-        for (int i = 0; i < 3; ++i) Press(*form, Qt::Key_Right, Qt::NoModifier, true);
-        Press(*form, Qt::Key_A);
-        Press(*form, Qt::Key_Space);
-        QCOMPARE(form->game.Player_x, 6);
+        parts->Restart_item->trigger();
+        Press(*main_window, Qt::Key_Right, Qt::ShiftModifier);
+        Press(*main_window, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        for (int i = 0; i < 3; ++i) Press(*main_window, Qt::Key_Right, Qt::NoModifier, true);
+        Press(*main_window, Qt::Key_A);
+        Press(*main_window, Qt::Key_Space);
+        QCOMPARE(main_window->Game_state().Player_x, 6);
     }
 
     void aMoveRepaintsOnlyTheCellsItTouched() {
         Open();
         Play();
-        while (form->Shape.Shape_timer.Enabled())
-            form->Shape.Shape_tick();  // the window fully open
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTest::qWait(50);  // let the first paint of the whole window pass
-        form->repaint();   // and anything still pending, now
+        while (parts->Shape->Running()) parts->Shape->Tick();  // the window fully open
+        QVERIFY(QTest::qWaitForWindowExposed(main_window.get()));
+        QTest::qWait(50);        // let the first paint of the whole window pass
+        main_window->repaint();  // and anything still pending, now
         struct Counter : QObject {
             QSet<QObject*> painted;
             bool eventFilter(QObject* o, QEvent* e) override {
@@ -194,22 +198,22 @@ class Main_window_test : public QObject {
                 return false;
             }
         } counter;
-        for (auto& column : form->Cells)
+        for (auto& column : parts->Cells)
             for (Cell* cell : column) cell->installEventFilter(&counter);
-        form->Background->installEventFilter(&counter);
-        Press(*form, Qt::Key_Down);  // a step: two squares
+        parts->Background->installEventFilter(&counter);
+        Press(*main_window, Qt::Key_Down);  // a step: two squares
         QTest::qWait(50);
-        QCOMPARE(counter.painted, QSet<QObject*>({form->Cells[0][0], form->Cells[0][1]}));
+        QCOMPARE(counter.painted, QSet<QObject*>({parts->Cells[0][0], parts->Cells[0][1]}));
     }
 
     void clicksOnTheBoardDoNothing() {
         Open();
         Play();
-        QTest::mouseClick(form->Cells[1][0], Qt::LeftButton);
-        QTest::mouseClick(form->Cells[5][5], Qt::LeftButton);
-        QCOMPARE(form->game.Player_x, 1);
-        QCOMPARE(form->game.Board[2][1], 2);
-        QCOMPARE(form->game.Level, 1);
+        QTest::mouseClick(parts->Cells[1][0], Qt::LeftButton);
+        QTest::mouseClick(parts->Cells[5][5], Qt::LeftButton);
+        QCOMPARE(main_window->Game_state().Player_x, 1);
+        QCOMPARE(main_window->Game_state().Board[2][1], 2);
+        QCOMPARE(main_window->Game_state().Level, 1);
     }
 
     void completedLevelShowsTheMessageThenTheNext() {
@@ -217,34 +221,34 @@ class Main_window_test : public QObject {
         Play();
         Seen_box seen;
         Answer_message_box(seen);
-        Press(*form, Qt::Key_Right);
+        Press(*main_window, Qt::Key_Right);
         QVERIFY(seen.seen);
         QCOMPARE(seen.text, QString("Вы победили"));
         QCOMPARE(seen.caption, QString("Ура!!!"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, 1);
-        QCOMPARE(form->game.Level, 2);
-        QCOMPARE(Shown(form->Cells[1][0]), Tile(2));  // level 2 on the board
-        QCOMPARE(form->game.Player_x, 1);
+        QCOMPARE(main_window->Game_state().Level, 2);
+        QCOMPARE(Shown(parts->Cells[1][0]), Tile(2));  // level 2 on the board
+        QCOMPARE(main_window->Game_state().Player_x, 1);
     }
 
     void finalVictoryScrollsTheText() {
         Open();
         Play();
         Win_level();
-        Press(*form, Qt::Key_Right);  // the last level: no message
-        QVERIFY(form->Victory_panel->isVisible());
-        QCOMPARE(form->Client->childAt(25, 25), form->Victory_panel);
-        QVERIFY(!form->Restart_item->isEnabled());
-        QVERIFY(form->Scroll_timer.Enabled());
-        QCOMPARE(form->game.Level, 2);
+        Press(*main_window, Qt::Key_Right);  // the last level: no message
+        QVERIFY(parts->Victory_panel->isVisible());
+        QCOMPARE(parts->Client->childAt(25, 25), parts->Victory_panel);
+        QVERIFY(!parts->Restart_item->isEnabled());
+        QVERIFY(parts->Scroll_timer->Enabled());
+        QCOMPARE(main_window->Game_state().Level, 2);
 
-        for (int tick = 1; tick <= 150; ++tick) form->Scroll_tick();
-        QCOMPARE(form->Victory_text->y(), 0);
-        QVERIFY(form->Scroll_timer.Enabled());
-        form->Scroll_tick();  // the 151st stops it
-        QVERIFY(!form->Scroll_timer.Enabled());
-        QCOMPARE(form->Victory_text->y(), 0);
+        for (int tick = 1; tick <= 150; ++tick) main_window->Scroll_tick();
+        QCOMPARE(parts->Victory_text->y(), 0);
+        QVERIFY(parts->Scroll_timer->Enabled());
+        main_window->Scroll_tick();  // the 151st stops it
+        QVERIFY(!parts->Scroll_timer->Enabled());
+        QCOMPARE(parts->Victory_text->y(), 0);
     }
 
     void clickOnTheVictoryScreenStartsANewGame_data() {
@@ -257,17 +261,17 @@ class Main_window_test : public QObject {
         Open();
         Play();
         Win_level();
-        Press(*form, Qt::Key_Right);
-        for (int tick = 0; tick < 40; ++tick) form->Scroll_tick();
+        Press(*main_window, Qt::Key_Right);
+        for (int tick = 0; tick < 40; ++tick) main_window->Scroll_tick();
         QWidget* target =
-            on_label ? static_cast<QWidget*>(form->Victory_text) : form->Victory_panel;
+            on_label ? static_cast<QWidget*>(parts->Victory_text) : parts->Victory_panel;
         QTest::mouseClick(target, Qt::LeftButton, {}, on_label ? QPoint(5, 5) : QPoint(300, 5));
-        QCOMPARE(form->game.Level, 1);
-        QVERIFY(form->Victory_panel->isHidden());
-        QCOMPARE(form->Victory_text->y(), 300);
-        QVERIFY(!form->Scroll_timer.Enabled());
-        QVERIFY(form->Restart_item->isEnabled());
-        QCOMPARE(form->game.Player_x, 1);
+        QCOMPARE(main_window->Game_state().Level, 1);
+        QVERIFY(parts->Victory_panel->isHidden());
+        QCOMPARE(parts->Victory_text->y(), 300);
+        QVERIFY(!parts->Scroll_timer->Enabled());
+        QVERIFY(parts->Restart_item->isEnabled());
+        QCOMPARE(main_window->Game_state().Player_x, 1);
     }
 
     void loadMapThroughTheDialog() {
@@ -275,21 +279,21 @@ class Main_window_test : public QObject {
         Write_map(*folder / "other.mp",
                   Level_of({"  @  $.", "       ", "       ", "       ", "       ", "       "}));
         Answer_dialog(QString::fromStdString(*folder / "other.mp"));
-        form->Load_map_item->trigger();
-        QCOMPARE(QString::fromStdString(form->game.Map_file),
+        parts->Load_map_item->trigger();
+        QCOMPARE(QString::fromStdString(main_window->Game_state().Map_file),
                  QString::fromStdString(*folder / "other.mp"));
-        QCOMPARE(form->game.Level_count, 1);
-        QCOMPARE(form->game.Player_x, 3);
-        QVERIFY(form->Title_picture->isVisible());  // still under the title
-        QCOMPARE(Shown(form->Cells[2][0]), Tile(4));
+        QCOMPARE(main_window->Game_state().Level_count, 1);
+        QCOMPARE(main_window->Game_state().Player_x, 3);
+        QVERIFY(parts->Title_picture->isVisible());  // still under the title
+        QCOMPARE(Shown(parts->Cells[2][0]), Tile(4));
 
         // Cancelled: nothing changes; the dialog offered the last confirmed name.
         QString offered;
         Answer_dialog("", &offered);
-        form->Load_map_item->trigger();
+        parts->Load_map_item->trigger();
         QCOMPARE(offered, QString("other.mp"));
-        QCOMPARE(form->game.Level_count, 1);
-        QCOMPARE(QString::fromStdString(form->game.Map_file),
+        QCOMPARE(main_window->Game_state().Level_count, 1);
+        QCOMPARE(QString::fromStdString(main_window->Game_state().Map_file),
                  QString::fromStdString(*folder / "other.mp"));
     }
 
@@ -298,13 +302,13 @@ class Main_window_test : public QObject {
         Answer_dialog(QString::fromStdString(*folder / "missing.mp"));
         Seen_box seen;
         Answer_message_box(seen);
-        form->Load_map_item->trigger();
+        parts->Load_map_item->trigger();
         QVERIFY(seen.seen);
         QCOMPARE(seen.caption, QString("Tuko"));
         QCOMPARE(seen.text, QString("File not found."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, 1);
-        QCOMPARE(form->game.Level, 1);
+        QCOMPARE(main_window->Game_state().Level, 1);
     }
 
     void failedFirstLoadStillOpensAUsableWindow() {
@@ -313,22 +317,22 @@ class Main_window_test : public QObject {
         Open(false);
         QVERIFY(seen.seen);
         QCOMPARE(seen.text, QString("File not found."));
-        QVERIFY(form->isVisible());
-        QVERIFY(form->Shape.Shape_timer.Enabled());  // the window opens
-        QVERIFY(form->Title_picture->isVisible());
-        QVERIFY(!form->Restart_item->isEnabled());
+        QVERIFY(main_window->isVisible());
+        QVERIFY(parts->Shape->Running());  // the window opens
+        QVERIFY(parts->Title_picture->isVisible());
+        QVERIFY(!parts->Restart_item->isEnabled());
 
         Play();
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
-            Press(*form, key);
-        QCOMPARE(form->game.Player_x, 0);
-        QCOMPARE(form->game.Player_y, 0);
+            Press(*main_window, key);
+        QCOMPARE(main_window->Game_state().Player_x, 0);
+        QCOMPARE(main_window->Game_state().Player_y, 0);
 
         Write_map(*folder / "found.mp", Two_levels());
         Answer_dialog(QString::fromStdString(*folder / "found.mp"));
-        form->Load_map_item->trigger();
-        Press(*form, Qt::Key_Down);
-        QCOMPARE(form->game.Player_y, 2);
+        parts->Load_map_item->trigger();
+        Press(*main_window, Qt::Key_Down);
+        QCOMPARE(main_window->Game_state().Player_y, 2);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tests/support/ui_fixture.h"
+#include "tests/ui/window_parts.h"
 #include "ui/main_window.h"
 
 using namespace tuko;
@@ -24,9 +25,9 @@ struct Painted_area : QObject {
     int pixels = 0;
 };
 
-void Press(Main_window& form, Qt::Key key) {
+void Press(Main_window& main_window, Qt::Key key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&form, &event);
+    QApplication::sendEvent(&main_window, &event);
 }
 
 // What the window shows of `widget` now, as the screen has it.
@@ -49,28 +50,31 @@ class Victory_scroll_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Game_folder> folder;
-    std::unique_ptr<Main_window> form;
+    std::unique_ptr<Main_window> main_window;
+    std::unique_ptr<Main_window_parts> parts;
 
   private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void init() {
         folder = std::make_unique<Game_folder>();
-        form = std::make_unique<Main_window>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        main_window = std::make_unique<Main_window>();
+        main_window->show();
+        parts = std::make_unique<Main_window_parts>(*main_window);
+        QVERIFY(QTest::qWaitForWindowExposed(main_window.get()));
         // The whole window shows once the opening circle has grown.
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Shape.Shape_timer.Enabled(), 5000);
-        QTest::mouseClick(form->Title_picture, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!parts->Shape->Running(), 5000);
+        QTest::mouseClick(parts->Title_picture, Qt::LeftButton);
         Seen_box seen;
         Answer_message_box(seen);
-        Press(*form, Qt::Key_Right);  // level 1 done
-        Press(*form, Qt::Key_Right);  // level 2, the last: the victory text
-        QVERIFY(form->Victory_panel->isVisible());
-        form->Scroll_timer.Set_enabled(false);  // the test steps it by hand
+        Press(*main_window, Qt::Key_Right);  // level 1 done
+        Press(*main_window, Qt::Key_Right);  // level 2, the last: the victory text
+        QVERIFY(parts->Victory_panel->isVisible());
+        parts->Scroll_timer->Set_enabled(false);  // the test steps it by hand
         QTest::qWait(50);
     }
     void cleanup() {
-        form.reset();
+        parts.reset();
+        main_window.reset();
         folder.reset();
     }
 
@@ -83,20 +87,20 @@ class Victory_scroll_test : public QObject {
     void eachStepRepaintsOnlyAStrip() {
         QFETCH(int, steps);
         for (int step = 0; step < steps; ++step) {
-            form->Scroll_tick();
+            main_window->Scroll_tick();
             QTest::qWait(1);  // painted step by step, as the timer would
         }
         QTest::qWait(20);
-        Painted_area panel(form->Victory_panel);
-        Painted_area text(form->Victory_text);
-        form->Scroll_tick();
+        Painted_area panel(parts->Victory_panel);
+        Painted_area text(parts->Victory_text);
+        main_window->Scroll_tick();
         QTest::qWait(20);
-        QCOMPARE(form->Victory_text->y(), 300 - 2 * (steps + 1));
+        QCOMPARE(parts->Victory_text->y(), 300 - 2 * (steps + 1));
         // Two rows of the panel's width, give or take its border.
         const int strip = 2 * 2 * 353;
         QVERIFY2(panel.pixels + text.pixels <= strip,
                  qPrintable(QString("%1 + %2 pixels").arg(panel.pixels).arg(text.pixels)));
-        QCOMPARE(On_screen(form->Victory_panel), Painted_afresh(form->Victory_panel));
+        QCOMPARE(On_screen(parts->Victory_panel), Painted_afresh(parts->Victory_panel));
     }
 };
 

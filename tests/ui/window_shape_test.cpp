@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "tests/support/ui_fixture.h"
+#include "tests/ui/window_parts.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 
@@ -14,14 +15,16 @@ using namespace tuko::testing;
 
 namespace {
 
-QRegion Circle(const Main_window& form, int r) {
-    return QRegion(form.Shape.Iris_cx - r, form.Shape.Iris_cy - r, 2 * r, 2 * r, QRegion::Ellipse);
+// The circle of radius r about the window's centre, as its mask holds it.
+QRegion Circle(const QWidget& window, int r) {
+    const int cx = window.width() / 2, cy = window.height() / 2;
+    return QRegion(cx - r, cy - r, 2 * r, 2 * r, QRegion::Ellipse);
 }
 
 // A close request as the window manager's close box sends it; true if let through.
-bool Close_box(Main_window& form) {
+bool Close_box(Main_window& main_window) {
     QCloseEvent event;
-    QApplication::sendEvent(&form, &event);
+    QApplication::sendEvent(&main_window, &event);
     return event.isAccepted();
 }
 
@@ -37,113 +40,115 @@ class Window_shape_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Game_folder> folder;
-    std::unique_ptr<Main_window> form;
+    std::unique_ptr<Main_window> main_window;
+    std::unique_ptr<Main_window_parts> parts;
     int R = 0;
 
     void Open() {
         folder = std::make_unique<Game_folder>();
-        form = std::make_unique<Main_window>();
-        form->show();
-        R = (form->Shape.Iris_cx + 90) / 10 * 10;
+        main_window = std::make_unique<Main_window>();
+        main_window->show();
+        parts = std::make_unique<Main_window_parts>(*main_window);
+        R = (main_window->width() / 2 + 90) / 10 * 10;
     }
+    void Tick_and_expect(int r) {
+        parts->Shape->Tick();
+        QCOMPARE(main_window->mask(), Circle(*main_window, r));
+    }
+    // A refused request changes neither the mask nor the timer.
     void Refused_changes_nothing() {
-        const int rx = form->Shape.Iris_rx, step = form->Shape.Iris_step;
-        const bool timer = form->Shape.Shape_timer.Enabled();
-        const QRegion mask = form->mask();
-        QVERIFY(!form->close());
-        QVERIFY(!Close_box(*form));
-        QVERIFY(form->isVisible());
-        QCOMPARE(form->Shape.Iris_rx, rx);
-        QCOMPARE(form->Shape.Iris_step, step);
-        QCOMPARE(form->Shape.Shape_timer.Enabled(), timer);
-        QCOMPARE(form->mask(), mask);
+        const bool timer = parts->Shape->Running();
+        const QRegion mask = main_window->mask();
+        QVERIFY(!main_window->close());
+        QVERIFY(!Close_box(*main_window));
+        QVERIFY(main_window->isVisible());
+        QCOMPARE(parts->Shape->Running(), timer);
+        QCOMPARE(main_window->mask(), mask);
     }
-    void Run_opening() {
-        for (int r = 10; r <= R; r += 10) form->Shape.Shape_tick();
-        form->Shape.Shape_tick();
+    // The opening from radius `from` on, to its end.
+    void Run_opening(int from = 10) {
+        for (int r = from; r <= R; r += 10) Tick_and_expect(r);
+        parts->Shape->Tick();
+        QVERIFY(!parts->Shape->Running());
     }
 
   private slots:
     void initTestCase() { QApplication::setApplicationName("Tuko"); }
     void cleanup() {
-        form.reset();
+        parts.reset();
+        main_window.reset();
         folder.reset();
     }
 
-    void startsAsOnePixelAroundTheCentre() {
+    void startsAsOnePixelAtTheCorner() {
         Open();
-        QCOMPARE(form->mask(), QRegion(0, 0, 1, 1));
-        QCOMPARE(form->Shape.Iris_cx, form->width() / 2);
-        QCOMPARE(form->Shape.Iris_cy, form->height() / 2);
-        QCOMPARE(form->Shape.Iris_rx, 10);
-        QCOMPARE(form->Shape.Iris_ry, 10);
-        QCOMPARE(form->Shape.Iris_step, 10);
-        QVERIFY(form->Shape.Closing_guard);
-        QVERIFY(form->Shape.Shape_timer.Enabled());
-        QCOMPARE(form->Shape.Shape_timer.Interval(), 50);
-        QCOMPARE(R, 260);  // 350 wide: a bound of 265
+        QCOMPARE(main_window->mask(), QRegion(0, 0, 1, 1));
+        QVERIFY(parts->Shape->Guarding());
+        QVERIFY(parts->Shape->Running());
+        QCOMPARE(Window_shape::Tick_ms, 50);
+        QCOMPARE(R, 260);     // 350 wide: a bound of 265
+        Tick_and_expect(10);  // the first circle, about the centre
     }
 
     void opensCircleByCircleAndStops() {
         Open();
         for (int r = 10; r <= R; r += 10) {
-            form->Shape.Shape_tick();
-            QCOMPARE(form->mask(), Circle(*form, r));
-            QVERIFY(form->Shape.Shape_timer.Enabled());
+            Tick_and_expect(r);
+            QVERIFY(parts->Shape->Running());
         }
-        QCOMPARE(form->Shape.Iris_rx, R + 10);
-        form->Shape.Shape_tick();  // the stop test: R + 10 exceeds the bound
-        QVERIFY(!form->Shape.Shape_timer.Enabled());
-        QCOMPARE(form->Shape.Iris_rx, R);
-        QCOMPARE(form->Shape.Iris_ry, R);
-        QCOMPARE(form->Shape.Iris_step, -10);
-        QCOMPARE(form->mask(), Circle(*form, R));
+        parts->Shape->Tick();  // the stop test: R + 10 exceeds the bound
+        QVERIFY(!parts->Shape->Running());
+        QCOMPARE(main_window->mask(), Circle(*main_window, R));
 
-        form->showMinimized();
-        form->showNormal();
-        QCOMPARE(form->mask(), Circle(*form, R));
+        main_window->showMinimized();
+        main_window->showNormal();
+        QCOMPARE(main_window->mask(), Circle(*main_window, R));
     }
 
     void boundIsStrict() {
-        // A radius equal to the bound is still drawn.
-        Open();
-        form->Shape.Iris_cx = 170;  // bound 260, equal to R
-        form->Shape.Iris_rx = 260;
-        form->Shape.Shape_tick();
-        QVERIFY(form->Shape.Shape_timer.Enabled());
-        QCOMPARE(form->Shape.Iris_rx, 270);
-        form->Shape.Shape_tick();
-        QVERIFY(!form->Shape.Shape_timer.Enabled());
+        // A window 340 wide: a bound of 260, equal to its last circle, which is
+        // still drawn; the next tick stops.
+        QWidget window;
+        window.resize(340, 300);
+        Window_shape shape(window);
+        shape.Set_up();
+        shape.Start();
+        for (int r = 10; r <= 260; r += 10) {
+            shape.Tick();
+            QCOMPARE(window.mask(), Circle(window, r));
+        }
+        QVERIFY(shape.Running());
+        shape.Tick();
+        QVERIFY(!shape.Running());
+        QCOMPARE(window.mask(), Circle(window, 260));
     }
 
     void requestsWhileOpeningChangeNothing() {
         Open();
         Refused_changes_nothing();
-        form->Shape.Shape_tick();
-        form->Shape.Shape_tick();
+        Tick_and_expect(10);
+        Tick_and_expect(20);
         Refused_changes_nothing();
-        Run_opening();
-        QVERIFY(!form->Shape.Shape_timer.Enabled());  // the opening ran to its end and stays open
-        QVERIFY(form->isVisible());
+        Run_opening(30);  // the opening ran on as before to its end, and stays open
+        QVERIFY(main_window->isVisible());
     }
 
     void closeRequestShrinksTheCircleThenCloses() {
         Open();
         Run_opening();
-        QVERIFY(!form->close());
-        QVERIFY(form->isVisible());
-        QVERIFY(form->Shape.Shape_timer.Enabled());
+        QVERIFY(!main_window->close());
+        QVERIFY(main_window->isVisible());
+        QVERIFY(parts->Shape->Running());
         for (int r = R; r >= 10; r -= 10) {
-            form->Shape.Shape_tick();
-            QCOMPARE(form->mask(), Circle(*form, r));
+            Tick_and_expect(r);
             if (r == R / 2) Refused_changes_nothing();
         }
-        QVERIFY(form->isVisible());
-        QCOMPARE(form->Shape.Iris_rx, 0);
-        form->Shape.Shape_tick();
-        QVERIFY(!form->Shape.Closing_guard);
-        QVERIFY(!form->isVisible());
-        QVERIFY(!form->Shape.Shape_timer.Enabled());
+        QVERIFY(main_window->isVisible());
+        QVERIFY(parts->Shape->Guarding());
+        parts->Shape->Tick();
+        QVERIFY(!parts->Shape->Guarding());
+        QVERIFY(!main_window->isVisible());
+        QVERIFY(!parts->Shape->Running());
     }
 
     void everyCloseRoadIsGuarded_data() {
@@ -156,32 +161,34 @@ class Window_shape_test : public QObject {
         Open();
         Run_opening();
         if (road == 0)
-            form->Exit_item->trigger();
+            parts->Exit_item->trigger();
         else
-            QVERIFY(!Close_box(*form));
-        QVERIFY(form->isVisible());
-        QVERIFY(form->Shape.Shape_timer.Enabled());
-        QCOMPARE(form->Shape.Iris_step, -10);
+            QVERIFY(!Close_box(*main_window));
+        QVERIFY(main_window->isVisible());
+        QVERIFY(parts->Shape->Running());
+        Tick_and_expect(R);  // the closing: shrinking from the full circle
+        Tick_and_expect(R - 10);
     }
 
     void shutdownQueryIsRefusedOnceThenTheWindowClosesByItself() {
         Open();
         Run_opening();
         Stand_in_session_manager manager;
-        form->Shape.Shutdown_query(manager);
+        parts->Shape->Shutdown_query(manager);
         QCOMPARE(manager.cancels, 1);
-        QVERIFY(form->isVisible());
-        QVERIFY(form->Shape.Shape_timer.Enabled());
-        QCOMPARE(form->Shape.Iris_step, -10);
-        int ticks = 0;
-        while (form->Shape.Shape_timer.Enabled() && ticks < 100) {
-            form->Shape.Shape_tick();
+        QVERIFY(main_window->isVisible());
+        QVERIFY(parts->Shape->Running());
+        Tick_and_expect(R);
+        Tick_and_expect(R - 10);
+        int ticks = 2;
+        while (parts->Shape->Running() && ticks < 100) {
+            parts->Shape->Tick();
             ++ticks;
         }
         QCOMPARE(ticks, R / 10 + 1);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!main_window->isVisible());
         Stand_in_session_manager later;
-        form->Shape.Shutdown_query(later);  // the guard is down: let through
+        parts->Shape->Shutdown_query(later);  // the guard is down: let through
         QCOMPARE(later.cancels, 0);
     }
 
@@ -191,10 +198,10 @@ class Window_shape_test : public QObject {
         // Qt keeps its session manager as a child of the application.
         if (auto* manager = qApp->findChild<QSessionManager*>()) {
             emit qApp->commitDataRequest(*manager);
-            QVERIFY(form->Shape.Shape_timer.Enabled());  // the closing began
-            QVERIFY(form->isVisible());
+            QVERIFY(parts->Shape->Running());  // the closing began
+            QVERIFY(main_window->isVisible());
         }
-        QVERIFY(QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, &form->Shape,
+        QVERIFY(QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, parts->Shape,
                                     &Window_shape::Shutdown_query<QSessionManager>));
     }
 
@@ -204,27 +211,27 @@ class Window_shape_test : public QObject {
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         Open();
         auto about_box = std::make_unique<About_box>();
-        form->About = about_box.get();
+        main_window->Set_about_box(about_box.get());
         // Exit during the opening is ignored; Exit once it is open starts the
         // closing, seen under way before the window goes.
-        QTimer::singleShot(0, [this] { form->Exit_item->trigger(); });
+        QTimer::singleShot(0, [this] { parts->Exit_item->trigger(); });
         enum { Opening, Closing, Seen } stage = Opening;
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, [&] {
-            if (stage == Opening && !form->Shape.Shape_timer.Enabled()) {
+            if (stage == Opening && !parts->Shape->Running()) {
                 stage = Closing;
-                form->Exit_item->trigger();
-            } else if (stage == Closing && form->Shape.Iris_rx < R - 10) {
-                if (form->isVisible() && form->Shape.Closing_guard && form->Shape.Iris_step == -10)
-                    stage = Seen;
+                parts->Exit_item->trigger();
+            } else if (stage == Closing && main_window->isVisible() && parts->Shape->Guarding() &&
+                       main_window->mask().boundingRect().width() < 2 * (R - 10)) {
+                stage = Seen;  // a circle smaller than the opening ever ended with
             }
         });
         watch.start();
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(stage, Seen);
-        QVERIFY(!form->isVisible());
-        QVERIFY(!form->Shape.Closing_guard);
+        QVERIFY(!main_window->isVisible());
+        QVERIFY(!parts->Shape->Guarding());
     }
 };
 

@@ -130,7 +130,7 @@ Desktop::Desktop() {
         Environment{}, std::filesystem::path{}, pipe_fds[1]);
     close(pipe_fds[1]);
     std::string number;
-    const auto end = Clock::now() + kPatience;
+    const auto end = Clock::now() + Patience;
     while (number.empty() || number.back() != '\n') {
         pollfd ready{pipe_fds[0], POLLIN, 0};
         if (Clock::now() > end || poll(&ready, 1, 100) < 0) break;

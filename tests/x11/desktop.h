@@ -25,12 +25,12 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // Generous: the tests run side by side on small, loaded machines.
-constexpr auto kPatience = 30s;
+constexpr auto Patience = 30s;
 
 // Waits until `condition` holds, checking every 10 ms; false when it did not
 // within `timeout`.
 bool Wait_until(const std::function<bool()>& condition,
-                std::chrono::milliseconds timeout = kPatience);
+                std::chrono::milliseconds timeout = Patience);
 
 // Names and values set (or, with no value, removed) over the test's own environment.
 using Environment = std::map<std::string, std::optional<std::string>>;
@@ -50,7 +50,7 @@ class Process {
     bool Running();
     // The exit code once it has ended by itself (128 + the signal if a signal
     // ended it), or nothing if it is still running after `timeout`.
-    std::optional<int> Wait(std::chrono::milliseconds timeout = kPatience);
+    std::optional<int> Wait(std::chrono::milliseconds timeout = Patience);
     // SIGTERM, then SIGKILL if it does not end.
     void Stop();
 
@@ -85,7 +85,7 @@ class Desktop {
     std::vector<Window> Stacking() const;
     // The client window whose _NET_WM_NAME is `name`, once there is one.
     std::optional<Window> Find_window(const std::string& name,
-                                      std::chrono::milliseconds timeout = kPatience) const;
+                                      std::chrono::milliseconds timeout = Patience) const;
     bool Exists(Window window) const;
     Window Active_window() const;
     std::string Text_property(Window window, const char* name) const;

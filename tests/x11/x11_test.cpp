@@ -21,8 +21,8 @@ using tuko::testing::Level_of;
 
 namespace {
 
-const std::string kMainCaption = "Тюковик";
-const std::string kAboutCaption = "О программе";
+const std::string Main_caption = "Тюковик";
+const std::string About_caption = "О программе";
 
 // A board with room to walk: the player in the bottom row, no box.
 std::vector<std::int32_t> Open_floor() {
@@ -61,7 +61,7 @@ class Desktop_test : public ::testing::Test {
 
     void Start(const std::vector<std::int32_t>& map) {
         game = std::make_unique<Game>(desktop.Env(), map);
-        const auto found = desktop.Find_window(kMainCaption);
+        const auto found = desktop.Find_window(Main_caption);
         ASSERT_TRUE(found) << "the main window did not come up";
         main = *found;
         const Rect window = desktop.Geometry(main);
@@ -126,7 +126,7 @@ class Desktop_test : public ::testing::Test {
     }
     Window Open_about_box() {
         Menu({"Right", "Right", "Return", "Return"});  // Справка, О программе
-        const auto box = desktop.Find_window(kAboutCaption);
+        const auto box = desktop.Find_window(About_caption);
         EXPECT_TRUE(box) << "the about box did not come up";
         if (!box) return None;
         EXPECT_TRUE(Wait_until([&] { return desktop.Viewable(*box); }));
@@ -297,14 +297,14 @@ TEST_F(Desktop_test, ErrorBoxShowsItsCaption) {
     Screenshot(desktop, "error-box");
     EXPECT_GE(desktop.Geometry(*box).width, Caption_width("Tuko") + 120);
     desktop.Xdotool({"key", "Return"});
-    EXPECT_TRUE(desktop.Find_window(kMainCaption)) << "the game did not go on";
+    EXPECT_TRUE(desktop.Find_window(Main_caption)) << "the game did not go on";
 }
 
 // The task switcher's name is "Tuko", the caption «Тюковик», nothing added;
 // the window's class is the one the desktop entry names.
 TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
     ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
-    EXPECT_EQ(desktop.Text_property(main, "_NET_WM_NAME"), kMainCaption);
+    EXPECT_EQ(desktop.Text_property(main, "_NET_WM_NAME"), Main_caption);
     EXPECT_EQ(desktop.Text_property(main, "WM_ICON_NAME"), "Tuko");
     EXPECT_EQ(desktop.Text_property(main, "_NET_WM_ICON_NAME"), "Tuko");
     const auto wm_class = desktop.Strings_property(main, "WM_CLASS");
@@ -316,7 +316,7 @@ TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
     EXPECT_EQ(wm_class[1], startup_class);
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     const Window box = Open_about_box();
-    EXPECT_EQ(desktop.Text_property(box, "_NET_WM_NAME"), kAboutCaption);
+    EXPECT_EQ(desktop.Text_property(box, "_NET_WM_NAME"), About_caption);
 }
 
 // A whole run with the Load map dialog confirmed writes nothing into the home

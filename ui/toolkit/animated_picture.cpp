@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ui/toolkit/guard.h"
+
 namespace tuko::toolkit {
 
 namespace {
@@ -35,7 +37,7 @@ Animated_picture::Animated_picture(QWidget* parent, const QString& file)
     resize(QImageReader(file).size());  // the header only; frames wait until they are shown
     tick_.setSingleShot(true);
     tick_.setTimerType(Qt::PreciseTimer);
-    connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
+    connect(&tick_, &QTimer::timeout, this, [this] { Guarded([this] { Tick(); }); });
 }
 
 void Animated_picture::Set_clock(Clock clock) {

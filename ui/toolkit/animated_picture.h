@@ -17,14 +17,16 @@ using Clock = std::function<std::int64_t()>;
 // Milliseconds since the program started.
 std::int64_t Since_start_up();
 
-// An animated GIF drawn at the control's top-left corner, sized to it, looping
+// An animated GIF drawn at the widget's top-left corner, sized to it, looping
 // for ever from the program's start-up on, shown or not. The frame on show is
 // read from the clock (the frames' delays laid end to end, over and over), so
-// the cycle goes on while the control is hidden without anything running:
-// frames change, and the control repaints, only while it is visible, on a
+// the cycle goes on while the widget is hidden without anything running:
+// frames change, and the widget repaints, only while it is visible, on a
 // timer of the user-interface thread. Transparent pixels show the palette's
 // window colour.
 class Animated_picture : public QWidget {
+    Q_OBJECT
+
   public:
     Animated_picture(QWidget* parent, const QString& file);
 
@@ -34,9 +36,9 @@ class Animated_picture : public QWidget {
     int Frame_count() const;
     // The frame the cycle has reached now, by the clock.
     int Current_frame() const;
-    // The frame the control shows (or will show when it is next painted).
+    // The frame the widget shows (or will show when it is next painted).
     int Shown_frame() const { return shown_; }
-    // Whether a frame change is waited for: only while the control is visible.
+    // Whether a frame change is waited for: only while the widget is visible.
     bool Ticking() const { return tick_.isActive(); }
 
   protected:

@@ -23,8 +23,8 @@ class Image_list {
     std::vector<QImage> images_;
 };
 
-// A rectangle with the canvas defaults: a solid white fill and a black
-// outline one pixel wide, from (left, top) up to but not including (right, bottom).
+// A white rectangle with a black outline one pixel wide, from (left, top) up
+// to but not including (right, bottom).
 void Rectangle(QImage& bitmap, int left, int top, int right, int bottom);
 
 }  // namespace tuko::toolkit

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "ui/toolkit/guard.h"
 #include "ui/toolkit/picture.h"
 
 namespace tuko::toolkit {
@@ -22,7 +21,7 @@ Panel::Panel(QWidget* parent, const QColor& colour) : QFrame(parent) {
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
-    if (OnClick && Is_click(this, event)) Guarded(OnClick);
+    if (Is_click(this, event)) emit clicked();
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -54,7 +53,7 @@ void Label::changeEvent(QEvent* event) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    if (OnClick && Is_click(this, event)) Guarded(OnClick);
+    if (Is_click(this, event)) emit clicked();
 }
 
 }  // namespace tuko::toolkit

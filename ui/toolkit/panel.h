@@ -3,15 +3,18 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
-#include <functional>
 
 namespace tuko::toolkit {
 
 // A panel: a plain coloured area with a single-line border that takes clicks.
 class Panel : public QFrame {
+    Q_OBJECT
+
   public:
     Panel(QWidget* parent, const QColor& colour);
-    std::function<void()> OnClick;
+
+  signals:
+    void clicked();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -20,9 +23,13 @@ class Panel : public QFrame {
 // A text label that takes clicks: plain text, no frame, opaque in its
 // palette's window colour (by default its parent's), and cheap to move.
 class Label : public QLabel {
+    Q_OBJECT
+
   public:
     explicit Label(QWidget* parent);
-    std::function<void()> OnClick;
+
+  signals:
+    void clicked();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/toolkit/guard.h"
-
 namespace tuko::toolkit {
 
 bool Is_click(QWidget* widget, QMouseEvent* event) {
@@ -33,7 +31,7 @@ void Picture::paintEvent(QPaintEvent* event) {
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-    if (OnClick && Is_click(this, event)) Guarded(OnClick);
+    if (Is_click(this, event)) emit clicked();
 }
 
 }  // namespace tuko::toolkit

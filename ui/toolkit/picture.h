@@ -2,22 +2,24 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace tuko::toolkit {
 
-// A picture control: paints its picture at its top-left corner, unstretched,
-// the same whether enabled or not (a disabled QLabel would grey it). Until it
-// has a picture it is transparent.
+// A picture: paints its bitmap at its top-left corner, unstretched, the same
+// whether enabled or not (a disabled QLabel would grey it). Until it has a
+// bitmap it is transparent.
 class Picture : public QWidget {
+    Q_OBJECT
+
   public:
     explicit Picture(QWidget* parent);
 
     const QImage& Bitmap() const { return bitmap_; }
     void Set_bitmap(const QImage& bitmap);
 
-    // The click handler, run through the guard.
-    std::function<void()> OnClick;
+  signals:
+    // A click with the left button, released inside.
+    void clicked();
 
   protected:
     QImage& Mutable_bitmap() { return bitmap_; }

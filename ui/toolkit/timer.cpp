@@ -1,7 +1,5 @@
 #include "ui/toolkit/timer.h"
 
-#include <QPixmapCache>
-
 #include "ui/toolkit/guard.h"
 
 namespace tuko::toolkit {
@@ -19,14 +17,6 @@ void Timer::Set_enabled(bool enabled) {
         timer_.start();
     else
         timer_.stop();
-}
-
-void Send_window_updates_by_socket() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
-void Quiet_at_rest() {
-    QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace tuko::toolkit

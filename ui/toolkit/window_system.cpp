@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QWidget>
 
 namespace tuko::toolkit {
@@ -29,6 +30,14 @@ void Set_icon_name(QWidget* window, const QString& name) {
                         static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_ICON_NAME,
                         XCB_ATOM_STRING, 8, latin1.size(), latin1.constData());
     xcb_flush(connection);
+}
+
+void Send_window_updates_by_socket() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+void Quiet_at_rest() {
+    QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace tuko::toolkit

@@ -17,4 +17,16 @@ void Send_to_window_system();
 // sets only the latter).
 void Set_icon_name(QWidget* window, const QString& name);
 
+// Before the application exists: its windows reach the X server through the
+// socket, not shared memory. Their updates are small (a banner frame, a strip
+// of text), and a shared-memory update has to wait for the server's answer
+// before the next paint: one more wake-up each time.
+void Send_window_updates_by_socket();
+
+// Switches off what Qt itself would run while nothing on the screen changes:
+// the cache of the style's drawings is trimmed on a 30-second timer for as long
+// as it holds anything, so the program would never sleep for good. The style
+// draws those few pieces anew instead. Call once the application exists.
+void Quiet_at_rest();
+
 }  // namespace tuko::toolkit
