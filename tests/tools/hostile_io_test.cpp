@@ -125,9 +125,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Output_case{"Play", {"play", "MAP", "1", "r"}},
                       Output_case{"PlayCodes", {"play", "--codes", "MAP", "1", "r"}},
                       Output_case{"Solve", {"solve", "MAP", "1"}},
-                      Output_case{"Generate", {"generate", "--boxes", "1", "--attempts", "3"}},
-                      Output_case{"Import", {"import", "-o", "OUT", "TEXT"}}),
+                      Output_case{"Generate", {"generate", "--boxes", "1", "--attempts", "3"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// import -o: the replaced file is the result, and its summary only a report of it.
+TEST_F(Hostile, ASummaryThatCannotBeWrittenAfterImportIsAWarning) {
+    int pipe_ends[2];
+    ASSERT_EQ(pipe2(pipe_ends, O_CLOEXEC), 0);
+    close(pipe_ends[0]);  // a pipe whose reader is gone
+    struct Case {
+        const char* name;
+        Run_options options;
+        const char* cause;
+    };
+    Run_options full, closed, broken;
+    full.out = "/dev/full";
+    closed.close_out = true;
+    broken.out_fd = pipe_ends[1];
+    for (const Case& c :
+         {Case{"full", full, "No space left on device"},
+          Case{"closed", closed, "Bad file descriptor"}, Case{"pipe", broken, "Broken pipe"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string out = target + "/" + c.name + ".mp";
+        const Run_result r = Tool({"import", "-o", out, text}, c.options);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "tuko-map: warning: " + out +
+                             ": 1 level written, but this summary could not be: " + c.cause + "\n");
+        EXPECT_EQ(Read_file(out).size(), 168u);
+    }
+    close(pipe_ends[1]);
+}
 
 // ---- Targets of import -o -----------------------------------------------------
 

@@ -26,6 +26,7 @@ struct Run_options {
     std::string in = "/dev/null";  // standard input
     std::string out;               // standard output; empty: a file that Run reads back
     bool close_out = false;        // run with standard output closed
+    int out_fd = -1;               // standard output on this descriptor of the test's own
     double timeout_seconds = 20;
 };
 
@@ -57,8 +58,11 @@ inline Run_result Run_program(const std::vector<std::string>& argv, const std::s
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, options.in.c_str(), O_RDONLY, 0);
+    const bool captured = options.out.empty() && !options.close_out && options.out_fd < 0;
     if (options.close_out)
         posix_spawn_file_actions_addclose(&files, 1);
+    else if (options.out_fd >= 0)
+        posix_spawn_file_actions_adddup2(&files, options.out_fd, 1);
     else
         posix_spawn_file_actions_addopen(&files, 1,
                                          (options.out.empty() ? out_file : options.out).c_str(),
@@ -91,7 +95,7 @@ inline Run_result Run_program(const std::vector<std::string>& argv, const std::s
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (!result.timed_out && WIFEXITED(status)) result.code = WEXITSTATUS(status);
-    if (options.out.empty() && !options.close_out) result.out = Read_file(out_file);
+    if (captured) result.out = Read_file(out_file);
     result.err = Read_file(err_file);
     return result;
 }

@@ -150,6 +150,45 @@ TEST(Import_text, RowsBeyondTheLimitsAreRefusedUnread) {
     EXPECT_EQ(read.errors[1].line, 2 + 256 + 1);
 }
 
+// The reader's limits at their edge: 256 rows, and rows of 256 squares, are
+// read (and then refused as too big for the board); one more is refused unread.
+struct Limit_case {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+std::string Rows(int count) {
+    std::string text = "#@#\n";
+    for (int i = 1; i < count; ++i) text += "###\n";
+    return text;
+}
+
+class Row_limit : public ::testing::TestWithParam<Limit_case> {};
+
+TEST_P(Row_limit, IsTheLastThingRead) {
+    const Text_import read = Import_text(GetParam().text);
+    ASSERT_EQ(read.errors.size(), 1u);
+    EXPECT_EQ(read.errors[0].message, GetParam().message);
+    EXPECT_TRUE(read.levels.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Row_limit,
+    ::testing::Values(
+        Limit_case{"Rows256", Rows(256), "level 1: 3 x 256 does not fit the 7 x 6 interior"},
+        Limit_case{"Rows257", Rows(257), "level 1: more than 256 rows"},
+        Limit_case{"Squares256", "#@" + std::string(254, '#') + "\n",
+                   "level 1: 256 x 1 does not fit the 7 x 6 interior"},
+        Limit_case{"Squares257", "#@" + std::string(255, '#') + "\n",
+                   "level 1: a row longer than 256 squares"},
+        Limit_case{"CountedSquares256", "#@254#\n",
+                   "level 1: 256 x 1 does not fit the 7 x 6 interior"},
+        Limit_case{"CountedSquares257", "#@255#\n", "level 1: a row longer than 256 squares"},
+        Limit_case{"Count256", "#@|256#\n", "level 1: 256 x 2 does not fit the 7 x 6 interior"},
+        Limit_case{"Count257", "#@|257#\n", "level 1: a count above 256 in a row"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Level_text, WritesPlainRowsAndNamesWhatTheyCannotShow) {
     Records level = Interior({"@ $.*  ", "       ", "       ", "       ", "       ", "   @   "});
     level[1] = 7;

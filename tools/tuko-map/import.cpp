@@ -1,8 +1,10 @@
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <map>
 
 #include "files/safe_file.h"
+#include "tools/tuko-map/output.h"
 #include "tools/tuko-map/text_input.h"
 #include "tools/tuko-map/tool.h"
 
@@ -22,6 +24,20 @@ struct Found {
     std::string first;  // "FILE:LINE: message" of the first error of its cause
     std::int64_t more = 0;
 };
+
+// The summary on standard output. The file is the result: once it is
+// replaced, a summary that cannot be written (a full disk, a closed
+// descriptor, a pipe without reader) is a warning, and the exit code stays 0.
+void Tell_written(const std::string& path, std::size_t levels) {
+    const std::string summary =
+        path + ": " + std::to_string(levels) + (levels == 1 ? " level" : " levels");
+    signal(SIGPIPE, SIG_IGN);  // a pipe without reader is told as EPIPE, not by dying
+    std::cout << summary << "\n";
+    const std::string failed = Flush_standard_output_after_result();
+    if (!failed.empty())
+        std::cerr << "tuko-map: warning: " << summary
+                  << " written, but this summary could not be: " << failed << "\n";
+}
 
 }  // namespace
 
@@ -79,8 +95,7 @@ int Import(const Args& args) {
         throw Tool_error(line(order.back()) + "; nothing written");
     }
     files::Replace_file_safely(out_path, Encode_levels(levels));
-    std::cout << out_path << ": " << levels.size()
-              << (levels.size() == 1 ? " level\n" : " levels\n");
+    Tell_written(out_path, levels.size());
     return 0;
 }
 

@@ -17,6 +17,12 @@ class Descriptor_buffer : public std::streambuf {
 
     int error = 0;  // errno of the first failed write
 
+    // Drops what could not be written and the failure with it.
+    void Forget_failure() {
+        error = 0;
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
+
   protected:
     int_type overflow(int_type c) override {
         if (!Drain()) return traits_type::eof();
@@ -68,6 +74,14 @@ std::string Finish_standard_output() {
     if (Buffer().error != 0) return std::strerror(Buffer().error);
     if (!std::cout) return "the output stream failed";
     return {};
+}
+
+std::string Flush_standard_output_after_result() {
+    const std::string failed = Finish_standard_output();
+    Buffer().Forget_failure();
+    std::cout.clear();
+    std::cout.exceptions(std::ios::badbit);
+    return failed;
 }
 
 }  // namespace tuko::map_tool

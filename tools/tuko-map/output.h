@@ -16,4 +16,9 @@ void Check_standard_output();
 // everything was written.
 std::string Finish_standard_output();
 
+// Flushes std::cout now and returns the cause when that failed, forgetting the
+// failure: for output that follows a result which already stands (a replaced
+// file), so that it cannot turn the result into a reported failure.
+std::string Flush_standard_output_after_result();
+
 }  // namespace tuko::map_tool

@@ -1,0 +1,125 @@
+// Every exit code the README promises for tuko-map, one row each: the
+// command, its input, the code and the one line that says why.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/fixture.h"
+#include "tests/tools/run_tool.h"
+
+namespace tuko::testing {
+namespace {
+
+// Texts that the rows' arguments name in capitals; each is imported into NAME.mp.
+const std::vector<std::pair<std::string, std::string>> kTexts = {
+    {"GOOD", "#####\n#@$.#\n#####\n"},  // solved by one push to the right
+    {"DEAD", "#####\n#.@$#\n#####\n"},  // the box stands in a corner
+    {"NOSTART", "#####\n#.$ #\n#####\n; no start square\n"},
+    // Eight boxes in an open hall: more positions than a megabyte of tables holds.
+    {"HALL",
+     "#########\n#.  .  .#\n# $ $ $ #\n#  $@$  #\n# $ $ $ #\n#.  .  .#\n#.     .#\n#########\n"},
+};
+
+struct Exit_case {
+    const char* name;
+    std::vector<std::string>
+        args;  // GOOD etc. the map files above, TEXT their text, OUT a new file
+    int code;
+    bool on_stderr;       // where the message stands
+    const char* message;  // a part of that stream
+};
+
+class Exit_code : public ::testing::TestWithParam<Exit_case> {
+  protected:
+    Temp_dir dir;
+
+    void SetUp() override {
+        for (const auto& [name, text] : kTexts) {
+            std::ofstream(dir / (name + ".xsb")) << text;
+            const Run_result r = Run_program(
+                {TUKO_MAP, "import", "-o", dir / (name + ".mp"), dir / (name + ".xsb")}, dir / ".");
+            ASSERT_EQ(r.code, 0) << name << ": " << r.err;
+        }
+        std::ofstream(dir / "bad.xsb") << "#####\n#@$.#\n#####\n\n#####\n#$.#\n#####\n";
+    }
+
+    std::vector<std::string> Arguments(std::vector<std::string> args) const {
+        for (auto& a : args) {
+            for (const auto& [name, text] : kTexts)
+                if (a == name) a = dir / (name + ".mp");
+            if (a == "TEXT") a = dir / "GOOD.xsb";
+            if (a == "BAD") a = dir / "bad.xsb";
+            if (a == "OUT") a = dir / "out.mp";
+        }
+        args.insert(args.begin(), TUKO_MAP);
+        return args;
+    }
+};
+
+TEST_P(Exit_code, IsThePromisedOneWithItsMessage) {
+    const Exit_case& c = GetParam();
+    Run_options options;
+    options.timeout_seconds = 60;
+    const Run_result r = Run_program(Arguments(c.args), dir / ".", options);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.code, c.code) << "out: " << r.out << "\nerr: " << r.err;
+    const std::string& stream = c.on_stderr ? r.err : r.out;
+    EXPECT_NE(stream.find(c.message), std::string::npos) << "out: " << r.out << "\nerr: " << r.err;
+    // An error is one line on stderr and nothing on stdout.
+    if (c.code == 2) {
+        EXPECT_EQ(r.Err_lines(), 1) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readme, Exit_code,
+    ::testing::Values(
+        // 0: success.
+        Exit_case{"Help", {"--help"}, 0, false, "usage: tuko-map COMMAND"},
+        Exit_case{"Info", {"info", "GOOD"}, 0, false, "levels 1\n"},
+        Exit_case{"Export", {"export", "GOOD"}, 0, false, "###@$.###\n"},
+        Exit_case{"Import", {"import", "-o", "OUT", "TEXT"}, 0, false, "out.mp: 1 level\n"},
+        Exit_case{"PlayCompleted", {"play", "GOOD", "1", "r"}, 0, false, "completed at move 1\n"},
+        Exit_case{"SolveSolved", {"solve", "GOOD", "1"}, 0, false, "pushes 1 moves 1\n"},
+        Exit_case{"GenerateLevel",
+                  {"generate", "--seed", "1", "--boxes", "1", "--attempts", "3"},
+                  0,
+                  false,
+                  "; solution: "},
+        // 1: a "no" answer.
+        Exit_case{"PlayNotCompleted", {"play", "GOOD", "1", "l"}, 1, false, "not completed\n"},
+        Exit_case{"SolveNoSolution", {"solve", "DEAD", "1"}, 1, false, "no solution\n"},
+        Exit_case{"GenerateNoLevel",
+                  {"generate", "--boxes", "2", "--attempts", "1", "--min-pushes", "10000"},
+                  1,
+                  false,
+                  "no level\n"},
+        // 2: an error, told on one line of stderr.
+        Exit_case{"UnknownCommand", {"frobnicate"}, 2, true, "unknown command 'frobnicate'"},
+        Exit_case{
+            "ImportRefusesALevel", {"import", "-o", "OUT", "BAD"}, 2, true, "nothing written"},
+        Exit_case{"SolveWithoutStart", {"solve", "NOSTART", "1"}, 2, true, "has no start square"},
+        Exit_case{"SolveBadLimit",
+                  {"solve", "--max-seconds", "0", "GOOD", "1"},
+                  2,
+                  true,
+                  "--max-seconds '0' is not a number from 1 to"},
+        Exit_case{"GenerateBadOption",
+                  {"generate", "--colour", "red"},
+                  2,
+                  true,
+                  "unknown option '--colour'"},
+        // 3: a limit reached.
+        Exit_case{
+            "SolveGaveUp", {"solve", "--max-memory", "1", "HALL", "1"}, 3, false, "gave up after "},
+        Exit_case{"GenerateStoppedWithoutALevel",
+                  {"generate", "--boxes", "2", "--attempts", "100000", "--min-pushes", "10000",
+                   "--max-seconds", "1"},
+                  3,
+                  true,
+                  "the time limit of 1 s stopped the search; no level was found by then"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tuko::testing
