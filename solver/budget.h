@@ -20,7 +20,7 @@ class Budget {
     // records the peak. Once it says no, the search is over.
     bool May_hold(std::size_t bytes) {
         if (limits_.max_memory_bytes != 0 && bytes > limits_.max_memory_bytes) {
-            Stop(Verdict::Gave_up);
+            Stop(Stopped_by::Memory);
             return false;
         }
         if (bytes > peak_bytes_) peak_bytes_ = bytes;
@@ -33,9 +33,9 @@ class Budget {
         if (stopped_) return false;
         if (++calls_ % 64 != 0) return true;
         if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed))
-            Stop(Verdict::Cancelled);
+            Stop(Stopped_by::Cancel);
         else if (limits_.max_seconds > 0 && Seconds() > limits_.max_seconds)
-            Stop(Verdict::Gave_up);
+            Stop(Stopped_by::Time);
         return !stopped_;
     }
 
@@ -47,7 +47,11 @@ class Budget {
 
     bool Stopped() const { return stopped_; }
     // Gave_up or Cancelled, once stopped.
-    Verdict Reason() const { return reason_; }
+    Verdict Reason() const {
+        return reason_ == Stopped_by::Cancel ? Verdict::Cancelled : Verdict::Gave_up;
+    }
+    // The limit reached, once stopped.
+    Stopped_by Limit_reached() const { return reason_; }
 
     double Seconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -55,7 +59,7 @@ class Budget {
     std::size_t Peak_bytes() const { return peak_bytes_; }
 
   private:
-    void Stop(Verdict reason) {
+    void Stop(Stopped_by reason) {
         stopped_ = true;
         reason_ = reason;
     }
@@ -63,7 +67,7 @@ class Budget {
     const Limits limits_;
     const std::chrono::steady_clock::time_point start_;
     bool stopped_ = false;
-    Verdict reason_ = Verdict::Gave_up;
+    Stopped_by reason_ = Stopped_by::Nothing;
     std::uint64_t calls_ = 0;
     std::size_t peak_bytes_ = 0;
 };

@@ -83,6 +83,7 @@ class Key_table {
         size_ = 0;
     }
 
+    std::size_t size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * sizeof(Slot); }
     std::size_t Bytes_to_grow(std::size_t more) const {
         return 2 * (size_ + more) <= slots_.size() ? 0 : Bytes() * Growth(more);

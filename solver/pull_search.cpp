@@ -1,7 +1,6 @@
 #include "solver/pull_search.h"
 
-#include "solver/transposition_table.h"
-#include "solver/zobrist.h"
+#include "solver/position_tables.h"
 
 namespace tuko::solver {
 
@@ -19,15 +18,16 @@ void Keep_clear(const std::vector<Pull_position>& layer, Mask goals, Pull_result
 }  // namespace
 
 Pull_result Farthest_positions(Mask floor, Mask goals, std::size_t max_positions, int max_depth) {
-    Transposition_table<bool> seen;
+    Key_table<bool> seen;  // (boxes, lowest square of the player's region)
     std::vector<Pull_position> layer, next;
     auto add = [&](Mask boxes, int player, std::vector<Pull_position>& to) {
         const Mask region = Flood(floor & ~boxes, player);
-        const int lowest = Lowest(region);
-        bool inserted = false;
-        seen.Find_or_insert(boxes, lowest, Hash_boxes(boxes) ^ Zobrist.player[lowest], true,
-                            inserted);
-        if (inserted) to.push_back({boxes, region});
+        const Key key = Key_of(boxes, Lowest(region));
+        seen.Grow(1);
+        const std::size_t slot = seen.Find(key);
+        if (seen.Holds(slot)) return;
+        seen.Insert(slot, key, true);
+        to.push_back({boxes, region});
     };
     for (Mask rest = floor & ~goals; rest != 0;) {
         const int s = Lowest(rest);

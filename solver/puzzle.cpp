@@ -32,6 +32,17 @@ Puzzle Make_puzzle(const Level& level) {
     return p;
 }
 
+bool Has_open_block(Mask floor) {
+    const Mask across3 = floor & Shifted(floor, 1) & Shifted(floor, 2);
+    const Mask across4 = across3 & Shifted(floor, 3);
+    const auto down = [](Mask m, int rows) {
+        Mask all = m;
+        for (int r = 1; r < rows; ++r) all &= Shifted(m, r * Board_columns);
+        return all;
+    };
+    return (down(across4, 3) | down(across3, 4)) != 0;
+}
+
 Mask Live_squares(const bool wall[Square_count], Mask goals) {
     Mask live = goals;
     int todo[Square_count];

@@ -23,6 +23,16 @@ struct Puzzle {
 
 Puzzle Make_puzzle(const Level& level);
 
+// The squares of `m` moved by `offset`: bit s of the result is bit s + offset of m.
+constexpr Mask Shifted(Mask m, int offset) {
+    return offset > 0 ? m >> offset : m << -offset;
+}
+
+// Whether some 4 x 3 or 3 x 4 block of `floor` is all floor: an open room,
+// where orders of equal pushes abound (the solver's search without a bound
+// soon drowns) and which plays like an empty hall (rooms for new levels have none).
+bool Has_open_block(Mask floor);
+
 // The squares a box can reach a goal from on a board of walls alone, found by
 // pulling a box away from every goal.
 Mask Live_squares(const bool wall[Square_count], Mask goals);

@@ -31,19 +31,6 @@ bool Pattern_wall(const Pattern& p, int turn, bool mirror, int i, int j) {
     return p[j][i] == '#';
 }
 
-// Whether some columns x rows rectangle is all floor: such a room plays like an empty hall.
-bool Has_open_area(Mask floor, int columns, int rows) {
-    for (int y = 1; y + rows - 1 <= 6; ++y)
-        for (int x = 1; x + columns - 1 <= 7; ++x) {
-            bool open = true;
-            for (int j = 0; j < rows && open; ++j)
-                for (int i = 0; i < columns && open; ++i)
-                    open = Has(floor, Square_of(x + i, y + j));
-            if (open) return true;
-        }
-    return false;
-}
-
 // A pattern on every block of a 3 x 3 grid shifted by up to a square either way, so
 // that the block edges fall differently from room to room.
 Mask Stamp(Random& random) {
@@ -119,7 +106,7 @@ Mask Build_room(Random& random, const Room_limits& limits) {
 bool Is_tidy(Mask floor, const Room_limits& limits) {
     const int n = Count(floor);
     if (n < limits.min_floor || n > limits.max_floor) return false;
-    if (Has_open_area(floor, 4, 3) || Has_open_area(floor, 3, 4)) return false;
+    if (Has_open_block(floor)) return false;
     return Lone_walls(floor) == 0 && Largest_area(floor) == floor;
 }
 

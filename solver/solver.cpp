@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "solver/budget.h"
@@ -68,11 +69,6 @@ struct Finish {
     int direction = 0;
     std::uint32_t moves = 0;
 };
-
-// The squares of `m` moved by `offset`: bit s of the result is bit s + offset of m.
-constexpr Mask Shifted(Mask m, int offset) {
-    return offset > 0 ? m >> offset : m << -offset;
-}
 
 enum class Outcome { Solved, Exhausted, Bounded, Stopped, Too_big };
 
@@ -273,7 +269,8 @@ class Search {
             const int walk = walks_.moves[Square_of_key(n.key)];
             if (walk >= 0 && n.moves + static_cast<std::uint32_t>(walk) == moves) return i;
         }
-        return 0;  // not reached: every node was made by such a push
+        // Every node was made by such a push: a miss is a fault of the search.
+        throw std::logic_error("solver: no node of the layer before leads to the push");
     }
 
     // Keeps of the layer's nodes those that may lie on the solution; returns
@@ -446,19 +443,6 @@ class Search {
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
 };
 
-// Whether some 4 x 3 or 3 x 4 block is all floor: an open room, where orders
-// of equal pushes abound and the search without a bound soon drowns.
-bool Has_open_block(Mask floor) {
-    const Mask across3 = floor & Shifted(floor, 1) & Shifted(floor, 2);
-    const Mask across4 = across3 & Shifted(floor, 3);
-    auto down = [](Mask m, int rows) {
-        Mask all = m;
-        for (int r = 1; r < rows; ++r) all &= Shifted(m, r * Board_columns);
-        return all;
-    };
-    return (down(across4, 3) | down(across3, 4)) != 0;
-}
-
 // The search tests only the boxes a push can have frozen; the start may hold
 // frozen boxes of its own.
 bool Dead_at_start(const Puzzle& puzzle) {
@@ -466,6 +450,79 @@ bool Dead_at_start(const Puzzle& puzzle) {
     for (Mask rest = puzzle.boxes; rest != 0; rest &= rest - 1)
         if (Is_deadlocked(puzzle, puzzle.boxes, Lowest(rest), spare)) return true;
     return false;
+}
+
+// A solution taken from one search keeps the positions all the solve's
+// searches expanded.
+void Take(Solution& s, Solution found) {
+    found.expanded = s.expanded;
+    s = std::move(found);
+}
+
+// Rooms packed with boxes are solved fastest without a bound, whose cost per
+// position is higher than what it saves there. True when that search ended
+// the solve; false when it grew past its size and the bound takes over.
+bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
+                          const Search_plan& plan, Solution& s) {
+    const std::uint64_t plain_nodes =
+        Has_open_block(puzzle.floor) ? plan.plain_nodes / 16 : plan.plain_nodes;
+    if (plain_nodes == 0) return false;
+    Search plain(puzzle, lower_bound, budget, kNo_bound, Search::kAny_moves, 0, plain_nodes);
+    const Outcome outcome = plain.Run();
+    s.expanded += plain.Expanded();
+    if (outcome == Outcome::Solved) Take(s, plain.Rebuild());
+    return outcome != Outcome::Too_big;
+}
+
+// A narrow search: a solution in as few pushes as the bound allows proves
+// that number optimal; not solved when it finds none so short.
+Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
+                       const Search_plan& plan, int least, Solution& s) {
+    if (plan.beam == 0) return {};
+    Search narrow(puzzle, lower_bound, budget, least, Search::kAny_moves, plan.beam);
+    const Outcome outcome = narrow.Run();
+    s.expanded += narrow.Expanded();
+    if (outcome != Outcome::Solved) return {};
+    Solution quick = narrow.Rebuild();
+    return quick.pushes == least ? quick : Solution{};
+}
+
+// Searches with a rising bound; the steps grow so that a weak bound costs
+// few repeats. With `quick` solved, in the least pushes, the first
+// search looks only for one with fewer moves, and without one `quick` is
+// the optimum. When a higher bound hardly lets more positions in, the bound
+// is weak here (rooms packed with boxes) and the last search goes without one.
+void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
+                          const Search_plan& plan, int least, const Solution& quick, Solution& s) {
+    const std::uint32_t most_moves =
+        quick.solved ? static_cast<std::uint32_t>(quick.moves - 1) : Search::kAny_moves;
+    int bound = least;
+    std::uint64_t last_expanded = 0;
+    for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
+        Search search(puzzle, lower_bound, budget, bound,
+                      bound == least ? most_moves : Search::kAny_moves);
+        const Outcome outcome = search.Run();
+        s.expanded += search.Expanded();
+        if (outcome == Outcome::Solved) Take(s, search.Rebuild());
+        if (quick.solved && bound == least && outcome != Outcome::Solved &&
+            outcome != Outcome::Stopped) {
+            Take(s, quick);
+            return;
+        }
+        if (outcome != Outcome::Bounded) return;
+        const std::uint64_t expanded = search.Expanded();
+        const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
+        last_expanded = expanded;
+        bound = weak ? kNo_bound : std::max(search.Next_bound(), bound + step);
+    }
+}
+
+// Completion needs a push that leaves every goal covered: impossible without
+// a box, with fewer boxes than goals, with the player off the board, or with
+// boxes frozen off goals from the start.
+bool May_be_solvable(const Puzzle& puzzle) {
+    return puzzle.player >= 0 && puzzle.boxes != 0 && Count(puzzle.boxes) >= Count(puzzle.goals) &&
+           !Dead_at_start(puzzle);
 }
 
 }  // namespace
@@ -478,81 +535,18 @@ Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan
     Budget budget(limits);
     const Puzzle puzzle = Make_puzzle(level);
     Solution s;
-    // Completion needs a push that leaves every goal covered: impossible
-    // without a box, with fewer boxes than goals, or with the player off the board.
-    if (puzzle.player >= 0 && puzzle.boxes != 0 && Count(puzzle.boxes) >= Count(puzzle.goals) &&
-        !Dead_at_start(puzzle)) {
+    if (May_be_solvable(puzzle)) {
         Lower_bound lower_bound(puzzle);
         const int least = lower_bound.Pushes(puzzle.boxes);
-        // Rooms packed with boxes are solved fastest without a bound, whose
-        // cost per position is higher than what it saves there; a search
-        // that grows past their size goes on with the bound.
-        const std::uint64_t plain_nodes =
-            Has_open_block(puzzle.floor) ? plan.plain_nodes / 16 : plan.plain_nodes;
-        if (least != Lower_bound::No_way && plain_nodes != 0) {
-            Search plain(puzzle, lower_bound, budget, kNo_bound, Search::kAny_moves, 0,
-                         plain_nodes);
-            const Outcome outcome = plain.Run();
-            s.expanded += plain.Expanded();
-            if (outcome == Outcome::Solved) {
-                const std::uint64_t expanded = s.expanded;
-                s = plain.Rebuild();
-                s.expanded = expanded;
-            }
-            if (outcome != Outcome::Too_big) {
-                if (outcome == Outcome::Stopped) s.verdict = budget.Reason();
-                s.seconds = budget.Seconds();
-                s.peak_bytes = budget.Peak_bytes();
-                return s;
-            }
+        if (least != Lower_bound::No_way &&
+            !Search_without_bound(puzzle, lower_bound, budget, plan, s)) {
+            const Solution quick = Search_narrow(puzzle, lower_bound, budget, plan, least, s);
+            Search_rising_bounds(puzzle, lower_bound, budget, plan, least, quick, s);
         }
-        // A narrow search first: a solution in as few pushes as the bound
-        // proves that number optimal; the exact search then looks only for
-        // one with fewer moves, and without one the narrow one is the optimum.
-        std::uint32_t most_moves = Search::kAny_moves;
-        std::optional<Solution> quick;
-        if (least != Lower_bound::No_way && plan.beam != 0) {
-            Search narrow(puzzle, lower_bound, budget, least, Search::kAny_moves, plan.beam);
-            if (narrow.Run() == Outcome::Solved) {
-                quick = narrow.Rebuild();
-                if (quick->pushes == least)
-                    most_moves = static_cast<std::uint32_t>(quick->moves - 1);
-                else
-                    quick.reset();
-            }
-            s.expanded += narrow.Expanded();
-        }
-        // Searches with a rising bound; the steps grow so that a weak bound
-        // costs few repeats. When a higher bound hardly lets more positions
-        // in, the bound is weak here (rooms packed with boxes) and the last
-        // search goes without one.
-        int bound = least;
-        std::uint64_t last_expanded = 0;
-        for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
-            Search search(puzzle, lower_bound, budget, bound,
-                          bound == least ? most_moves : Search::kAny_moves);
-            const Outcome outcome = search.Run();
-            s.expanded += search.Expanded();
-            if (outcome == Outcome::Solved) {
-                const std::uint64_t expanded = s.expanded;
-                s = search.Rebuild();
-                s.expanded = expanded;
-            }
-            if (outcome == Outcome::Stopped) s.verdict = budget.Reason();
-            if (quick && bound == least && outcome != Outcome::Solved &&
-                outcome != Outcome::Stopped) {
-                const std::uint64_t expanded = s.expanded;
-                s = *quick;
-                s.expanded = expanded;
-                break;
-            }
-            if (outcome != Outcome::Bounded) break;
-            const std::uint64_t expanded = search.Expanded();
-            const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
-            last_expanded = expanded;
-            bound = weak ? kNo_bound : std::max(search.Next_bound(), bound + step);
-        }
-        if (budget.Stopped()) s.verdict = budget.Reason();
+    }
+    if (budget.Stopped()) {
+        s.verdict = budget.Reason();
+        s.stopped_by = budget.Limit_reached();
     }
     s.seconds = budget.Seconds();
     s.peak_bytes = budget.Peak_bytes();

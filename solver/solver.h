@@ -46,6 +46,14 @@ enum class Verdict {
     Cancelled,    // the cancel flag was set
 };
 
+// The limit that stopped a search short of an answer.
+enum class Stopped_by {
+    Nothing,  // the search ended by itself: solved, or proven without solution
+    Time,
+    Memory,
+    Cancel,
+};
+
 struct Solution {
     Verdict verdict = Verdict::No_solution;
     bool solved = false;  // verdict == Solved
@@ -55,6 +63,7 @@ struct Solution {
     std::uint64_t expanded = 0;  // positions (box set, player region) the search expanded
     double seconds = 0;          // wall-clock time of the search
     std::size_t peak_bytes = 0;  // the most memory the search's tables held at once
+    Stopped_by stopped_by = Stopped_by::Nothing;  // set with Gave_up and Cancelled
 };
 
 // The solution with the fewest pushes and, among those, the fewest moves;

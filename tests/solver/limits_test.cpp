@@ -23,6 +23,7 @@ Level Open_room() {
 TEST(Limits, NoLimitSolves) {
     const Solution s = Solve(Open_room());
     EXPECT_EQ(s.verdict, Verdict::Solved);
+    EXPECT_EQ(s.stopped_by, Stopped_by::Nothing);
     EXPECT_TRUE(s.solved);
     EXPECT_GT(s.expanded, 64u) << "the level must be big enough for the checks below";
 }
@@ -33,6 +34,7 @@ struct Limit_case {
     std::size_t max_memory_bytes;
     bool cancel;
     Verdict want;
+    Stopped_by limit;
 };
 
 void PrintTo(const Limit_case& c, std::ostream* os) {
@@ -46,6 +48,7 @@ TEST_P(Limited, StopsWithTheVerdictOfTheLimit) {
     const std::atomic<bool> cancel{c.cancel};
     const Solution s = Solve(Open_room(), {c.max_seconds, c.max_memory_bytes, &cancel});
     EXPECT_EQ(s.verdict, c.want);
+    EXPECT_EQ(s.stopped_by, c.limit);
     EXPECT_FALSE(s.solved);
     EXPECT_TRUE(s.lurd.empty());
     if (c.max_memory_bytes != 0) {
@@ -54,9 +57,13 @@ TEST_P(Limited, StopsWithTheVerdictOfTheLimit) {
 }
 
 const Limit_case kLimits[] = {
-    {"cancelled", 0, 0, true, Verdict::Cancelled},
-    {"out_of_time", 1e-9, 0, false, Verdict::Gave_up},
-    {"out_of_memory", 0, 1 << 16, false, Verdict::Gave_up},
+    {"cancelled", 0, 0, true, Verdict::Cancelled, Stopped_by::Cancel},
+    {"out_of_time", 1e-9, 0, false, Verdict::Gave_up, Stopped_by::Time},
+    {"out_of_memory", 0, 1 << 16, false, Verdict::Gave_up, Stopped_by::Memory},
+    // The first limit reached is the one named; a second one not reached changes nothing.
+    {"out_of_memory_with_time_to_spare", 600, 1 << 16, false, Verdict::Gave_up, Stopped_by::Memory},
+    {"out_of_time_with_memory_to_spare", 1e-9, std::size_t{1} << 30, false, Verdict::Gave_up,
+     Stopped_by::Time},
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, Limited, ::testing::ValuesIn(kLimits),

@@ -4,6 +4,7 @@
 #include <queue>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace tuko::solver::testing {
@@ -77,6 +78,77 @@ Reference_answer Reference_solve(const Level& level) {
             it->second = cost;
             boards.push_back(next);
             open.push({cost.first, cost.second, boards.size() - 1, false});
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// A state: bit i of the box set for square i = y * columns + x (at most 63
+// squares: the bottom border row is never a box), the player's square above it.
+using State = std::pair<std::uint64_t, int>;
+
+struct State_hash {
+    std::size_t operator()(const State& s) const {
+        return std::hash<std::uint64_t>()(s.first * 0x9e3779b97f4a7c15ULL ^
+                                          static_cast<std::uint64_t>(s.second));
+    }
+};
+
+bool Blocked(const Level& level, int square) {
+    const int x = square % Board_columns, y = square / Board_columns;
+    return !Is_interior(x, y) || level.cells[x][y] == Wall;
+}
+
+}  // namespace
+
+Reference_answer State_search(const Level& level, std::size_t max_states, bool& gave_up) {
+    gave_up = false;
+    std::uint64_t boxes = 0, goals = 0;
+    for (int y = 0; y < Board_rows; ++y)
+        for (int x = 0; x < Board_columns; ++x) {
+            const std::int32_t c = level.cells[x][y];
+            if (!Is_interior(x, y)) continue;
+            if (Holds_box(c)) boxes |= std::uint64_t{1} << (y * Board_columns + x);
+            if (c == Goal || c == Box_on_goal) goals |= std::uint64_t{1} << (y * Board_columns + x);
+        }
+    if (!Is_interior(level.player_x, level.player_y)) return {};
+    // Costs ordered by pushes, then moves: pushes in the high half.
+    using Entry = std::pair<std::uint64_t, State>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::unordered_map<State, std::uint64_t, State_hash> best;
+    const State start{boxes, level.player_y * Board_columns + level.player_x};
+    best[start] = 0;
+    open.push({0, start});
+    const int step[] = {-1, -Board_columns, 1, Board_columns};
+    while (!open.empty()) {
+        const auto [cost, state] = open.top();
+        open.pop();
+        if (best[state] != cost) continue;
+        for (int d = 0; d < 4; ++d) {
+            const int to = state.second + step[d];
+            if (Blocked(level, to)) continue;
+            std::uint64_t next_boxes = state.first;
+            std::uint64_t next_cost = cost + 1;
+            if ((next_boxes >> to) & 1) {
+                const int beyond = to + step[d];
+                if (Blocked(level, beyond) || ((next_boxes >> beyond) & 1)) continue;
+                next_boxes ^= (std::uint64_t{1} << to) | (std::uint64_t{1} << beyond);
+                next_cost += std::uint64_t{1} << 32;
+                if ((goals & ~next_boxes) == 0)  // no goal left uncovered after a push
+                    return {true, static_cast<int>(next_cost >> 32),
+                            static_cast<int>(next_cost & 0xffffffff)};
+            }
+            const State next{next_boxes, to};
+            const auto [it, fresh] = best.emplace(next, next_cost);
+            if (!fresh && it->second <= next_cost) continue;
+            it->second = next_cost;
+            open.push({next_cost, next});
+            if (best.size() > max_states) {
+                gave_up = true;
+                return {};
+            }
         }
     }
     return {};

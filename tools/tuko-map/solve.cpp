@@ -72,12 +72,13 @@ int Solve(const Args& args) {
                       << "positions " << solution.expanded << "\n";
             return 1;
         default: {
-            const bool out_of_time = solution.seconds >= limits.max_seconds;
-            std::cout << "gave up after " << Fixed(solution.seconds, 1) << " s ("
-                      << (out_of_time
-                              ? "time limit " + Fixed(limits.max_seconds, 0) + " s"
-                              : "memory limit " +
-                                    std::to_string(limits.max_memory_bytes / kMegabyte) + " MB")
+            const std::string limit =
+                solution.stopped_by == solver::Stopped_by::Time
+                    ? "time limit " + Fixed(limits.max_seconds, 0) + " s"
+                : solution.stopped_by == solver::Stopped_by::Memory
+                    ? "memory limit " + std::to_string(limits.max_memory_bytes / kMegabyte) + " MB"
+                    : "cancelled";
+            std::cout << "gave up after " << Fixed(solution.seconds, 1) << " s (" << limit
                       << "), positions " << solution.expanded << "\n";
             return 3;
         }
