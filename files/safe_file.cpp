@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "files/descriptor.h"
 #include "files/folder.h"
+#include "files/temporary_file.h"
 
 namespace tuko::files {
 
@@ -80,17 +80,17 @@ void Replace_file_safely(const std::string& path, std::string_view bytes) {
 
     // A short name of our own beside the target, so that it is renamed within
     // one file system and fits wherever the target's name fits.
-    std::string temporary = Folder_of(target) + "/.tuko-XXXXXX";
-    Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    Temporary_file temporary;
+    Descriptor file(temporary.Create(Folder_of(target)));
     if (file.Get() < 0) Cannot_write(path, errno);
     const bool keep_owner = exists && geteuid() == 0;  // only root may give a file away
     int error = Fill(file.Get(), bytes, exists ? (old.st_mode & 07777) : New_file_mode(),
                      keep_owner ? &old : nullptr);
     const int closed = file.Close();
     if (error == 0) error = closed;
-    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0) error = temporary.Rename_to(target);
     if (error != 0) {
-        unlink(temporary.c_str());
+        temporary.Remove();
         Cannot_write(path, error);
     }
     // The rename is only as lasting as the folder that records it.

@@ -16,8 +16,9 @@ namespace tuko::files {
 //
 // The new file keeps the old one's mode (and its owner when run as root); a new
 // name gets the usual mode of a new file (0666 less the umask). The temporary
-// name is short, so any name that fits the folder can be written. The file's
-// data are synced before the rename and the folder after it.
+// name is short and names the program (temporary_file.h), so any name that fits
+// the folder can be written. The file's data are synced before the rename and
+// the folder after it.
 void Replace_file_safely(const std::string& path, std::string_view bytes);
 
 }  // namespace tuko::files

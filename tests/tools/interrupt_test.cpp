@@ -1,0 +1,113 @@
+// tuko-map import stopped by a signal while it writes its file: the
+// temporary file is gone, the target untouched, and the tool dies of the
+// signal as any program would.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "tests/support/fixture.h"
+#include "tests/tools/run_tool.h"
+
+namespace tuko::testing {
+namespace {
+
+// The names in `folder` that begin with `prefix`.
+std::vector<std::string> Names_starting(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (std::string(e->d_name).rfind(prefix, 0) == 0) names.push_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+// Starts the tool with the three signals at their default action, whatever
+// the test itself was started with (a background job ignores SIGINT).
+pid_t Start(const std::vector<std::string>& argv) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0], &files, &attributes, args.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+class Interrupted_import : public ::testing::TestWithParam<int> {};
+
+TEST_P(Interrupted_import, LeavesNoTemporaryFile) {
+    const int signal_number = GetParam();
+    Temp_dir dir;
+    // 800,000 small levels, near the most import reads: some 134 MB to write and sync.
+    {
+        std::ofstream text(dir / "big.xsb");
+        for (int i = 0; i < 800000; ++i) text << "@$.\n\n";
+    }
+    const std::string target = dir / "big.mp";
+    std::ofstream(target) << "old";
+
+    // Tries until the signal meets the temporary file: on a fast disk it may
+    // live only for a moment.
+    bool caught = false;
+    for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+        const pid_t pid = Start({TUKO_MAP, "import", "-o", target, dir / "big.xsb"});
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (!Names_starting(dir / ".", ".tuko-map-").empty()) {
+                kill(pid, signal_number);
+                waitpid(pid, &status, 0);
+                caught = true;
+                break;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                FAIL() << "the import took more than a minute";
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (!caught) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            std::ofstream(target) << "old";
+            continue;
+        }
+        // Stopped by the signal itself, or done when it came (then the file is whole).
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal_number);
+            EXPECT_EQ(Read_file(target), "old");
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(Read_file(target).size(), 800000u * 168);
+        }
+        EXPECT_TRUE(Names_starting(dir / ".", ".tuko-map-").empty()) << "a temporary file was left";
+    }
+    EXPECT_TRUE(caught) << "the temporary file was never seen while it existed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted_import, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+}  // namespace
+}  // namespace tuko::testing
