@@ -7,7 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "game/map_file.h"
+#include "files/map_file.h"
+#include "game/level_loader.h"
 #include "game/moves.h"
 #include "game/null_sink.h"
 
@@ -32,9 +33,8 @@ const std::string& Big_file() {
 void Load(benchmark::State& state, std::int32_t level) {
     tuko::Null_sink sink;
     tuko::Game game{sink};
-    game.Map_file = Big_file();
     for (auto _ : state) {
-        tuko::Load_level(game, level);
+        tuko::Load_level(game, tuko::files::Read_map_level(Big_file(), level));
         benchmark::DoNotOptimize(game.Goals_left);
     }
 }
@@ -50,6 +50,7 @@ BENCHMARK(BM_LoadLastLevel);
 // Back and forth across an empty room: steps only, each one shown.
 void BM_KeyRuleMoves(benchmark::State& state) {
     tuko::Null_sink sink;
+    tuko::files::Map_bytes_levels levels;  // never asked: the goal is never covered
     tuko::Game game{sink};
     for (int x = 0; x < tuko::Board_columns; ++x)
         for (int y = 0; y < tuko::Board_rows; ++y)
@@ -62,7 +63,7 @@ void BM_KeyRuleMoves(benchmark::State& state) {
     for (auto _ : state) {
         if (game.Player_x == 7) key = tuko::Arrow_left;
         if (game.Player_x == 1) key = tuko::Arrow_right;
-        tuko::Key_down(game, key);
+        tuko::Key_down(game, levels, key);
     }
     state.SetItemsProcessed(state.iterations());
 }

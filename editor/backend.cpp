@@ -1,29 +1,11 @@
 #include "editor/backend.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
-#include "files/descriptor.h"
-#include "game/map_file.h"
 #include "solver/generator.h"
 #include "solver/solver.h"
 
 namespace tuko::editor {
-
-void Load_records(Game& game, const Records& level) {
-    // The loader reads files only; an anonymous file in memory gives it one.
-    files::Descriptor file(memfd_create("tuko-edit-level", MFD_CLOEXEC));
-    if (file.Get() < 0) throw std::runtime_error(std::string("memfd: ") + std::strerror(errno));
-    const std::string bytes = Encode_levels({level});
-    if (write(file.Get(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        throw std::runtime_error(std::string("memfd: ") + std::strerror(errno));
-    game.Map_file = "/proc/self/fd/" + std::to_string(file.Get());
-    Load_level(game, 1);
-}
 
 solver::Solution Search(const Records& level, const solver::Limits& limits) {
     const auto board = solver::Level_of_records(level);

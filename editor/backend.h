@@ -1,12 +1,11 @@
 #pragma once
 
 // What the editor asks of the libraries beside it beyond their plain calls:
-// a level's records searched, generated, and laid on a game's board.
+// a level's records searched and generated.
 
 #include <cstdint>
 #include <optional>
 
-#include "game/game.h"
 #include "game/record_codec.h"
 #include "solver/solver.h"
 
@@ -24,10 +23,5 @@ struct Generated_level {
 };
 std::optional<Generated_level> Generate_level(int boxes, std::uint32_t seed,
                                               const solver::Limits& limits);
-
-// Puts the level on the game's board through the game's own loader, with its
-// show requests going to game.sink: a level plays in the editor exactly as in
-// the game.
-void Load_records(Game& game, const Records& level);
 
 }  // namespace tuko::editor

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <thread>
 
+#include "game/level_loader.h"
 #include "game/moves.h"
 #include "game/text_format.h"
 #include "ui/toolkit/guard.h"
@@ -581,7 +582,7 @@ void Editor_window::Start_play(Mode mode) {
     mode_ = mode;
     moves_ = 0;
     completed_ = false;
-    Load_records(game_, level);  // shows the 42 squares through Show
+    Load_level(game_, level);  // shows the 42 squares through Show, as the game lays them
     game_.Playing = true;
     if (mode == Mode::Solution)
         Solution_timer.start();

@@ -1,12 +1,12 @@
-// The loader under arbitrary files and level numbers, and moves from what it loads.
+// The loader under arbitrary map files (their bytes in memory) and level
+// numbers, and moves from what it loads.
 #include <cstring>
 #include <memory>
 
-#include "files/map_file_error.h"
+#include "files/map_file.h"
 #include "fuzz/checks.h"
 #include "fuzz/invariants.h"
-#include "fuzz/memory_file.h"
-#include "game/map_file.h"
+#include "game/level_loader.h"
 #include "game/moves.h"
 #include "game/record_codec.h"
 
@@ -97,22 +97,18 @@ bool Reads_stay_on_board(const Game& game, std::int32_t dir) {
 }  // namespace
 
 std::string Check_loader(const std::uint8_t* data, std::size_t size) {
-    static Memory_file map;
-
     Input in(data, size);
     const std::int32_t level = in.Int32();
     const std::string moves = in.Bytes(in.Byte());
     const std::string file = in.Rest();
-    map.Set(file);
 
     Checking_sink sink;
     // On the heap, so that a read before the board hits a red zone.
     auto game = std::make_unique<Game>(sink);
-    game->Map_file = map.Path();
 
     bool complete = true;
     try {
-        Load_level(*game, level);
+        Load_level(*game, Read_map_level_of(file, level));
     } catch (const Map_file_error&) {
         complete = false;
     }
@@ -146,7 +142,7 @@ std::string Check_loader(const std::uint8_t* data, std::size_t size) {
 
     // A restart loads the same board whatever the moves left on it.
     try {
-        Load_level(*game, level);
+        Load_level(*game, Read_map_level_of(file, level));
     } catch (const Map_file_error& e) {
         return std::string("the reload failed: ") + e.what();
     }

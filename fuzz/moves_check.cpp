@@ -2,10 +2,10 @@
 // replayed through the rules.
 #include <memory>
 
+#include "files/map_file.h"
 #include "fuzz/checks.h"
 #include "fuzz/invariants.h"
-#include "fuzz/memory_file.h"
-#include "game/map_file.h"
+#include "game/level_loader.h"
 #include "game/moves.h"
 #include "game/record_codec.h"
 #include "tools/tuko-map/tool.h"
@@ -69,12 +69,9 @@ std::string Replay_level() {
 }
 
 std::string Replay(const std::vector<std::uint16_t>& keys) {
-    static Memory_file map;
-    map.Set(Replay_level());
     Checking_sink sink;
     auto game = std::make_unique<Game>(sink);
-    game->Map_file = map.Path();
-    Load_level(*game, 1);
+    Load_level(*game, files::Read_map_level_of(Replay_level(), 1));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const bool completed = Make_move(*game, Direction_of_key(keys[i]));
         if (!sink.problem.empty()) return "move " + std::to_string(i + 1) + ": " + sink.problem;

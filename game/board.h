@@ -26,6 +26,20 @@ enum Code : std::int32_t {
 constexpr std::int32_t Player_tile = 4;
 constexpr std::int32_t Player_on_goal_tile = 5;
 
+// A square of the board.
+struct Square {
+    std::int32_t x, y;
+};
+
+// A level's records are its interior squares row by row from the top left:
+// record k is square (k % 7 + 1, k / 7 + 1).
+constexpr Square Square_of_record(int k) {
+    return {k % Interior_columns + 1, k / Interior_columns + 1};
+}
+constexpr int Record_of_square(std::int32_t x, std::int32_t y) {
+    return (y - 1) * Interior_columns + (x - 1);
+}
+
 inline bool Is_interior(std::int32_t x, std::int32_t y) {
     return x >= 1 && x <= Interior_columns && y >= 1 && y <= Interior_rows;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "game/board.h"
 
@@ -21,7 +20,6 @@ struct Game {
 
     std::int32_t Level = 0;
     std::int32_t Level_count = 0;
-    std::string Map_file;
     bool Playing = false;
 
     Sink& sink;

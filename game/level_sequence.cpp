@@ -1,14 +1,21 @@
 #include "game/level_sequence.h"
 
-#include "game/map_file.h"
+#include "game/level_loader.h"
 #include "game/sink.h"
 
 namespace tuko {
 
-void First_level(Game& game) {
-    game.Map_file = Default_map_file;
+namespace {
+
+void Load(Game& game, Level_source& levels) {
+    Load_level(game, levels.Read(game.Level));
+}
+
+}  // namespace
+
+void First_level(Game& game, Level_source& levels) {
     game.Level = 1;
-    Load_level(game, game.Level);
+    Load(game, levels);
     Title_up(game);
 }
 
@@ -24,26 +31,25 @@ void Start_of_play(Game& game) {
     game.Playing = true;
 }
 
-void New_game(Game& game) {
+void New_game(Game& game, Level_source& levels) {
     game.Level = 1;
-    Load_level(game, game.Level);
+    Load(game, levels);
     game.sink.Set_restart_enabled(true);
     game.sink.Set_victory_panel_visible(false);
     game.sink.Reset_victory_text();
     game.sink.Set_victory_timer_enabled(false);
 }
 
-void Restart(Game& game) {
-    Load_level(game, game.Level);
+void Restart(Game& game, Level_source& levels) {
+    Load(game, levels);
 }
 
-void Load_map(Game& game, const std::string& name) {
-    game.Map_file = name;
+void Load_map(Game& game, Level_source& levels) {
     game.Level = 1;
-    Load_level(game, game.Level);
+    Load(game, levels);
 }
 
-void Level_completed(Game& game) {
+void Level_completed(Game& game, Level_source& levels) {
     // Equality only: a level beyond the count never reaches the final victory.
     if (game.Level == game.Level_count) {
         game.sink.Set_restart_enabled(false);
@@ -53,7 +59,7 @@ void Level_completed(Game& game) {
     }
     game.sink.Message_box(Level_message_text, Level_message_caption);
     ++game.Level;
-    Load_level(game, game.Level);
+    Load(game, levels);
 }
 
 }  // namespace tuko

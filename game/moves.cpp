@@ -126,11 +126,11 @@ bool Make_move(Game& game, std::int32_t dir) {
     return game.Goals_left < 1;
 }
 
-void Key_down(Game& game, std::uint16_t key) {
+void Key_down(Game& game, Level_source& levels, std::uint16_t key) {
     if (!game.Playing) return;
     const std::int32_t dir = Direction_of_key(key);
     if (dir == 0) return;
-    if (Make_move(game, dir)) Level_completed(game);
+    if (Make_move(game, dir)) Level_completed(game, levels);
 }
 
 }  // namespace tuko

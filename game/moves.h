@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/level_source.h"
 
 namespace tuko {
 
@@ -38,6 +39,6 @@ bool Make_move(Game& game, std::int32_t dir);
 
 // The key-down rule of the main window: ignored until play has begun, then
 // an arrow key makes a move, and a completing push hands over to Level_completed.
-void Key_down(Game& game, std::uint16_t key);
+void Key_down(Game& game, Level_source& levels, std::uint16_t key);
 
 }  // namespace tuko

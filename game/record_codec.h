@@ -13,6 +13,8 @@
 namespace tuko {
 
 constexpr int Record_bytes = 4;
+// Bytes in one level of a map file.
+constexpr std::int64_t Level_bytes = std::int64_t{Record_bytes} * Level_records;
 
 // One level as the map file holds it: the 6 rows of 7 codes, top row first,
 // start squares included.

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "game/level_loader.h"
+#include "game/null_sink.h"
 #include "solver/solver.h"
 
 namespace tuko::solver {
@@ -12,22 +16,12 @@ Level Solver_level(const Game& game) {
 }
 
 std::optional<Level> Level_of_records(const Records& records) {
-    Level level;
-    for (auto& column : level.cells)
-        for (std::int32_t& cell : column) cell = Wall;
-    bool start = false;
-    for (int k = 0; k < Level_records; ++k) {
-        const int x = k % Interior_columns + 1, y = k / Interior_columns + 1;
-        level.cells[x][y] = records[k];
-        if (records[k] == Start) {
-            level.cells[x][y] = Floor;
-            level.player_x = x;
-            level.player_y = y;
-            start = true;
-        }
-    }
-    if (!start) return std::nullopt;
-    return level;
+    if (std::find(records.begin(), records.end(), Start) == records.end()) return std::nullopt;
+    // Laid by the game's own loader, so that the solver sees the level as the game does.
+    Null_sink sink;
+    Game game{sink};
+    Load_level(game, records);
+    return Solver_level(game);
 }
 
 }  // namespace tuko::solver

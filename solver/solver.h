@@ -27,7 +27,7 @@ struct Level {
 // The board of a loaded game.
 Level Solver_level(const Game& game);
 
-// A level as a map file holds it, laid on the board as the loader lays it
+// A level as a map file holds it, laid on the board by the game's loader
 // (the player on the last start square, start squares turned to floor);
 // nothing when it has no start square.
 std::optional<Level> Level_of_records(const Records& records);

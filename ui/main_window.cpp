@@ -175,17 +175,17 @@ void Main_window::Start() {
     // A failed first load is reported, and the window is completed all the
     // same: the title comes up, and the keys do nothing until a load has put
     // the player on the board.
-    if (!toolkit::Guarded([this] { First_level(game_); })) Title_up(game_);
+    if (!toolkit::Guarded([this] { First_level(game_, map_file_); })) Title_up(game_);
     shape_.Start();
 }
 
 void Main_window::Key_down(std::uint16_t key) {
-    tuko::Key_down(game_, key);
+    tuko::Key_down(game_, map_file_, key);
 }
 
 void Main_window::New_game_chosen() {
     if (game_.Playing)
-        New_game(game_);
+        New_game(game_, map_file_);
     else
         Start_of_play(game_);
 }
@@ -194,20 +194,22 @@ void Main_window::Title_clicked() {
     Start_of_play(game_);
 }
 void Main_window::Restart_chosen() {
-    Restart(game_);
+    Restart(game_, map_file_);
 }
 void Main_window::Exit_chosen() {
     close();
 }
 void Main_window::Victory_panel_clicked() {
-    New_game(game_);
+    New_game(game_, map_file_);
 }
 void Main_window::Victory_text_clicked() {
-    New_game(game_);
+    New_game(game_, map_file_);
 }
 void Main_window::Load_map_chosen() {
     std::string name;
-    if (Choose_map_file(name)) Load_map(game_, name);
+    if (!Choose_map_file(name)) return;
+    map_file_.Use(name);
+    Load_map(game_, map_file_);
 }
 
 void Main_window::About_chosen() {

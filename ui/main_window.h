@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "files/map_file.h"
 #include "game/game.h"
 #include "game/sink.h"
 #include "ui/cell.h"
@@ -32,6 +33,8 @@ class Main_window : public QWidget, public Sink {
     About_box* About() const { return about_box_; }
     // The rules' state, as the window shows it.
     const Game& Game_state() const { return game_; }
+    // The name of the map file in play.
+    const std::string& Map_file() const { return map_file_.Path(); }
 
     // Handlers.
     void Key_down(std::uint16_t key);
@@ -89,6 +92,7 @@ class Main_window : public QWidget, public Sink {
     // The board's cells, cells_[col][row], made by Make_board.
     Cell* cells_[Interior_columns][Interior_rows] = {};
 
+    files::Map_file_levels map_file_{files::Default_map_file};  // the levels in play
     Game game_{*this};
 };
 

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "game/map_file.h"
+#include "files/map_file.h"
+#include "game/level_loader.h"
 #include "game/null_sink.h"
 #include "game/text_format.h"
 #include "solver/generator.h"
@@ -28,11 +29,10 @@ const solver::Limits kLimits{60, std::size_t{1} << 30, nullptr};
 std::vector<solver::Level> Default_set() {
     Null_sink sink;
     Game game{sink};
-    game.Map_file = TUKO_DEFAULT_MAP;
     std::vector<solver::Level> levels;
-    Load_level(game, 1);
+    Load_level(game, files::Read_map_level(TUKO_DEFAULT_MAP, 1));
     for (std::int32_t n = 1; n <= game.Level_count; ++n) {
-        Load_level(game, n);
+        Load_level(game, files::Read_map_level(TUKO_DEFAULT_MAP, n));
         levels.push_back(solver::Solver_level(game));
     }
     return levels;

@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "files/map_file_error.h"
-#include "game/map_file.h"
+#include "files/map_file.h"
+#include "game/level_loader.h"
 #include "game/moves.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
 
-using namespace tuko::files;
+using files::Map_file_error;
 namespace {
 
 using Log = std::vector<std::string>;
@@ -24,19 +24,20 @@ class Sequence : public ::testing::Test {
   protected:
     Temp_dir dir;
     Recording_sink sink;
+    files::Map_file_levels levels{files::Default_map_file};
     Game game{sink};
     std::filesystem::path old_cwd = std::filesystem::current_path();
 
     void SetUp() override { std::filesystem::current_path(dir / ""); }
     void TearDown() override { std::filesystem::current_path(old_cwd); }
 
-    void Map(const std::string& name, int levels) {
-        Write_map(dir / name, Concat(std::vector<std::vector<std::int32_t>>(levels, kOnePush)));
+    void Map(const std::string& name, int count) {
+        Write_map(dir / name, Concat(std::vector<std::vector<std::int32_t>>(count, kOnePush)));
     }
     // Title state with level 1 of mups.mp under it.
-    void Start(int levels) {
-        Map("mups.mp", levels);
-        First_level(game);
+    void Start(int count) {
+        Map("mups.mp", count);
+        First_level(game, levels);
         sink.log.clear();
     }
     void Play() {
@@ -44,16 +45,16 @@ class Sequence : public ::testing::Test {
         sink.log.clear();
     }
     void Complete_level() {
-        Load_level(game, game.Level);  // fresh copy: the push completes it
+        Load_level(game, levels.Read(game.Level));  // fresh copy: the push completes it
         sink.log.clear();
-        Key_down(game, Arrow_right);
+        Key_down(game, levels, Arrow_right);
     }
 };
 
 TEST_F(Sequence, FirstLevelLoadsTheDefaultFileUnderTheTitle) {
     Map("mups.mp", 2);
-    First_level(game);
-    EXPECT_EQ(game.Map_file, "mups.mp");
+    First_level(game, levels);
+    EXPECT_EQ(levels.Path(), "mups.mp");
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Level_count, 2);
     EXPECT_FALSE(game.Playing);
@@ -62,8 +63,8 @@ TEST_F(Sequence, FirstLevelLoadsTheDefaultFileUnderTheTitle) {
 }
 
 TEST_F(Sequence, FailedFirstLevelStopsAtTheLoad) {
-    EXPECT_THROW(First_level(game), Map_file_error);
-    EXPECT_EQ(game.Map_file, "mups.mp");
+    EXPECT_THROW(First_level(game, levels), Map_file_error);
+    EXPECT_EQ(levels.Path(), "mups.mp");
     EXPECT_EQ(game.Level, 1);
     EXPECT_TRUE(sink.log.empty());
 }
@@ -79,7 +80,7 @@ TEST_F(Sequence, NewGameGoesBackToLevelOneAndClearsTheVictoryScreen) {
     Start(3);
     Play();
     game.Level = 3;
-    New_game(game);
+    New_game(game, levels);
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(sink.Shows(), 42u);
     EXPECT_EQ(sink.Effects(), (Log{"restart on", "panel hidden", "text reset", "timer off"}));
@@ -89,9 +90,9 @@ TEST_F(Sequence, RestartReloadsTheLevelOnly) {
     Start(3);
     Play();
     game.Level = 2;
-    Key_down(game, Arrow_down);
+    Key_down(game, levels, Arrow_down);
     sink.log.clear();
-    Restart(game);
+    Restart(game, levels);
     EXPECT_EQ(game.Level, 2);
     EXPECT_EQ(game.Player_x, 1);
     EXPECT_EQ(game.Player_y, 1);
@@ -104,13 +105,13 @@ TEST_F(Sequence, CancelledDialogChangesNothing) {
     Map("other.mp", 1);
     sink.confirm_dialog = true;
     sink.dialog_name = dir / "other.mp";
-    Load_map_chosen(game, sink);
+    Load_map_chosen(game, levels, sink);
     game.Level = 1;
     sink.confirm_dialog = false;
     sink.log.clear();
-    Load_map_chosen(game, sink);
+    Load_map_chosen(game, levels, sink);
     EXPECT_EQ(sink.log, (Log{"dialog"}));
-    EXPECT_EQ(game.Map_file, dir / "other.mp");
+    EXPECT_EQ(levels.Path(), dir / "other.mp");
     EXPECT_EQ(game.Level_count, 1);
 }
 
@@ -121,8 +122,8 @@ TEST_F(Sequence, LoadMapLoadsLevelOneAndTouchesNothingElse) {
     Map("other.mp", 2);
     sink.confirm_dialog = true;
     sink.dialog_name = dir / "other.mp";
-    Load_map_chosen(game, sink);
-    EXPECT_EQ(game.Map_file, dir / "other.mp");
+    Load_map_chosen(game, levels, sink);
+    EXPECT_EQ(levels.Path(), dir / "other.mp");
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Level_count, 2);
     EXPECT_TRUE(game.Playing);
@@ -165,9 +166,9 @@ TEST_F(Sequence, LevelBeyondTheCountNeverReachesTheVictory) {
     Start(2);
     Play();
     game.Level = 5;  // e.g. the file shrank
-    Load_level(game, 1);
+    Load_level(game, levels.Read(1));
     sink.log.clear();
-    EXPECT_THROW(Key_down(game, Arrow_right), Map_file_error);
+    EXPECT_THROW(Key_down(game, levels, Arrow_right), Map_file_error);
     EXPECT_EQ(sink.Effects(), (Log{"message Вы победили / Ура!!!"}));
     EXPECT_EQ(game.Level, 6);  // raised before the failing load
 }
@@ -179,7 +180,7 @@ TEST_F(Sequence, FailedNewGameLeavesTheVictoryScreenUp) {
     std::filesystem::remove(dir / "mups.mp");
     game.Level = 7;
     sink.log.clear();
-    EXPECT_THROW(New_game(game), Map_file_error);
+    EXPECT_THROW(New_game(game, levels), Map_file_error);
     EXPECT_EQ(game.Level, 1);
     EXPECT_TRUE(sink.log.empty());
 }
@@ -190,10 +191,10 @@ TEST_F(Sequence, FailedLoadMapKeepsTheNewNameAndLevelOne) {
     game.Level = 3;
     sink.confirm_dialog = true;
     sink.dialog_name = dir / "missing.mp";
-    EXPECT_THROW(Load_map_chosen(game, sink), Map_file_error);
-    EXPECT_EQ(game.Map_file, dir / "missing.mp");
+    EXPECT_THROW(Load_map_chosen(game, levels, sink), Map_file_error);
+    EXPECT_EQ(levels.Path(), dir / "missing.mp");
     EXPECT_EQ(game.Level, 1);
-    EXPECT_THROW(Restart(game), Map_file_error);  // every later load opens the new name
+    EXPECT_THROW(Restart(game, levels), Map_file_error);  // every later load opens the new name
 }
 
 }  // namespace

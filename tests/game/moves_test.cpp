@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "files/map_file_error.h"
+#include "files/map_file.h"
+#include "game/level_loader.h"
 #include "game/level_sequence.h"
-#include "game/map_file.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
 
-using namespace tuko::files;
+using files::Map_file_error;
 namespace {
 
 // A push or a step to the right along the top row; the other rows are floor.
@@ -31,14 +31,11 @@ class Move : public ::testing::TestWithParam<Move_case> {};
 
 TEST_P(Move, ChangesAndShowsExactlyWhatItTouches) {
     const auto& c = GetParam();
-    Temp_dir dir;
-    std::vector<std::int32_t> codes(42, 0);
+    Records codes{};
     std::copy(c.row.begin(), c.row.end(), codes.begin());
-    Write_map(dir / "m.mp", codes);
     Recording_sink sink;
     Game game{sink};
-    game.Map_file = dir / "m.mp";
-    Load_level(game, 1);
+    Load_level(game, codes);
     const std::int32_t goals_before = game.Goals_left;
     sink.log.clear();
 
@@ -146,16 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Levels held in memory as a map file's bytes, laid as the game lays them.
 class Board_fixture : public ::testing::Test {
   protected:
-    Temp_dir dir;
     Recording_sink sink;
+    files::Map_bytes_levels levels;
     Game game{sink};
 
-    void Load(const std::vector<std::vector<std::int32_t>>& levels, std::int32_t level = 1) {
-        Write_map(dir / "f.mp", Concat(levels));
-        game.Map_file = dir / "f.mp";
-        Load_level(game, level);
+    void Load(const std::vector<std::vector<std::int32_t>>& board, std::int32_t level = 1) {
+        levels.Set(Map_bytes(Concat(board)));
+        Load_level(game, levels.Read(level));
         sink.log.clear();
     }
 };
@@ -170,7 +167,7 @@ TEST_F(Board_fixture, EveryDirectionPushesItsWay) {
     for (const auto& t : table) {
         Load({Level_of(cross)});
         game.Playing = true;
-        Key_down(game, t.key);
+        Key_down(game, levels, t.key);
         EXPECT_EQ(game.Board[t.box_x][t.box_y], Box) << t.key;
         EXPECT_EQ(game.Board[4][3], Floor);
         EXPECT_EQ(sink.log.size(), 3u);
@@ -179,16 +176,17 @@ TEST_F(Board_fixture, EveryDirectionPushesItsWay) {
 
 TEST_F(Board_fixture, OnlyArrowKeysMoveAndOnlyWhilePlaying) {
     Load({Level_of({"       ", "       ", "   @   ", "       ", "       ", "       "})});
-    Key_down(game, Arrow_right);  // the title is up
+    Key_down(game, levels, Arrow_right);  // the title is up
     EXPECT_TRUE(sink.log.empty());
     game.Playing = true;
-    for (std::uint16_t key : {0, 13, 32, 36, 41, 65, 0x25 + 256, 0xffff}) Key_down(game, key);
+    for (std::uint16_t key : {0, 13, 32, 36, 41, 65, 0x25 + 256, 0xffff})
+        Key_down(game, levels, key);
     EXPECT_TRUE(sink.log.empty());
     EXPECT_EQ(game.Player_x, 4);
-    Key_down(game, Arrow_left);
-    Key_down(game, Arrow_up);
-    Key_down(game, Arrow_down);
-    Key_down(game, Arrow_right);
+    Key_down(game, levels, Arrow_left);
+    Key_down(game, levels, Arrow_up);
+    Key_down(game, levels, Arrow_down);
+    Key_down(game, levels, Arrow_right);
     EXPECT_EQ(sink.Shows(), 8u);
     EXPECT_EQ(game.Player_x, 4);
     EXPECT_EQ(game.Player_y, 3);
@@ -217,7 +215,7 @@ TEST_F(Board_fixture, PlayerOnAWallSquareWalksOffAndItIsRedrawn) {
     const auto start = Level_of({"  @    ", "       ", "       ", "       ", "       ", "       "});
     const auto walls = Level_of({"#######", "       ", "       ", "       ", "       ", "       "});
     Load({start, walls}, 1);
-    Load_level(game, 2);  // no start square: he stays on (3, 1), now a wall
+    Load_level(game, levels.Read(2));  // no start square: he stays on (3, 1), now a wall
     sink.log.clear();
     Make_move(game, Down);
     EXPECT_EQ(sink.log, (std::vector<std::string>{"show 3 1 1", "show 3 2 4"}));
@@ -230,7 +228,7 @@ TEST_F(Board_fixture, PositionIsAdvancedBeforeTheNextLevelIsLoaded) {
     Load({first, second});
     game.Level = 1;
     game.Playing = true;
-    Key_down(game, Arrow_right);
+    Key_down(game, levels, Arrow_right);
     EXPECT_EQ(game.Level, 2);
     EXPECT_EQ(game.Player_x, 6);
     EXPECT_EQ(game.Player_y, 5);
@@ -242,7 +240,8 @@ TEST_F(Board_fixture, NoMoveBeforeAStartSquareHasPlacedThePlayer) {
     // A first load without a start square: the player is still on the corner (0, 0).
     Load({Level_of({"$$$$$$$", "$$$$$$$", "       ", "       ", "       ", "       "})});
     game.Playing = true;
-    for (std::uint16_t key : {Arrow_left, Arrow_up, Arrow_right, Arrow_down}) Key_down(game, key);
+    for (std::uint16_t key : {Arrow_left, Arrow_up, Arrow_right, Arrow_down})
+        Key_down(game, levels, key);
     EXPECT_TRUE(sink.log.empty());
     EXPECT_EQ(game.Player_x, 0);
     EXPECT_EQ(game.Player_y, 0);
@@ -250,10 +249,11 @@ TEST_F(Board_fixture, NoMoveBeforeAStartSquareHasPlacedThePlayer) {
 }
 
 TEST_F(Board_fixture, NoMoveAfterAFailedFirstLoad) {
-    game.Map_file = dir / "missing.mp";
-    EXPECT_THROW(Load_level(game, 1), Map_file_error);
+    Temp_dir dir;
+    EXPECT_THROW(Load_file_level(game, dir / "missing.mp", 1), Map_file_error);
     game.Playing = true;
-    for (std::uint16_t key : {Arrow_left, Arrow_up, Arrow_right, Arrow_down}) Key_down(game, key);
+    for (std::uint16_t key : {Arrow_left, Arrow_up, Arrow_right, Arrow_down})
+        Key_down(game, levels, key);
     EXPECT_TRUE(sink.log.empty());
     EXPECT_EQ(game.Player_x, 0);
 }

@@ -6,12 +6,13 @@
 #include <filesystem>
 
 #include "files/map_file_error.h"
-#include "game/map_file.h"
+#include "game/level_loader.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
 
-using namespace tuko::files;
+using files::Io_read_beyond_end;
+using files::Map_file_error;
 namespace {
 
 // Level n: the player in column n, everything else floor, one box and goal.
@@ -65,8 +66,7 @@ TEST_P(Changing_file, NextLoadFollowsTheFile) {
     Write_map(map, Levels(c.levels_before));
     Recording_sink sink;
     Game game{sink};
-    game.Map_file = map;
-    Load_level(game, c.first_load);
+    Load_file_level(game, map, c.first_load);
     ASSERT_EQ(game.Level_count, c.levels_before);
 
     if (c.how == How::In_place) {
@@ -78,7 +78,7 @@ TEST_P(Changing_file, NextLoadFollowsTheFile) {
     }
 
     try {
-        Load_level(game, c.next_load);
+        Load_file_level(game, map, c.next_load);
         EXPECT_TRUE(c.next_loads);
         EXPECT_EQ(game.Player_x, (c.next_load - 1) % 7 + 1);  // the level loaded is the new file's
         EXPECT_EQ(game.Player_y, 1);

@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "files/map_file_error.h"
-#include "game/map_file.h"
+#include "game/level_loader.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
 
-using namespace tuko::files;
+using namespace files;  // the failure numbers
 namespace {
 
 int Open_descriptors() {
@@ -83,13 +83,13 @@ TEST_P(Failed_loads, TenThousandLeaveNoDescriptorOpen) {
     Write_map(dir / "good.mp", Concat({Level_of(kLevel), Level_of(kLevel)}));
     Recording_sink sink;
     Game game{sink};
-    game.Map_file = failure.make(dir);
+    const std::string path = failure.make(dir);
 
     const int before = Open_descriptors();
     int wrong_errors = 0;
     for (int i = 0; i < 10000; ++i) {
         try {
-            Load_level(game, failure.level);
+            Load_file_level(game, path, failure.level);
             ++wrong_errors;
         } catch (const Map_file_error& e) {
             if (e.Error_number != failure.error) ++wrong_errors;
@@ -98,8 +98,7 @@ TEST_P(Failed_loads, TenThousandLeaveNoDescriptorOpen) {
     EXPECT_EQ(wrong_errors, 0);
     EXPECT_EQ(Open_descriptors(), before);
 
-    game.Map_file = dir / "good.mp";
-    Load_level(game, 2);
+    Load_file_level(game, dir / "good.mp", 2);
     EXPECT_EQ(game.Level_count, 2);
     EXPECT_EQ(game.Player_x, 2);
     EXPECT_EQ(game.Player_y, 2);

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "files/map_file_error.h"
+#include "game/level_loader.h"
 #include "game/level_sequence.h"
-#include "game/map_file.h"
 #include "game/moves.h"
 #include "tests/hardening/file_state.h"
 #include "tests/hardening/lock_probe.h"
@@ -18,7 +18,7 @@
 
 namespace tuko::testing {
 
-using namespace tuko::files;
+using files::Map_file_error;
 namespace {
 
 // Three levels and the keys that complete each.
@@ -90,9 +90,8 @@ TEST_P(Untouched, LoadsNeitherWriteNorCreateNorLock) {
         Probing_sink sink;
         sink.path = map;
         Game game{sink};
-        game.Map_file = map;
         try {
-            Load_level(game, level);
+            Load_file_level(game, map, level);
         } catch (const Map_file_error&) {
             EXPECT_TRUE(level < 1 || level > 3) << "level " << level;
         }
@@ -101,8 +100,7 @@ TEST_P(Untouched, LoadsNeitherWriteNorCreateNorLock) {
     }
     Recording_sink sink;
     Game game{sink};
-    game.Map_file = folder + "/new.mp";
-    EXPECT_THROW(Load_level(game, 1), Map_file_error);
+    EXPECT_THROW(Load_file_level(game, folder + "/new.mp", 1), Map_file_error);
 
     EXPECT_EQ(State_of(map), file_before);
     EXPECT_EQ(State_of(folder), folder_before);
@@ -123,21 +121,22 @@ TEST_P(Untouched, AWholeGameLeavesTheFilesAsTheyWere) {
     const auto old_folder = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     Recording_sink sink;
+    files::Map_file_levels levels{files::Default_map_file};
     Game game{sink};
     auto play_all = [&] {
         for (const auto& keys : kSolutions)
-            for (std::uint16_t key : keys) Key_down(game, key);
+            for (std::uint16_t key : keys) Key_down(game, levels, key);
     };
-    First_level(game);  // mups.mp of the current folder
+    First_level(game, levels);  // mups.mp of the current folder
     Start_of_play(game);
     play_all();
     const bool won_first = sink.log.back() == "timer on";
-    New_game(game);
-    Key_down(game, Arrow_down);
-    Restart(game);
+    New_game(game, levels);
+    Key_down(game, levels, Arrow_down);
+    Restart(game, levels);
     sink.confirm_dialog = true;
     sink.dialog_name = other;
-    Load_map_chosen(game, sink);
+    Load_map_chosen(game, levels, sink);
     play_all();
     const bool won_second = sink.log.back() == "timer on";
     std::filesystem::current_path(old_folder);

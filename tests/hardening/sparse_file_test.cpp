@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "game/map_file.h"
+#include "game/level_loader.h"
 #include "tests/support/fixture.h"
 
 namespace tuko::testing {
@@ -45,11 +45,10 @@ TEST_P(Sparse_file, LastLevelLoadsWithoutReadingTheRest) {
 
     Recording_sink sink;
     Game game{sink};
-    game.Map_file = map;
 
     // What reading /proc/self/io costs itself, to take it off the measurement.
     const long long a = Bytes_read(), b = Bytes_read();
-    Load_level(game, static_cast<std::int32_t>(levels));
+    Load_file_level(game, map, static_cast<std::int32_t>(levels));
     const long long c = Bytes_read();
     const long long read_by_load = (c - b) - (b - a);
 

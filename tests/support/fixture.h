@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "files/map_file.h"
 #include "game/game.h"
+#include "game/level_loader.h"
 #include "game/level_sequence.h"
 #include "game/sink.h"
 
@@ -56,9 +58,11 @@ class Recording_sink : public Sink {
 };
 
 // Load map as the window does it: the dialog, then the load of the chosen name.
-inline void Load_map_chosen(Game& game, Recording_sink& sink) {
+inline void Load_map_chosen(Game& game, files::Map_file_levels& levels, Recording_sink& sink) {
     std::string name;
-    if (sink.Choose_map_file(name)) Load_map(game, name);
+    if (!sink.Choose_map_file(name)) return;
+    levels.Use(name);
+    Load_map(game, levels);
 }
 
 // A fresh folder per test, removed afterwards.
@@ -116,17 +120,28 @@ inline std::vector<std::int32_t> Concat(std::vector<std::vector<std::int32_t>> l
     return all;
 }
 
-// Writes the records little-endian, then `extra` loose bytes.
-inline void Write_map(const std::string& path, const std::vector<std::int32_t>& records,
-                      int extra_bytes = 0) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+// The bytes of a map file: the records little-endian, then `extra` loose bytes.
+inline std::string Map_bytes(const std::vector<std::int32_t>& records, int extra_bytes = 0) {
+    std::string out;
     for (std::int32_t r : records) {
         const auto v = static_cast<std::uint32_t>(r);
         const char bytes[4] = {char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff),
                                char(v >> 24 & 0xff)};
-        out.write(bytes, 4);
+        out.append(bytes, 4);
     }
-    for (int i = 0; i < extra_bytes; ++i) out.put('\x07');
+    out.append(static_cast<std::size_t>(extra_bytes), '\x07');
+    return out;
+}
+
+// Writes a map file of the records, then `extra` loose bytes.
+inline void Write_map(const std::string& path, const std::vector<std::int32_t>& records,
+                      int extra_bytes = 0) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << Map_bytes(records, extra_bytes);
+}
+
+// Lays level `level` of the map file at `path`, as the game does.
+inline void Load_file_level(Game& game, const std::string& path, std::int32_t level) {
+    Load_level(game, files::Read_map_level(path, level));
 }
 
 }  // namespace tuko::testing

@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "files/map_file_error.h"
-#include "game/map_file.h"
+#include "game/level_loader.h"
 #include "game/null_sink.h"
 #include "tests/support/fixture.h"
 #include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
 
-using namespace tuko::files;
+using files::Map_file_error;
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,9 +119,8 @@ TEST_P(Trailing_bytes, AreNotedAndTheWholeLevelsUsedAsInTheGame) {
 
     Null_sink sink;
     Game game{sink};
-    game.Map_file = map;
     try {
-        Load_level(game, 1);
+        Load_file_level(game, map, 1);
     } catch (const Map_file_error&) {
     }
     ASSERT_EQ(game.Level_count, c.levels);

@@ -280,7 +280,7 @@ class Main_window_test : public QObject {
                   Level_of({"  @  $.", "       ", "       ", "       ", "       ", "       "}));
         Answer_dialog(QString::fromStdString(*folder / "other.mp"));
         parts->Load_map_item->trigger();
-        QCOMPARE(QString::fromStdString(main_window->Game_state().Map_file),
+        QCOMPARE(QString::fromStdString(main_window->Map_file()),
                  QString::fromStdString(*folder / "other.mp"));
         QCOMPARE(main_window->Game_state().Level_count, 1);
         QCOMPARE(main_window->Game_state().Player_x, 3);
@@ -293,7 +293,7 @@ class Main_window_test : public QObject {
         parts->Load_map_item->trigger();
         QCOMPARE(offered, QString("other.mp"));
         QCOMPARE(main_window->Game_state().Level_count, 1);
-        QCOMPARE(QString::fromStdString(main_window->Game_state().Map_file),
+        QCOMPARE(QString::fromStdString(main_window->Map_file()),
                  QString::fromStdString(*folder / "other.mp"));
     }
 

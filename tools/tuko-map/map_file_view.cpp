@@ -3,29 +3,15 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <iostream>
 
+#include "files/map_file.h"
 #include "files/map_file_error.h"
-#include "game/map_file.h"
-#include "game/null_sink.h"
+#include "game/level_loader.h"
 #include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
-
-using namespace tuko::files;
-
-namespace {
-
-// Keeps the codes the loader shows, which are the records as read.
-class Capture_sink : public Null_sink {
-  public:
-    Records records{};
-    void Show(std::int32_t x, std::int32_t y, std::int32_t n) override {
-        records[(y - 1) * Interior_columns + (x - 1)] = n;
-    }
-};
-
-}  // namespace
 
 // Any level number the game's loader takes without a sign; the file's own
 // range is checked when the level is loaded.
@@ -34,16 +20,14 @@ std::int32_t Parse_level(const std::string& text) {
 }
 
 Map_file_view::Map_file_view(std::string path, bool note_unused_tail) : path_(std::move(path)) {
-    // A first load opens the file as the game does and reports its errors.
-    Capture_sink sink;
-    Game game{sink};
-    game.Map_file = path_;
+    // A first read opens the file as the game does and reports its errors.
+    const Level_read first = files::Read_map_level(path_, 1);
     try {
-        Load_level(game, 1);
-    } catch (const Map_file_error& e) {
-        if (e.Error_number != Io_read_beyond_end) throw Tool_error(path_ + ": " + e.what());
+        if (first.failure) std::rethrow_exception(first.failure);
+    } catch (const files::Map_file_error& e) {
+        if (e.Error_number != files::Io_read_beyond_end) throw Tool_error(path_ + ": " + e.what());
     }
-    level_count_ = game.Level_count;
+    level_count_ = first.level_count.value_or(0);
     // The size the game's loader counts levels by: 0 for a device, as for the game.
     struct stat info;
     if (stat(path_.c_str(), &info) != 0) throw Tool_error(path_ + ": " + std::strerror(errno));
@@ -77,19 +61,24 @@ void Map_file_view::Check_level(std::int32_t level) const {
 
 void Map_file_view::Load(Game& game, std::int32_t level) const {
     Check_level(level);
-    game.Map_file = path_;
     try {
-        Load_level(game, level);
-    } catch (const Map_file_error& e) {
+        Load_level(game, files::Read_map_level(path_, level));
+    } catch (const files::Map_file_error& e) {
         throw Tool_error(path_ + ": level " + std::to_string(level) + ": " + e.what());
     }
 }
 
 Records Map_file_view::Read_records(std::int32_t level) const {
-    Capture_sink sink;
-    Game game{sink};
-    Load(game, level);
-    return sink.records;
+    Check_level(level);
+    const Level_read read = files::Read_map_level(path_, level);
+    try {
+        if (read.failure) std::rethrow_exception(read.failure);
+    } catch (const files::Map_file_error& e) {
+        throw Tool_error(path_ + ": level " + std::to_string(level) + ": " + e.what());
+    }
+    Records records{};
+    std::copy(read.records.begin(), read.records.end(), records.begin());
+    return records;
 }
 
 }  // namespace tuko::map_tool

@@ -1,4 +1,4 @@
-#include "game/map_file.h"
+#include "files/map_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -27,7 +27,10 @@ class Loader : public ::testing::Test {
     Game game{sink};
     Temp_dir dir;
 
-    void Use(const std::string& name) { game.Map_file = dir / name; }
+    std::string path;
+
+    void Use(const std::string& name) { path = dir / name; }
+    void Load(std::int32_t level) { Load_file_level(game, path, level); }
 
     bool Border_is_wall() const {
         for (int x = 0; x < Board_columns; ++x)
@@ -40,7 +43,7 @@ class Loader : public ::testing::Test {
 TEST_F(Loader, ShowsEverySquareInReadingOrderRightAfterReadingIt) {
     Write_map(dir / "a.mp", Level_of(kPlain));
     Use("a.mp");
-    Load_level(game, 1);
+    Load(1);
 
     ASSERT_EQ(sink.log.size(), 42u);
     const auto codes = Level_of(kPlain);
@@ -70,7 +73,7 @@ TEST_F(Loader, KeepsOddCodesAndStandsOnTheLastStartSquare) {
     codes[22] = 4;  // x 2, y 4: last in reading order
     Write_map(dir / "odd.mp", codes);
     Use("odd.mp");
-    Load_level(game, 1);
+    Load(1);
 
     EXPECT_EQ(game.Board[2][1], 5);
     EXPECT_EQ(game.Board[3][1], 7);
@@ -92,8 +95,8 @@ TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
               Concat({Level_of({"@      ", "       ", "       ", "       ", "       ", "       "}),
                       other}));
     Use("two.mp");
-    Load_level(game, 1);
-    Load_level(game, 2);
+    Load(1);
+    Load(2);
     EXPECT_EQ(game.Player_x, 1);
     EXPECT_EQ(game.Player_y, 1);
     EXPECT_EQ(game.Board[1][1], Wall);  // whatever the square now holds
@@ -102,12 +105,12 @@ TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
 TEST_F(Loader, ReloadRestoresTheLevel) {
     Write_map(dir / "a.mp", Level_of(kPlain));
     Use("a.mp");
-    Load_level(game, 1);
+    Load(1);
     game.Board[4][2] = Floor;
     game.Board[5][2] = Box;
     game.Goals_left = 0;
     game.Player_x = 3;
-    Load_level(game, 1);
+    Load(1);
     EXPECT_EQ(game.Board[4][2], Box);
     EXPECT_EQ(game.Board[5][2], Floor);
     EXPECT_EQ(game.Goals_left, 3);
@@ -132,7 +135,7 @@ TEST_P(Level_count_test, CountsWholeLevelsOnly) {
     Write_map(dir / "n.mp", std::vector<std::int32_t>(c.records, 0), c.extra_bytes);
     Use("n.mp");
     try {
-        Load_level(game, 1);
+        Load(1);
     } catch (const Map_file_error&) {
     }
     EXPECT_EQ(game.Level_count, c.levels);
@@ -149,13 +152,13 @@ TEST_F(Loader, LevelPastTheLastStoresTheTrailingRecordsThenFails) {
     trailing.resize(10);  // #######, #@ $
     Write_map(dir / "t.mp", Concat({Level_of(kPlain), trailing}), 2);
     Use("t.mp");
-    Load_level(game, 1);
+    Load(1);
     game.Player_x = 5;
     game.Player_y = 5;
     sink.log.clear();
 
     try {
-        Load_level(game, 2);
+        Load(2);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
         EXPECT_EQ(e.Error_number, 100);
@@ -174,7 +177,7 @@ TEST_F(Loader, LevelPastTheLastStoresTheTrailingRecordsThenFails) {
 TEST_F(Loader, GoalsAmongPartlyReadCellsAreCounted) {
     Write_map(dir / "g.mp", Level_of({"..#...."}));  // 7 records: no whole level
     Use("g.mp");
-    EXPECT_THROW(Load_level(game, 1), Map_file_error);
+    EXPECT_THROW(Load(1), Map_file_error);
     EXPECT_EQ(game.Goals_left, 6);
     EXPECT_EQ(sink.Shows(), 7u);
     EXPECT_EQ(game.Level_count, 0);
@@ -191,7 +194,7 @@ TEST_P(Skip_failure, ChangesOnlyTheBorderAndTheCount) {
     game.Player_x = 4;
     game.Player_y = 4;
     try {
-        Load_level(game, GetParam());
+        Load(GetParam());
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
         EXPECT_EQ(e.Error_number, 100);
@@ -228,7 +231,7 @@ TEST_P(Open_failure, ReportsTheCauseAndChangesOnlyTheBorder) {
     game.Goals_left = 3;
     game.Board[2][2] = 6;
     try {
-        Load_level(game, 1);
+        Load(1);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
         EXPECT_EQ(e.Error_number, GetParam().code);
@@ -251,7 +254,7 @@ TEST_F(Loader, FileFolderInThePathIsAnInvalidName) {
     Write_map(dir / "a.mp", Level_of(kPlain));
     Use("a.mp/b.mp");
     try {
-        Load_level(game, 1);
+        Load(1);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
         EXPECT_EQ(e.Error_number, 3);
@@ -264,7 +267,7 @@ TEST_F(Loader, UnreadableFileIsAccessDenied) {
     chmod((dir / "a.mp").c_str(), 0);
     Use("a.mp");
     try {
-        Load_level(game, 1);
+        Load(1);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
         EXPECT_EQ(e.Error_number, 5);
@@ -284,7 +287,7 @@ TEST_F(Loader, NoFreeDescriptorIsTooManyOpenFiles) {
     ASSERT_EQ(errno, EMFILE);
     int code = 0;
     try {
-        Load_level(game, 1);
+        Load(1);
     } catch (const Map_file_error& e) {
         code = e.Error_number;
     }
@@ -326,7 +329,7 @@ TEST_F(Loader, ReadOnlyFileLoadsAndIsLeftUntouched) {
     struct stat before, after;
     stat((dir / "ro.mp").c_str(), &before);
     Use("ro.mp");
-    Load_level(game, 1);
+    Load(1);
     stat((dir / "ro.mp").c_str(), &after);
     EXPECT_EQ(game.Level_count, 1);
     EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
@@ -338,8 +341,8 @@ TEST_F(Loader, FailedLoadsLeaveNoDescriptorOpen) {
     Use("a.mp");
     const int probe_before = dup(0);
     close(probe_before);
-    for (int i = 0; i < 2000; ++i) EXPECT_THROW(Load_level(game, 5), Map_file_error);
-    for (int i = 0; i < 2000; ++i) Load_level(game, 1);
+    for (int i = 0; i < 2000; ++i) EXPECT_THROW(Load(5), Map_file_error);
+    for (int i = 0; i < 2000; ++i) Load(1);
     const int probe_after = dup(0);
     close(probe_after);
     EXPECT_EQ(probe_before, probe_after);  // the lowest free descriptor is the same

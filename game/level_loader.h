@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/game.h"
+#include "game/level_source.h"
+#include "game/record_codec.h"
+
+namespace tuko {
+
+// Lays a level on the board as it was read, showing every square laid. In
+// order: the border is always rebuilt, then Level_count set once the source was
+// opened, then, once the level was found, the goal count restarted and the
+// records read laid one by one (the player on the last start square, which
+// becomes floor). A failure of the read is thrown after that.
+void Load_level(Game& game, const Level_read& read);
+
+// Lays a whole level held in memory; Level_count is left as it is.
+void Load_level(Game& game, const Records& records);
+
+}  // namespace tuko
