@@ -636,10 +636,11 @@ void Editor_window::Solution_step() {
         Solution_timer.stop();
         return;
     }
-    static const std::string letters = "lurd";
-    const char c =
-        static_cast<char>(std::tolower(static_cast<unsigned char>(solution_[solution_step_++])));
-    const auto dir = static_cast<std::int32_t>(letters.find(c) + 1);
+    const std::int32_t dir = Direction_of_letter(solution_[solution_step_++]);
+    if (dir == 0) {  // no move: the solution ends here rather than moving some way
+        Solution_timer.stop();
+        return;
+    }
     if (Make_move(game_, dir)) {
         completed_ = true;
         Solution_timer.stop();

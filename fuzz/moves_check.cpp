@@ -16,19 +16,19 @@ namespace {
 
 constexpr const char* kMoveLetters = "lurdLURD";
 
-std::uint16_t Expected_key(char letter) {
+std::int32_t Expected_direction(char letter) {
     switch (letter) {
         case 'l':
         case 'L':
-            return Arrow_left;
+            return Left;
         case 'u':
         case 'U':
-            return Arrow_up;
+            return Up;
         case 'r':
         case 'R':
-            return Arrow_right;
+            return Right;
         default:
-            return Arrow_down;
+            return Down;
     }
 }
 
@@ -68,12 +68,12 @@ std::string Replay_level() {
     return bytes;
 }
 
-std::string Replay(const std::vector<std::uint16_t>& keys) {
+std::string Replay(const std::vector<std::int32_t>& moves) {
     Checking_sink sink;
     auto game = std::make_unique<Game>(sink);
     Load_level(*game, files::Read_map_level_of(Replay_level(), 1));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const bool completed = Make_move(*game, Direction_of_key(keys[i]));
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const bool completed = Make_move(*game, moves[i]);
         if (!sink.problem.empty()) return "move " + std::to_string(i + 1) + ": " + sink.problem;
         if (auto broken = Broken_invariant(*game); !broken.empty())
             return "after move " + std::to_string(i + 1) + ": " + broken;
@@ -104,9 +104,9 @@ std::string Check_moves(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::size_t bad = text.find_first_not_of(kMoveLetters);
 
-    std::vector<std::uint16_t> keys;
+    std::vector<std::int32_t> moves;
     try {
-        keys = map_tool::Parse_moves(text);
+        moves = map_tool::Parse_moves(text);
     } catch (const map_tool::Tool_error& e) {
         if (bad == std::string::npos)
             return std::string("refused a valid move string: ") + e.what();
@@ -117,11 +117,11 @@ std::string Check_moves(const std::uint8_t* data, std::size_t size) {
         return {};
     }
     if (bad != std::string::npos) return "accepted a non-move at " + std::to_string(bad + 1);
-    if (keys.size() != text.size()) return "not one key per letter";
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] != Expected_key(text[i]))
-            return "wrong key for letter " + std::to_string(i + 1);
-    return Replay(keys);
+    if (moves.size() != text.size()) return "not one move per letter";
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        if (moves[i] != Expected_direction(text[i]))
+            return "wrong direction for letter " + std::to_string(i + 1);
+    return Replay(moves);
 }
 
 }  // namespace tuko::fuzz

@@ -60,19 +60,6 @@ std::int32_t Direction_of_letter(char letter) {
     }
 }
 
-std::uint16_t Key_of_direction(std::int32_t dir) {
-    switch (dir) {
-        case Left:
-            return Arrow_left;
-        case Up:
-            return Arrow_up;
-        case Right:
-            return Arrow_right;
-        default:
-            return Arrow_down;
-    }
-}
-
 std::int32_t Classify_move(const Game& game, std::int32_t x, std::int32_t y, std::int32_t dir) {
     const Delta d = Delta_of(dir);
     const std::int32_t t = game.Board[x + d.dx][y + d.dy];

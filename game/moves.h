@@ -25,9 +25,6 @@ std::int32_t Direction_of_key(std::uint16_t key);
 // case: the case only tells a push from a step), 0 for any other character.
 std::int32_t Direction_of_letter(char letter);
 
-// The arrow key of a direction code.
-std::uint16_t Key_of_direction(std::int32_t dir);
-
 // What a move from (x, y) in direction dir would be; reads the board only.
 std::int32_t Classify_move(const Game& game, std::int32_t x, std::int32_t y, std::int32_t dir);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/cell_text.h"
+#include "game/utf8.h"
 
 namespace tuko {
 
@@ -73,14 +74,7 @@ bool Looks_like_row(std::string_view line, bool in_level) {
 // (a whole UTF-8 character, never half of one), anything else as its byte value.
 std::string Shown_character(std::string_view s) {
     const auto lead = static_cast<unsigned char>(s[0]);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xe  ? 3
-                         : (lead >> 3) == 0x1e ? 4
-                                               : 0;
-    if (length > s.size()) length = 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) length = 0;
+    const std::size_t length = Character_length(s, 0);
     if (length == 0 || lead < 0x20 || lead == 0x7f) {
         const char* digits = "0123456789abcdef";
         return std::string("the byte 0x") + digits[lead >> 4] + digits[lead & 0xf];

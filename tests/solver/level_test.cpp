@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/map_file.h"
+#include "game/level_loader.h"
 #include "game/null_sink.h"
 #include "solver/solver.h"
 
@@ -47,6 +49,54 @@ TEST(Level_of_records, NothingWithoutAStartSquare) {
     r[Interior_columns + 1] = Floor;
     EXPECT_FALSE(Level_of_records(r).has_value());
 }
+
+// The start-square rule, run by the game's loader on a map file's bytes and by
+// the solver's conversion of the same records, side by side.
+struct Start_case {
+    const char* name;
+    std::vector<int> starts;  // the records that hold a start square, in reading order
+    std::vector<int> others;  // records holding odd codes (5, -1), which are no start
+};
+
+class Start_square : public ::testing::TestWithParam<Start_case> {};
+
+TEST_P(Start_square, TheSolverSeesTheBoardTheLoaderLays) {
+    Records records{};
+    for (int k : GetParam().others) records[k] = k % 2 == 0 ? 5 : -1;
+    for (int k : GetParam().starts) records[k] = Start;
+
+    Null_sink sink;
+    Game game{sink};
+    game.Player_x = 3;  // where a level without a start square leaves him
+    game.Player_y = 3;
+    const std::string bytes = Encode_levels({records});
+    Load_level(game, files::Read_map_level_of(bytes, 1));
+    const auto level = Level_of_records(records);
+
+    if (GetParam().starts.empty()) {
+        EXPECT_FALSE(level.has_value()) << "no start square: no level to solve";
+        EXPECT_EQ(game.Player_x, 3) << "the loader leaves the player where he was";
+        return;
+    }
+    ASSERT_TRUE(level.has_value());
+    const Square last = Square_of_record(GetParam().starts.back());
+    EXPECT_EQ(game.Player_x, last.x);
+    EXPECT_EQ(game.Player_y, last.y);
+    EXPECT_EQ(level->player_x, game.Player_x);
+    EXPECT_EQ(level->player_y, game.Player_y);
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y)
+            EXPECT_EQ(level->cells[x][y], game.Board[x][y]) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level_of_records, Start_square,
+                         ::testing::Values(Start_case{"One", {10}, {}},
+                                           Start_case{"FirstAndLast", {0, 41}, {}},
+                                           Start_case{"ThreeInOneRow", {7, 9, 13}, {}},
+                                           Start_case{"LastBeforeOddCodes", {20, 22}, {23, 24, 40}},
+                                           Start_case{"None", {}, {1, 2}},
+                                           Start_case{"NoneOnAnEmptyLevel", {}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solver_level, CopiesTheBoardAndThePlayer) {
     Null_sink sink;

@@ -31,19 +31,6 @@ std::int64_t Parse_number(const std::string& text, const std::string& what, std:
     return value;
 }
 
-std::size_t Character_length(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xe  ? 3
-                         : (lead >> 3) == 0x1e ? 4
-                                               : 0;
-    if (at + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) return 0;
-    return length;
-}
-
 std::string Quoted(const std::string& text, std::size_t limit) {
     std::string shown;
     for (std::size_t i = 0; i < text.size();) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/utf8.h"
+
 namespace tuko::map_tool {
 
 // A whole number from the command line, read one strict way for every option:
@@ -14,8 +16,5 @@ std::int64_t Parse_number(const std::string& text, const std::string& what, std:
 // `text` cut to at most `limit` bytes without splitting a UTF-8 character, with
 // control characters shown as '?': for quoting what the user typed in a message.
 std::string Quoted(const std::string& text, std::size_t limit = 40);
-
-// The bytes of the UTF-8 character at `at`; 0 when no whole character starts there.
-std::size_t Character_length(const std::string& text, std::size_t at);
 
 }  // namespace tuko::map_tool

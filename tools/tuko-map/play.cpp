@@ -30,9 +30,9 @@ void Print_board(const Game& game, bool codes) {
 
 }  // namespace
 
-std::vector<std::uint16_t> Parse_moves(const std::string& moves) {
-    std::vector<std::uint16_t> keys;
-    keys.reserve(moves.size());
+std::vector<std::int32_t> Parse_moves(const std::string& moves) {
+    std::vector<std::int32_t> directions;
+    directions.reserve(moves.size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::int32_t dir = Direction_of_letter(moves[i]);
         if (dir == 0)
@@ -40,9 +40,9 @@ std::vector<std::uint16_t> Parse_moves(const std::string& moves) {
                 "move " + std::to_string(i + 1) + " is '" +
                 Quoted(moves.substr(i, std::max<std::size_t>(1, Character_length(moves, i)))) +
                 "': moves are the letters l, u, r, d (upper or lower case)");
-        keys.push_back(Key_of_direction(dir));
+        directions.push_back(dir);
     }
-    return keys;
+    return directions;
 }
 
 // Replays moves through the game's own key rule and prints where they lead.
@@ -54,7 +54,7 @@ int Play(const Args& all) {
         args.erase(args.begin());
     }
     if (args.size() != 3) throw Tool_error("usage: tuko-map play [--codes] FILE LEVEL MOVES");
-    const std::vector<std::uint16_t> keys = Parse_moves(args[2]);
+    const std::vector<std::int32_t> moves = Parse_moves(args[2]);
 
     const Map_file_view file(args[0]);
     Null_sink sink;
@@ -63,9 +63,9 @@ int Play(const Args& all) {
     game.Playing = true;
 
     std::size_t completed_at = 0;
-    for (std::size_t i = 0; i < keys.size() && completed_at == 0; ++i) {
-        // The key rule of the game's window, stopping where it would hand over to Level_completed.
-        if (Make_move(game, Direction_of_key(keys[i]))) completed_at = i + 1;
+    for (std::size_t i = 0; i < moves.size() && completed_at == 0; ++i) {
+        // The game's move rule, stopping where the window would hand over to Level_completed.
+        if (Make_move(game, moves[i])) completed_at = i + 1;
     }
 
     Print_board(game, codes);

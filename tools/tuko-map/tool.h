@@ -28,9 +28,9 @@ int Generate(const Args& args);
 // checked when the level is loaded).
 std::int32_t Parse_level(const std::string& text);
 
-// The arrow keys of a LURD move string, one per letter; Tool_error names the
+// The directions of a LURD move string, one per letter; Tool_error names the
 // first letter that is no move.
-std::vector<std::uint16_t> Parse_moves(const std::string& moves);
+std::vector<std::int32_t> Parse_moves(const std::string& moves);
 
 // A map file that the commands read. Loading goes through the game's own
 // loader, so the tool sees a level exactly as the game does.

@@ -3,20 +3,22 @@
 #include <QKeyEvent>
 #include <cstdint>
 
+#include "game/moves.h"
+
 namespace tuko::toolkit {
 
-// The virtual-key code of a key event: the arrows are 37 to 40; other keys
-// give codes that the rules ignore.
+// The virtual-key code of a key event: the arrows are the rules' arrow keys;
+// other keys give 0, which the rules ignore.
 inline std::uint16_t Virtual_key(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Left:
-            return 37;
+            return Arrow_left;
         case Qt::Key_Up:
-            return 38;
+            return Arrow_up;
         case Qt::Key_Right:
-            return 39;
+            return Arrow_right;
         case Qt::Key_Down:
-            return 40;
+            return Arrow_down;
         default:
             return 0;
     }
