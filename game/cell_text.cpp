@@ -48,4 +48,16 @@ char Text_of(std::int32_t code, bool player) {
     }
 }
 
+std::vector<std::string> Board_text(const std::int32_t (&board)[Board_columns][Board_rows],
+                                    std::int32_t player_x, std::int32_t player_y) {
+    const bool placed = Is_interior(player_x, player_y);
+    std::vector<std::string> rows(Board_rows, std::string(Board_columns, ' '));
+    for (int y = 0; y < Board_rows; ++y)
+        for (int x = 0; x < Board_columns; ++x) {
+            const std::int32_t code = board[x][y] == Start ? Floor : board[x][y];
+            rows[y][x] = Text_of(code, placed && x == player_x && y == player_y);
+        }
+    return rows;
+}
+
 }  // namespace tuko

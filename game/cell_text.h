@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/board.h"
 
@@ -27,5 +29,11 @@ bool Has_text(std::int32_t code);
 // set, else the code itself (a start square is '@'); a code without a
 // character of its own is written as floor.
 char Text_of(std::int32_t code, bool player);
+
+// The whole board as text, one row of 9 characters from the top: each square's
+// character, the player drawn where he stands if that is inside the walls. A
+// start square is written as floor: on a board the player stands for it.
+std::vector<std::string> Board_text(const std::int32_t (&board)[Board_columns][Board_rows],
+                                    std::int32_t player_x, std::int32_t player_y);
 
 }  // namespace tuko

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "game/cell_text.h"
+#include "game/level_loader.h"
+#include "game/null_sink.h"
 #include "game/utf8.h"
 
 namespace tuko {
@@ -486,26 +488,22 @@ std::string Level_text(const Records& level) {
     for (int k = 0; k < Level_records; ++k)
         if (level[k] == Start) player = k;
 
-    const std::string wall_row = std::string(Board_columns, '#') + "\n";
-    std::string rows = wall_row, notes;
-    for (int y = 0; y < Interior_rows; ++y) {
-        rows += '#';
-        for (int x = 0; x < Interior_columns; ++x) {
-            const int k = y * Interior_columns + x;
-            const std::int32_t code = level[k];
-            if (Has_text(code) && (code != Start || k == player)) {
-                rows += Text_of(code, false);
-                continue;
-            }
-            rows += Text_of(Floor, false);
-            notes += "; code " + std::to_string(code) + " at (" + std::to_string(x + 1) + "," +
-                     std::to_string(y + 1) + ")\n";
-        }
-        rows += "#\n";
+    // The board as the game lays it, so that the text shows what the game plays.
+    Null_sink sink;
+    Game game{sink};
+    Load_level(game, level);
+    std::string text;
+    for (const std::string& row : Board_text(game.Board, game.Player_x, game.Player_y))
+        text += row + "\n";
+    // What the text form cannot hold: odd codes and the start squares the game ignores.
+    for (int k = 0; k < Level_records; ++k) {
+        if (Has_text(level[k]) && (level[k] != Start || k == player)) continue;
+        const Square square = Square_of_record(k);
+        text += "; code " + std::to_string(level[k]) + " at (" + std::to_string(square.x) + "," +
+                std::to_string(square.y) + ")\n";
     }
-    rows += wall_row;
-    if (player < 0) notes += "; no start square\n";
-    return rows + notes;
+    if (player < 0) text += "; no start square\n";
+    return text;
 }
 
 std::string Export_text(const std::vector<Records>& levels) {

@@ -41,16 +41,11 @@ std::vector<std::string> Level_rows(const Level& level) {
         return false;
     };
 
-    std::vector<std::string> rows(Board_rows, std::string(Board_columns, ' '));
+    std::vector<std::string> rows = Board_text(level.cells, level.player_x, level.player_y);
     for (int y = 0; y < Board_rows; ++y)
-        for (int x = 0; x < Board_columns; ++x) {
-            const bool player = x == level.player_x && y == level.player_y;
-            const std::int32_t code = level.cells[x][y];
-            if (!Is_interior(x, y) || code == Wall)
+        for (int x = 0; x < Board_columns; ++x)
+            if (!Is_interior(x, y) || level.cells[x][y] == Wall)
                 rows[y][x] = near_inside(x, y) ? '#' : ' ';
-            else
-                rows[y][x] = Text_of(code == Start ? Floor : code, player);
-        }
 
     auto blank = [](const std::string& r) { return r.find_first_not_of(' ') == std::string::npos; };
     while (!rows.empty() && blank(rows.back())) rows.pop_back();

@@ -19,13 +19,8 @@ void Print_board(const Game& game, bool codes) {
     }
     // A level without a start square leaves the player off the board: he is
     // drawn only where he stands inside it.
-    const bool placed = Is_interior(game.Player_x, game.Player_y);
-    for (int y = 0; y < Board_rows; ++y) {
-        for (int x = 0; x < Board_columns; ++x)
-            std::cout << Text_of(game.Board[x][y],
-                                 placed && x == game.Player_x && y == game.Player_y);
-        std::cout << "\n";
-    }
+    for (const std::string& row : Board_text(game.Board, game.Player_x, game.Player_y))
+        std::cout << row << "\n";
 }
 
 }  // namespace
