@@ -422,8 +422,71 @@ TEST_F(Hostile, ALongFileIsReadUpToTheLimit) {
     const Run_result r = Tool({"import", "-o", target + "/out.mp", big});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "tuko-map: " + big +
-                         ": more than 4 MiB of text, the most import reads from one file\n");
+                         ": more than 4 MiB of text, the most one import reads from all its "
+                         "inputs together\n");
     EXPECT_FALSE(fs::exists(target + "/out.mp"));
+}
+
+// Files each within the bound are not together: the same 3 MiB twice, or two of them.
+TEST_F(Hostile, TheLimitHoldsForAllInputsTogether) {
+    const std::string big = dir / "big.xsb", other = dir / "other.xsb";
+    std::string levels;
+    while (levels.size() < 3 * 1024 * 1024) levels += std::string(kLevelText) + "\n";
+    std::ofstream(big) << levels;
+    std::ofstream(other) << levels;
+    for (const auto& second : {big, other}) {
+        const Run_result r = Tool({"import", "-o", target + "/out.mp", big, second});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "tuko-map: " + second +
+                             ": more than 4 MiB of text with the inputs before it, the most one "
+                             "import reads from all its inputs together\n");
+        EXPECT_FALSE(fs::exists(target + "/out.mp"));
+    }
+    EXPECT_EQ(Tool({"import", "-o", target + "/out.mp", big}).code, 0);
+}
+
+TEST_F(Hostile, StandardInputIsReadForADash) {
+    Run_options from_text;
+    from_text.in = text;
+    Run_result r = Tool({"import", "-o", target + "/out.mp", "-"}, from_text);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, target + "/out.mp: 1 level\n");
+    EXPECT_EQ(Read_file(target + "/out.mp").size(), 168u);
+    // Without -o there is no name to make the map file's from.
+    r = Tool({"import", "-"}, from_text);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              "tuko-map: standard input has no name to give its map file; name it with -o\n");
+    // Its errors name it.
+    from_text.in = "/dev/null";
+    r = Tool({"import", "-o", target + "/out.mp", "-"}, from_text);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "tuko-map: standard input: holds no level\n");
+}
+
+// A writer that opens the pipe and never writes nor closes it: only the time limit ends the read.
+TEST_F(Hostile, APipeThatNeverEndsStopsAtTheTimeLimit) {
+    const std::string fifo = dir / "silent";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> stop = false;
+    std::thread writer([&] {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (fd >= 0) close(fd);
+    });
+    Run_options quick;
+    quick.timeout_seconds = 10;
+    const Run_result r =
+        Tool({"import", "--max-seconds", "1", "-o", target + "/out.mp", fifo}, quick);
+    stop = true;
+    const int unblock =
+        open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // in case the tool never opened it
+    if (unblock >= 0) close(unblock);
+    writer.join();
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "tuko-map: import stopped at its time limit of 1 s; nothing written\n");
+    EXPECT_TRUE(Names_in(target).empty());
 }
 
 TEST_F(Hostile, APipeWithoutEndIsReadUpToTheLimit) {

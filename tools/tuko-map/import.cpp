@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -39,45 +42,64 @@ void Tell_written(const std::string& path, std::size_t levels) {
                   << " written, but this summary could not be: " << failed << "\n";
 }
 
-}  // namespace
-
-// Text levels into one map file. Nothing is written unless every level can be stored.
-int Import(const Args& args) {
+// What the command line asks of an import.
+struct Request {
     std::string out_path;
-    bool out_given = false;
     std::vector<std::string> inputs;
+    long max_seconds = 0;  // 0: no limit
+};
+
+Request Parse(const Args& args) {
+    const char* usage = "usage: tuko-map import [--max-seconds N] [-o OUT] FILE...";
+    Request r;
+    bool out_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o") {
             if (++i == args.size() || args[i].empty()) throw Tool_error("-o needs a file name");
-            out_path = args[i];
+            r.out_path = args[i];
             out_given = true;
+        } else if (args[i] == "--max-seconds") {
+            if (++i == args.size()) throw Tool_error(usage);
+            r.max_seconds = static_cast<long>(Parse_number(args[i], args[i - 1], 1, 31536000));
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            throw Tool_error("unknown option '" + Quoted(args[i]) + "'");
         } else {
-            inputs.push_back(args[i]);
+            r.inputs.push_back(args[i]);
         }
     }
-    if (inputs.empty()) throw Tool_error("usage: tuko-map import [-o OUT] FILE...");
+    if (r.inputs.empty()) throw Tool_error(usage);
     if (!out_given) {
-        out_path = std::filesystem::path(inputs[0]).replace_extension(".mp");
+        if (r.inputs[0] == "-")
+            throw Tool_error("standard input has no name to give its map file; name it with -o");
+        r.out_path = std::filesystem::path(r.inputs[0]).replace_extension(".mp");
         // A text already named .mp would be replaced by its own map file unasked.
         std::error_code error;
-        for (const auto& input : inputs)
-            if (std::filesystem::equivalent(input, out_path, error))
+        for (const auto& input : r.inputs)
+            if (std::filesystem::equivalent(input, r.out_path, error))
                 throw Tool_error(input + ": the map file would replace this text; name it with -o");
     }
+    return r;
+}
 
+// The levels of every input, in order, or Tool_error with each cause told once.
+std::vector<Records> Read_levels(const std::vector<std::string>& inputs) {
     std::vector<Records> levels;
     std::vector<std::string> order;  // causes in the order they were first met
     std::map<std::string, Found> errors;
+    std::size_t read = 0;  // bytes of all inputs so far: one bound for them all
     for (const auto& input : inputs) {
-        const Text_import text = Import_text(Read_text_input(input));
+        const std::string bytes = Read_text_input(input, read);
+        read += bytes.size();
+        const Text_import text = Import_text(bytes);
         if (text.levels.empty() && text.errors.empty())
-            throw Tool_error(input + ": holds no level");
+            throw Tool_error(Input_name(input) + ": holds no level");
         levels.insert(levels.end(), text.levels.begin(), text.levels.end());
         for (const Text_error& e : text.errors) {
             const std::string cause = Cause_of(e.message);
             auto [at, added] = errors.try_emplace(cause);
             if (added) {
-                at->second.first = input + ":" + std::to_string(e.line) + ": " + e.message;
+                at->second.first =
+                    Input_name(input) + ":" + std::to_string(e.line) + ": " + e.message;
                 order.push_back(cause);
             } else {
                 ++at->second.more;
@@ -94,8 +116,42 @@ int Import(const Args& args) {
             std::cerr << "tuko-map: " << line(order[i]) << "\n";
         throw Tool_error(line(order.back()) + "; nothing written");
     }
-    files::Replace_file_safely(out_path, Encode_levels(levels));
-    Tell_written(out_path, levels.size());
+    return levels;
+}
+
+// The time limit's message, made before the alarm can come.
+char time_limit_message[128];
+std::size_t time_limit_length = 0;
+
+extern "C" void On_time_limit(int) {
+    const ssize_t ignored = write(STDERR_FILENO, time_limit_message, time_limit_length);
+    (void)ignored;
+    _exit(3);
+}
+
+// Reading and converting stop at the limit, with exit code 3 as solve and
+// generate; a pipe that never ends is one reason. Nothing has been written then.
+void Start_time_limit(long seconds) {
+    if (seconds == 0) return;
+    time_limit_length = static_cast<std::size_t>(std::snprintf(
+        time_limit_message, sizeof time_limit_message,
+        "tuko-map: import stopped at its time limit of %ld s; nothing written\n", seconds));
+    signal(SIGALRM, On_time_limit);
+    alarm(static_cast<unsigned>(seconds));
+}
+
+}  // namespace
+
+// Text levels into one map file. Nothing is written unless every level can be stored.
+int Import(const Args& args) {
+    const Request request = Parse(args);
+    Start_time_limit(request.max_seconds);
+    const std::vector<Records> levels = Read_levels(request.inputs);
+    const std::string bytes = Encode_levels(levels);
+    // Once the file is being replaced it is finished: the limit is for reading.
+    alarm(0);
+    files::Replace_file_safely(request.out_path, bytes);
+    Tell_written(request.out_path, levels.size());
     return 0;
 }
 
