@@ -45,6 +45,17 @@ class Freeze_test {
 
 }  // namespace
 
+Square_map Dead_squares(const Level& level) {
+    const Puzzle puzzle = Make_puzzle(level);
+    Square_map dead;
+    if (puzzle.goals == 0) return dead;
+    for (Mask rest = puzzle.floor & ~puzzle.live; rest != 0; rest &= rest - 1) {
+        const int s = Lowest(rest);
+        dead.at[Column_of(s)][Row_of(s)] = true;
+    }
+    return dead;
+}
+
 bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare) {
     // Without spare boxes any box out of play is one too many (and the count is dear).
     auto too_many = [spare](Mask out) { return spare == 0 ? out != 0 : Count(out) > spare; };

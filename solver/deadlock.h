@@ -7,6 +7,16 @@
 
 namespace tuko::solver {
 
+// Squares of a level by column and row, as Level::cells.
+struct Square_map {
+    bool at[Board_columns][Board_rows] = {};
+};
+
+// The floor squares from which no box can ever be pushed onto a goal, even
+// alone on the board: a box pushed there is lost. None when the level has
+// no goal (its first push completes it).
+Square_map Dead_squares(const Level& level);
+
 // True when too few boxes can still reach goals. A box on a dead square never
 // leaves the dead squares, and a frozen box never moves again; such a box off
 // a goal is out of play. Completion needs every goal covered, so at most

@@ -1,6 +1,11 @@
 #include "solver/generator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "solver/budget.h"
@@ -128,6 +133,195 @@ void Deepen(Mask& floor, Mask& goals, const Generate_options& options, Random& r
     }
 }
 
+// The pulls to the farthest start with every box off its goal, -1 when the
+// pull search grows past its limit.
+int Clear_depth(Mask floor, Mask goals, std::size_t max_positions) {
+    const Pull_result pulls = Farthest_positions(floor, goals, max_positions);
+    return pulls.complete ? pulls.clear_depth : -1;
+}
+
+// One random change of the room: a goal moved, or a square that holds no
+// goal turned from wall to floor or back; false when the room it gives is
+// not one to keep.
+bool Change(Mask& floor, Mask& goals, const Generate_options& options, Random& random) {
+    if (random.Below(2) == 0) {
+        const std::vector<int> from = Squares_of(goals), to = Squares_of(floor & ~goals);
+        if (from.empty() || to.empty()) return false;
+        goals ^= Bit(from[random.Below(static_cast<int>(from.size()))]);
+        goals ^= Bit(to[random.Below(static_cast<int>(to.size()))]);
+        return true;
+    }
+    const std::vector<int> squares = Squares_of(Interior_squares() & ~goals);
+    floor ^= Bit(squares[random.Below(static_cast<int>(squares.size()))]);
+    return Is_tidy(floor, options.room) && Roomy(floor, options.boxes);
+}
+
+// A climb towards the farthest clear start (see Generate_options::climb_steps):
+// simulated annealing, where a change that brings the start d pushes closer
+// is kept with a chance that falls with d and as the climb goes on, so that
+// the climb leaves tops that are only local; a long stretch without a new
+// farthest room goes back to the farthest one.
+void Climb(Mask& floor, Mask& goals, const Generate_options& options, Random& random,
+           Budget& budget) {
+    int depth = Clear_depth(floor, goals, options.max_pull_positions);
+    Mask best_floor = floor, best_goals = goals;
+    int best = depth, since_best = 0;
+    for (int step = 0; step < options.climb_steps && budget.Go_on_now(); ++step) {
+        Mask new_floor = floor, new_goals = goals;
+        const int changes = random.Below(4) == 0 ? 2 : 1;
+        bool valid = true;
+        for (int i = 0; i < changes && valid; ++i)
+            valid = Change(new_floor, new_goals, options, random);
+        if (!valid) continue;
+        const int new_depth = Clear_depth(new_floor, new_goals, options.max_pull_positions);
+        if (new_depth < 0) continue;
+        // The chance in thousandths: e^(-d / t) with t falling from 2 to 0.
+        const double t = 2.0 * (options.climb_steps - step) / options.climb_steps;
+        const int chance = new_depth >= depth ? 1000
+                           : t <= 0           ? 0
+                                    : static_cast<int>(1000 * std::exp((new_depth - depth) / t));
+        if (random.Below(1000) >= chance) continue;
+        floor = new_floor;
+        goals = new_goals;
+        depth = new_depth;
+        if (depth > best) {
+            best = depth;
+            best_floor = floor;
+            best_goals = goals;
+            since_best = 0;
+        } else if (++since_best > 1500) {
+            floor = best_floor;
+            goals = best_goals;
+            depth = best;
+            since_best = 0;
+        }
+    }
+    floor = best_floor;
+    goals = best_goals;
+}
+
+// Goals on `count` squares of the floor taken at random.
+Mask Random_goals(Mask floor, int count, Random& random) {
+    std::vector<int> squares = Squares_of(floor);
+    random.Shuffle(squares);
+    Mask goals = 0;
+    for (int i = 0; i < count; ++i) goals |= Bit(squares[i]);
+    return goals;
+}
+
+// The best level of a room with its goals: the farthest starts of the pull
+// search solved, the best-scoring one kept.
+std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_options& options,
+                                      Random& random, const Limits& limits, Budget& budget,
+                                      bool& stopped) {
+    Pull_result pulls =
+        Farthest_positions(floor, goals, options.max_pull_positions, options.max_pushes);
+    if (!pulls.complete || pulls.depth < options.min_pushes) return std::nullopt;
+    std::vector<std::vector<Pull_position>*> sets = {&pulls.farthest};
+    if (pulls.clear_depth < pulls.depth) sets.push_back(&pulls.farthest_clear);
+    std::optional<Generated> best;
+    for (auto* positions : sets) {
+        random.Shuffle(*positions);
+        const int starts = std::min<int>(options.starts_per_room, positions->size());
+        for (int i = 0; i < starts && !stopped; ++i) {
+            auto g = Try_start(floor, goals, (*positions)[i], random, limits, budget, stopped);
+            if (!g || g->solution.pushes < options.min_pushes) continue;
+            if (!best || g->score > best->score) best = g;
+        }
+    }
+    return best;
+}
+
+// A room of its own seed, deepened or climbed, and its best level.
+std::optional<Generated> Room_level(const Generate_options& options, int room, const Limits& limits,
+                                    Budget& budget, bool& stopped) {
+    Random random(options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(room));
+    Mask floor = Build_room(random, options.room);
+    if (!Roomy(floor, options.boxes)) return std::nullopt;
+    Mask goals = Random_goals(floor, options.boxes, random);
+    Deepen(floor, goals, options, random, budget);
+    if (options.climb_steps > 0) Climb(floor, goals, options, random, budget);
+    return Best_of_room(floor, goals, options, random, limits, budget, stopped);
+}
+
+// What the rooms tried side by side share: the next room to try, the best
+// level so far (of the lowest room among equal scores, so that the answer
+// does not depend on which thread finished first) and the rooms done.
+struct Shared_search {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::atomic<bool> stop{false};
+    int next = 0, done = 0, running = 0;
+    bool stopped = false;
+    std::optional<Generated> best;
+    int best_room = 0;
+};
+
+void Try_rooms(const Generate_options& options, const Limits& limits, Shared_search& shared) {
+    for (;;) {
+        int room = 0;
+        {
+            const std::lock_guard<std::mutex> lock(shared.mutex);
+            if (shared.next >= options.attempts || shared.stop) break;
+            room = shared.next++;
+        }
+        Budget budget(limits);
+        bool stopped = false;
+        auto g = Room_level(options, room, limits, budget, stopped);
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        if (stopped) {
+            shared.stopped = true;
+            shared.stop = true;
+        }
+        const bool better = g && (!shared.best || g->score > shared.best->score ||
+                                  (g->score == shared.best->score && room < shared.best_room));
+        if (better) {
+            shared.best = std::move(g);
+            shared.best_room = room;
+        }
+        ++shared.done;
+        shared.changed.notify_all();
+    }
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    --shared.running;
+    shared.changed.notify_all();
+}
+
+// Rooms on several threads; this one reports progress and passes on the
+// caller's clock and cancel flag, by which every thread stops.
+std::optional<Generated> Generate_side_by_side(const Generate_options& options,
+                                               const Limits& limits, bool& stopped) {
+    const int threads = options.threads > 0
+                            ? options.threads
+                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    Shared_search shared;
+    Limits each = limits;
+    each.cancel = &shared.stop;
+    Budget clock(limits);
+    std::vector<std::thread> pool;
+    shared.running = threads;
+    for (int i = 0; i < threads; ++i)
+        pool.emplace_back(Try_rooms, std::cref(options), each, std::ref(shared));
+    int reported = 0;
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    while (shared.running > 0) {
+        shared.changed.wait_for(lock, std::chrono::milliseconds(20));
+        if (!clock.Go_on_now()) {
+            shared.stop = true;
+            shared.stopped = true;
+        }
+        while (reported < shared.done && options.progress) {
+            const Generate_progress p{++reported, shared.best ? shared.best->solution.pushes : 0};
+            lock.unlock();
+            options.progress(p);
+            lock.lock();
+        }
+    }
+    lock.unlock();
+    for (std::thread& t : pool) t.join();
+    stopped = shared.stopped;
+    return std::move(shared.best);
+}
 }  // namespace
 
 Solution_shape Shape_of(const Level& level, std::string_view lurd) {
@@ -173,6 +367,7 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
                                   bool& stopped) {
     stopped = false;
     if (options.boxes < 1) return std::nullopt;
+    if (options.threads != 1) return Generate_side_by_side(options, limits, stopped);
     Budget budget(limits);
     Random random(options.seed);
     std::optional<Generated> best;
@@ -180,26 +375,11 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
     const auto try_room = [&] {
         Mask floor = Build_room(random, options.room);
         if (!Roomy(floor, options.boxes)) return;
-        std::vector<int> squares = Squares_of(floor);
-        random.Shuffle(squares);
-        Mask goals = 0;
-        for (int i = 0; i < options.boxes; ++i) goals |= Bit(squares[i]);
+        Mask goals = Random_goals(floor, options.boxes, random);
         Deepen(floor, goals, options, random, budget);
-
-        Pull_result pulls =
-            Farthest_positions(floor, goals, options.max_pull_positions, options.max_pushes);
-        if (!pulls.complete || pulls.depth < options.min_pushes) return;
-        std::vector<std::vector<Pull_position>*> sets = {&pulls.farthest};
-        if (pulls.clear_depth < pulls.depth) sets.push_back(&pulls.farthest_clear);
-        for (auto* positions : sets) {
-            random.Shuffle(*positions);
-            const int starts = std::min<int>(options.starts_per_room, positions->size());
-            for (int i = 0; i < starts && !stopped; ++i) {
-                auto g = Try_start(floor, goals, (*positions)[i], random, limits, budget, stopped);
-                if (!g || g->solution.pushes < options.min_pushes) continue;
-                if (!best || g->score > best->score) best = g;
-            }
-        }
+        if (options.climb_steps > 0) Climb(floor, goals, options, random, budget);
+        auto g = Best_of_room(floor, goals, options, random, limits, budget, stopped);
+        if (g && (!best || g->score > best->score)) best = g;
     };
     for (int attempt = 0; attempt < options.attempts; ++attempt) {
         if (stopped || !budget.Go_on_now()) break;

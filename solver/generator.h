@@ -34,6 +34,15 @@ struct Generate_options {
     int starts_per_room = 4;                  // farthest pull positions solved per room
     std::size_t max_pull_positions = 300000;  // rooms whose pull search grows larger are dropped
     Room_limits room;
+    // When not 0, each room is climbed for this many changes (a goal moved,
+    // a square turned from wall to floor or back) towards a farther start
+    // with every box off its goal: a change is kept when that start comes no
+    // closer, early on now and then when it comes a little closer, and the
+    // farthest room met is taken. This is what reaches levels of 100 pushes.
+    int climb_steps = 0;
+    // Rooms tried side by side, each from a seed of its own: 1 keeps the
+    // order of the rooms of one seed; 0 is one thread per core.
+    int threads = 1;
     // When set, called on the generating thread after each room tried.
     std::function<void(const Generate_progress&)> progress;
 };

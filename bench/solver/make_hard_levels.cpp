@@ -1,9 +1,10 @@
-// Writes generated candidates for the hard benchmark set: many boxes in
-// rooms of up to 32 squares, long solutions. One seed per run, so that runs
-// spread over the machine's cores; the levels kept go into hard_levels.xsb.
+// Writes generated candidates for the hard benchmark set and the end of the
+// default set: many boxes in rooms of up to 32 squares, long solutions. The
+// rooms are tried on every core; each line of progress goes to the error stream.
 //
 //   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS
-//                         [MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS]]]]]]
+//                         [MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS
+//                         [CLIMB_STEPS [THREADS]]]]]]]]
 
 #include <cstdlib>
 #include <iostream>
@@ -14,7 +15,8 @@
 int main(int argc, char** argv) {
     using namespace tuko::solver;
     if (argc < 3) {
-        std::cerr << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES]\n";
+        std::cerr << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS "
+                     "[MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS [CLIMB_STEPS [THREADS]]]]]]]]\n";
         return 2;
     }
     Generate_options o;
@@ -27,7 +29,12 @@ int main(int argc, char** argv) {
     const int max_floor = argc > 6 ? std::atoi(argv[6]) : 32;
     o.max_pull_positions = argc > 7 ? std::strtoul(argv[7], nullptr, 10) : 400000;
     const double seconds = argc > 8 ? std::atof(argv[8]) : 900;
+    o.climb_steps = argc > 9 ? std::atoi(argv[9]) : 0;
+    o.threads = argc > 10 ? std::atoi(argv[10]) : 1;
     o.room = {2 * o.boxes + 4, max_floor};
+    o.progress = [](const Generate_progress& p) {
+        std::cerr << "rooms " << p.attempts << ", best " << p.best_pushes << " pushes\n";
+    };
     bool stopped = false;
     const auto g = Generate(o, Limits{seconds, std::size_t{1536} << 20, nullptr}, stopped);
     if (stopped) std::cout << "; seed " << o.seed << ": stopped at the limits\n";

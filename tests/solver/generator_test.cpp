@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "solver/level_text.h"
@@ -147,6 +148,12 @@ const Generate_options kOptions[] = {
         o.min_pushes = 8;
         return o;
     }(),
+    [] {
+        Generate_options o = Options(7, 4);
+        o.climb_steps = 200;
+        o.threads = 3;
+        return o;
+    }(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Generator, Generated_levels, ::testing::ValuesIn(kOptions),
@@ -154,6 +161,52 @@ INSTANTIATE_TEST_SUITE_P(Generator, Generated_levels, ::testing::ValuesIn(kOptio
                              return "seed" + std::to_string(info.param.seed) + "_boxes" +
                                     std::to_string(info.param.boxes);
                          });
+
+Generate_options Climbing(int climb_steps, int threads) {
+    Generate_options o = Options(5, 4);
+    o.attempts = 4;
+    o.climb_steps = climb_steps;
+    o.threads = threads;
+    return o;
+}
+
+// Rooms tried side by side come each from a seed of its own, so the level
+// does not depend on the number of threads nor on which finished first.
+TEST(Generator, SideBySideTheSameLevelOnAnyNumberOfThreads) {
+    const auto two = Generate(Climbing(60, 2));
+    const auto five = Generate(Climbing(60, 5));
+    ASSERT_TRUE(two && five);
+    EXPECT_EQ(Level_rows(two->level), Level_rows(five->level));
+    EXPECT_EQ(two->solution.lurd, five->solution.lurd);
+}
+
+// The climb keeps the farthest room it meets: from the same rooms it ends
+// with longer solutions.
+TEST(Generator, ClimbingReachesLongerSolutions) {
+    const auto plain = Generate(Climbing(0, 4));
+    const auto climbed = Generate(Climbing(1000, 4));
+    ASSERT_TRUE(plain && climbed);
+    EXPECT_GT(climbed->solution.pushes, plain->solution.pushes);
+    EXPECT_GE(climbed->solution.pushes, 35);
+}
+
+TEST(Generator, SideBySideReportsEveryRoomOnTheCallersThread) {
+    Generate_options o = Climbing(40, 3);
+    o.attempts = 6;
+    std::vector<Generate_progress> seen;
+    const std::thread::id caller = std::this_thread::get_id();
+    bool on_caller = true;
+    o.progress = [&](const Generate_progress& p) {
+        seen.push_back(p);
+        on_caller = on_caller && std::this_thread::get_id() == caller;
+    };
+    const auto level = Generate(o);
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(on_caller);
+    ASSERT_EQ(static_cast<int>(seen.size()), o.attempts);
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].attempts, int(i) + 1);
+    EXPECT_EQ(seen.back().best_pushes, level->solution.pushes);
+}
 
 // Box lines and box changes of a solution, counted by hand.
 TEST(SolutionShape, CountsLinesAndChanges) {

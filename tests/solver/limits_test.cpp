@@ -80,6 +80,21 @@ TEST(Limits, GeneratorStopsWhenCancelled) {
     EXPECT_FALSE(g.has_value()) << "cancelled before the first attempt";
 }
 
+TEST(Limits, GeneratorSideBySideStopsWhenCancelledOrOutOfTime) {
+    Generate_options o;
+    o.boxes = 4;
+    o.attempts = 100000;
+    o.climb_steps = 100000;
+    o.threads = 3;
+    const std::atomic<bool> cancel{true};
+    bool stopped = false;
+    EXPECT_FALSE(Generate(o, {0, 0, &cancel}, stopped).has_value());
+    EXPECT_TRUE(stopped);
+    stopped = false;
+    Generate(o, {0.2, 0, nullptr}, stopped);
+    EXPECT_TRUE(stopped);
+}
+
 TEST(Limits, GeneratorWithinGenerousLimitsIsTheSameAsWithout) {
     Generate_options o;
     o.seed = 3;
