@@ -3,22 +3,31 @@
 // A map file being edited: its levels, the bytes after the last whole level,
 // and the history of edits. No widgets: the window shows it and asks it to change.
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "editor/undo_store.h"
 #include "game/record_codec.h"
 
 namespace tuko::editor {
 
 class Document_error : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    enum Cause { Other, Too_large };
+    explicit Document_error(const std::string& message, Cause cause = Other)
+        : std::runtime_error(message), cause(cause) {}
+    Cause cause;
 };
 
 // A level of floor only; the board's own border is the wall around it.
 Records Empty_level();
+
+// The largest file the editor opens: about 400,000 levels. Its levels, their
+// verdicts and a full history take a few hundred megabytes at most.
+constexpr std::size_t Max_file_bytes = std::size_t{64} << 20;
 
 class Document {
   public:
@@ -26,8 +35,9 @@ class Document {
     Document();
 
     // Reads a map file: every whole level, and whatever follows the last one
-    // (records that make no whole level, loose bytes), kept for saving.
-    static Document Open(const std::string& path);
+    // (records that make no whole level, loose bytes), kept for saving. A
+    // file longer than `limit` is refused with the cause Too_large.
+    static Document Open(const std::string& path, std::size_t limit = Max_file_bytes);
 
     // Writes the levels and the kept bytes after them, through a temporary
     // file: a failed save leaves the old file as it was, and the document unsaved.
@@ -37,18 +47,18 @@ class Document {
     const std::string& Path() const { return path_; }
     // Names the file that Save writes, for a new file not on disk yet.
     void Set_path(const std::string& path) { path_ = path; }
-    const std::vector<Records>& Levels() const { return state_.levels; }
-    int Level_count() const { return static_cast<int>(state_.levels.size()); }
-    const Records& Level(int index) const { return state_.levels.at(index); }
+    const std::vector<Records>& Levels() const { return levels_; }
+    int Level_count() const { return static_cast<int>(levels_.size()); }
+    const Records& Level(int index) const { return levels_.at(index); }
     const std::string& Trailing() const { return trailing_; }
     // The file's bytes as a save would write them.
     std::string Bytes() const;
 
     // The level on the board (counted from 0). Choosing it is no edit.
-    int Current() const { return state_.current; }
+    int Current() const { return current_; }
     void Set_current(int index);
 
-    bool Modified() const { return state_.revision != saved_revision_; }
+    bool Modified() const { return revision_ != saved_revision_; }
 
     // Edits. Each is one step of undo, except that the squares drawn between
     // Begin_stroke and End_stroke make one step together. An edit that
@@ -59,6 +69,8 @@ class Document {
     void Draw(int square, std::int32_t code);
     void Begin_stroke();
     void End_stroke();
+    // The current level becomes `level` (a mirror, a shift).
+    void Replace_level(const Records& level);
 
     void Add_level();         // an empty level after the current one
     void Duplicate_level();   // a copy of the current level after it
@@ -67,29 +79,32 @@ class Document {
     // New levels after the current one; the first of them becomes current.
     void Insert_levels(const std::vector<Records>& levels);
 
-    bool Can_undo() const { return !undo_.empty(); }
-    bool Can_redo() const { return !redo_.empty(); }
+    bool Can_undo() const { return history_.Can_undo(); }
+    bool Can_redo() const { return history_.Can_redo(); }
     void Undo();
     void Redo();
+    const Undo_store& History() const { return history_; }
+
+    // What the edits, undos and redos did to the list of levels since the
+    // last call, in order: a view of the levels follows them row by row.
+    std::vector<Change> Take_changes();
 
   private:
-    struct State {
-        std::vector<Records> levels;
-        int current = 0;
-        std::uint64_t revision = 0;
-    };
+    // Makes the edit `step` describes (its `after` levels in place of its
+    // `before` ones) and keeps it as a step of undo, unless it changes nothing.
+    void Apply(Step step);
+    void Replace(int at, std::size_t count, const std::vector<Records>& with);
 
-    // Records the state before an edit; Commit keeps it as an undo step if the
-    // edit changed anything.
-    void Begin();
-    void Commit();
-
-    State state_;
-    State before_;
-    bool in_stroke_ = false;
-    std::vector<State> undo_, redo_;
+    std::vector<Records> levels_;
+    int current_ = 0;
+    std::uint64_t revision_ = 0;
     std::uint64_t next_revision_ = 1;
     std::uint64_t saved_revision_ = 0;
+    Undo_store history_;
+    std::vector<Change> changes_;
+    bool in_stroke_ = false;
+    int stroke_row_ = 0;
+    Records stroke_before_{};
     std::string trailing_;
     std::string path_;
 };

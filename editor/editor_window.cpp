@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -22,6 +23,8 @@
 #include <atomic>
 #include <thread>
 
+#include "editor/messages.h"
+#include "editor/verdict_text.h"
 #include "game/level_loader.h"
 #include "game/moves.h"
 #include "game/text_format.h"
@@ -36,6 +39,10 @@ constexpr double Search_seconds = 10;
 constexpr std::size_t Search_memory = std::size_t{512} << 20;
 constexpr int Recent_count = 8;
 constexpr int Solution_step_ms = 250;
+constexpr int Notice_ms = 8000;
+// Levels looked at for a missing verdict in one turn of the event loop: a
+// few milliseconds' work.
+constexpr int Scan_slice = 10000;
 
 QString Native(const std::string& path) {
     return QString::fromStdString(path);
@@ -68,166 +75,210 @@ Editor_window::Editor_window(Searcher::Search_function search) {
         },
         Search_seconds, Search_memory, std::move(search));
 
-    Board = new Board_view;
-    Level_list = new QListWidget;
-    Level_list->setMinimumWidth(360);
+    board_ = new Board_view;
+    board_->setObjectName("board");
+    Make_list();
     auto* splitter = new QSplitter;
-    splitter->addWidget(Level_list);
-    splitter->addWidget(Board);
+    splitter->addWidget(level_list_);
+    splitter->addWidget(board_);
     splitter->setStretchFactor(1, 1);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
     setCentralWidget(splitter);
-    Verdict_label = new QLabel;
-    statusBar()->addWidget(Verdict_label, 1);
+    // The verdict on the right, where the status bar's notices never reach.
+    verdict_label_ = new QLabel;
+    verdict_label_->setObjectName("verdict");
+    statusBar()->addPermanentWidget(verdict_label_);
 
     Make_actions();
     Make_menus();
+    Make_tool_bar();
 
-    connect(Board, &Board_view::Pressed, this, [this](int square, Qt::MouseButton button) {
+    connect(board_, &Board_view::Pressed, this, [this](int square, Qt::MouseButton button) {
         toolkit::Guarded([&] { Pressed(square, button); });
     });
-    connect(Board, &Board_view::Dragged, this,
+    connect(board_, &Board_view::Dragged, this,
             [this](int square) { toolkit::Guarded([&] { Dragged(square); }); });
-    connect(Board, &Board_view::Released, this, [this] { toolkit::Guarded([&] { Released(); }); });
-    connect(Board, &Board_view::Key, this,
+    connect(board_, &Board_view::Released, this, [this] { toolkit::Guarded([&] { Released(); }); });
+    connect(board_, &Board_view::Key, this,
             [this](QKeyEvent* event) { toolkit::Guarded([&] { Key(event); }); });
-    connect(Level_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        toolkit::Guarded([&] {
-            if (row < 0 || row == document_.Current()) return;
-            Stop_play();
-            document_.Set_current(row);
-            Refresh();
-        });
-    });
-    Solution_timer.setInterval(Solution_step_ms);
-    connect(&Solution_timer, &QTimer::timeout, this,
+    solution_timer_ = new QTimer(this);
+    solution_timer_->setObjectName("solution timer");
+    solution_timer_->setInterval(Solution_step_ms);
+    connect(solution_timer_, &QTimer::timeout, this,
             [this] { toolkit::Guarded([&] { Solution_step(); }); });
+    scan_timer_ = new QTimer(this);
+    scan_timer_->setSingleShot(true);
+    connect(scan_timer_, &QTimer::timeout, this,
+            [this] { toolkit::Guarded([&] { Ask_for_verdicts(); }); });
 
     resize(1000, 640);
     Refresh();
-    Board->setFocus();
+    board_->setFocus();
 }
 
 Editor_window::~Editor_window() {
     searcher_.reset();  // no answer may arrive for a window that is going
 }
 
-void Editor_window::Make_actions() {
-    auto action = [this](const QString& text, QKeySequence keys, auto handler) {
-        auto* a = new QAction(text, this);
-        if (!keys.isEmpty()) a->setShortcut(keys);
-        // No exception may cross Qt's event loop: every handler runs guarded.
-        connect(a, &QAction::triggered, this, [handler] { toolkit::Guarded(handler); });
-        return a;
-    };
-    New_item = action(tr("&New"), QKeySequence::New, [this] { New_file(); });
-    Open_item = action(tr("&Open…"), QKeySequence::Open, [this] { Choose_file(); });
-    Save_item = action(tr("&Save"), QKeySequence::Save, [this] { Save(); });
-    Save_as_item = action(tr("Save &As…"), QKeySequence("Ctrl+Shift+S"), [this] { Save_as(); });
-    Quit_item = action(tr("&Quit"), QKeySequence("Ctrl+Q"), [this] { close(); });
+void Editor_window::Make_list() {
+    model_ = new Level_list_model(document_, book_, board_->Tiles(), this);
+    level_list_ = new QListView;
+    level_list_->setObjectName("levels");
+    level_list_->setModel(model_);
+    // Rows of one height: the view places 100,000 of them without asking each.
+    level_list_->setUniformItemSizes(true);
+    level_list_->setIconSize(QSize(Interior_columns, Interior_rows) *
+                             Level_list_model::Thumbnail_square);
+    level_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Wide enough for a row's text, narrow enough to leave the board room
+    // in a small window.
+    level_list_->setMinimumWidth(200);
+    level_list_->resize(330, level_list_->height());
+    connect(level_list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& index) {
+                toolkit::Guarded([&] {
+                    if (!index.isValid() || index.row() == document_.Current()) return;
+                    Stop_play();
+                    document_.Set_current(index.row());
+                    Refresh();
+                });
+            });
+    // Rows scrolled into view may want a verdict before the others.
+    connect(level_list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { toolkit::Guarded([&] { Ask_for_verdicts(); }); });
+}
 
-    Undo_item = action(tr("&Undo"), QKeySequence::Undo, [this] {
+QAction* Editor_window::Action(const char* name, const QString& text, const QKeySequence& keys,
+                               std::function<void()> handler) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    if (!keys.isEmpty()) a->setShortcut(keys);
+    // No exception may cross Qt's event loop: every handler runs guarded.
+    connect(a, &QAction::triggered, this, [handler] { toolkit::Guarded(handler); });
+    return a;
+}
+
+void Editor_window::Make_actions() {
+    Action("new", tr("&New"), QKeySequence::New, [this] { New_file(); });
+    Action("open", tr("&Open…"), QKeySequence::Open, [this] { Choose_file(); });
+    Action("save", tr("&Save"), QKeySequence::Save, [this] { Save(); });
+    Action("save as", tr("Save &As…"), QKeySequence("Ctrl+Shift+S"), [this] { Save_as(); });
+    Action("quit", tr("&Quit"), QKeySequence("Ctrl+Q"), [this] { close(); });
+    undo_item_ = Action("undo", tr("&Undo"), QKeySequence::Undo, [this] {
         Stop_play();
         document_.Undo();
         Refresh();
     });
-    Redo_item = action(tr("&Redo"), QKeySequence("Ctrl+Shift+Z"), [this] {
+    redo_item_ = Action("redo", tr("&Redo"), QKeySequence("Ctrl+Shift+Z"), [this] {
         Stop_play();
         document_.Redo();
         Refresh();
     });
-    Copy_item = action(tr("&Copy Level"), QKeySequence::Copy, [this] { Copy(); });
-    Paste_item = action(tr("&Paste Levels"), QKeySequence::Paste, [this] { Paste(); });
+    Action("copy", tr("&Copy Level"), QKeySequence::Copy, [this] { Copy(); });
+    Action("paste", tr("&Paste Levels"), QKeySequence::Paste, [this] { Paste(); });
+    Make_level_actions();
+    Make_tools();
+}
 
-    Add_item = action(tr("&Add Level"), QKeySequence("Ctrl+Shift+N"),
-                      [this] { Edit([this] { document_.Add_level(); }); });
-    Duplicate_item = action(tr("D&uplicate Level"), QKeySequence("Ctrl+D"),
-                            [this] { Edit([this] { document_.Duplicate_level(); }); });
-    Delete_item = action(tr("&Delete Level"), QKeySequence("Ctrl+Del"),
-                         [this] { Edit([this] { document_.Delete_level(); }); });
-    Up_item = action(tr("Move &Up"), QKeySequence("Ctrl+Up"),
-                     [this] { Edit([this] { document_.Move_level(-1); }); });
-    Down_item = action(tr("Move Do&wn"), QKeySequence("Ctrl+Down"),
-                       [this] { Edit([this] { document_.Move_level(+1); }); });
-    Generate_item = action(tr("&Generate Level…"), QKeySequence("Ctrl+G"), [this] { Generate(); });
+void Editor_window::Make_level_actions() {
+    Action("add", tr("&Add Level"), QKeySequence("Ctrl+Shift+N"),
+           [this] { Edit([this] { document_.Add_level(); }); });
+    Action("duplicate", tr("D&uplicate Level"), QKeySequence("Ctrl+D"),
+           [this] { Edit([this] { document_.Duplicate_level(); }); });
+    Action("delete", tr("&Delete Level"), QKeySequence("Ctrl+Del"),
+           [this] { Edit([this] { document_.Delete_level(); }); });
+    up_item_ = Action("up", tr("Move &Up"), QKeySequence("Ctrl+Up"),
+                      [this] { Edit([this] { document_.Move_level(-1); }); });
+    down_item_ = Action("down", tr("Move Do&wn"), QKeySequence("Ctrl+Down"),
+                        [this] { Edit([this] { document_.Move_level(+1); }); });
+    Action("generate", tr("&Generate Level…"), QKeySequence("Ctrl+G"), [this] { Generate(); });
 
-    Play_item = action(tr("&Play-Test"), QKeySequence("F5"), [this] {
+    play_item_ = Action("play", tr("&Play-Test"), QKeySequence("F5"), [this] {
         if (mode_ == Mode::Play)
             Stop_play();
         else
             Start_play(Mode::Play);
     });
-    Play_item->setCheckable(true);
-    Restart_item = action(tr("&Restart"), QKeySequence("Ctrl+R"), [this] {
+    play_item_->setCheckable(true);
+    restart_item_ = Action("restart", tr("&Restart"), QKeySequence("Ctrl+R"), [this] {
         if (mode_ != Mode::Edit) Start_play(mode_);
     });
-    Solution_item = action(tr("Show &Solution"), QKeySequence("F6"), [this] {
+    solution_item_ = Action("solution", tr("Show &Solution"), QKeySequence("F6"), [this] {
         if (mode_ == Mode::Solution)
             Stop_play();
         else
             Start_play(Mode::Solution);
     });
-    Solution_item->setCheckable(true);
-    Step_item = action(tr("S&tep"), QKeySequence("Space"), [this] {
-        Solution_timer.stop();
+    solution_item_->setCheckable(true);
+    step_item_ = Action("step", tr("S&tep"), QKeySequence("Space"), [this] {
+        solution_timer_->stop();
         Solution_step();
     });
+}
 
+void Editor_window::Make_tools() {
     tool_group_ = new QActionGroup(this);
     const QString names[6] = {tr("Floor"), tr("Wall"),        tr("Box"),
                               tr("Goal"),  tr("Box on Goal"), tr("Start Square")};
     for (int i = 0; i < 6; ++i) {
-        Tools[i] = action(names[i], QKeySequence(QString::number(i + 1)),
-                          [this, i] { drawing_code_ = Tool_codes[i]; });
-        Tools[i]->setCheckable(true);
-        Tools[i]->setIcon(Tool_icon(Board->Tiles(), Tool_codes[i]));
-        Tools[i]->setToolTip(tr("%1 (key %2)").arg(names[i]).arg(i + 1));
-        tool_group_->addAction(Tools[i]);
+        const QByteArray name = "tool " + QByteArray::number(i + 1);
+        tools_[i] = Action(name.constData(), names[i], QKeySequence(QString::number(i + 1)),
+                           [this, i] { drawing_code_ = Tool_codes[i]; });
+        tools_[i]->setCheckable(true);
+        tools_[i]->setIcon(Tool_icon(board_->Tiles(), Tool_codes[i]));
+        tools_[i]->setToolTip(tr("%1 (key %2)").arg(names[i]).arg(i + 1));
+        tool_group_->addAction(tools_[i]);
     }
-    Tools[1]->setChecked(true);
+    tools_[1]->setChecked(true);
     drawing_code_ = Wall;
 }
 
 void Editor_window::Make_menus() {
+    const auto item = [this](const char* name) { return findChild<QAction*>(name); };
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(New_item);
-    file->addAction(Open_item);
-    Recent_menu = file->addMenu(tr("Open &Recent"));
+    file->addAction(item("new"));
+    file->addAction(item("open"));
+    recent_menu_ = file->addMenu(tr("Open &Recent"));
+    recent_menu_->setObjectName("recent");
     file->addSeparator();
-    file->addAction(Save_item);
-    file->addAction(Save_as_item);
+    file->addAction(item("save"));
+    file->addAction(item("save as"));
     file->addSeparator();
-    file->addAction(Quit_item);
+    file->addAction(item("quit"));
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    edit->addAction(Undo_item);
-    edit->addAction(Redo_item);
+    edit->addAction(undo_item_);
+    edit->addAction(redo_item_);
     edit->addSeparator();
-    edit->addAction(Copy_item);
-    edit->addAction(Paste_item);
+    edit->addAction(item("copy"));
+    edit->addAction(item("paste"));
     edit->addSeparator();
     edit->addActions(tool_group_->actions());
 
     QMenu* level = menuBar()->addMenu(tr("&Level"));
-    for (QAction* a : {Add_item, Duplicate_item, Delete_item, Up_item, Down_item})
-        level->addAction(a);
+    for (const char* name : {"add", "duplicate", "delete", "up", "down"})
+        level->addAction(item(name));
     level->addSeparator();
-    level->addAction(Generate_item);
+    level->addAction(item("generate"));
 
     QMenu* play = menuBar()->addMenu(tr("&Play"));
-    for (QAction* a : {Play_item, Restart_item, Solution_item, Step_item}) play->addAction(a);
+    for (QAction* a : {play_item_, restart_item_, solution_item_, step_item_}) play->addAction(a);
+    Refresh_recent();
+}
 
+void Editor_window::Make_tool_bar() {
     QToolBar* bar = addToolBar(tr("Tools"));
     bar->setObjectName("tools");
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(32, 32));
     bar->addActions(tool_group_->actions());
     bar->addSeparator();
-    bar->addAction(Undo_item);
-    bar->addAction(Redo_item);
+    bar->addAction(undo_item_);
+    bar->addAction(redo_item_);
     bar->addSeparator();
-    bar->addAction(Play_item);
-    bar->addAction(Solution_item);
-    Refresh_recent();
+    bar->addAction(play_item_);
+    bar->addAction(solution_item_);
 }
 
 // ---- showing the document
@@ -237,70 +288,69 @@ void Editor_window::Refresh() {
         Board_view::Pictures pictures;
         const Records& level = document_.Level(document_.Current());
         std::copy(level.begin(), level.end(), pictures.begin());
-        Board->Show_all(pictures);
+        board_->Show_all(pictures);
     }
-    Refresh_list();
+    const std::vector<Change> changes = document_.Take_changes();
+    model_->Follow(changes);
+    for (const Change& change : changes) scan_row_ = std::min(scan_row_, change.at);
+    {
+        const QSignalBlocker quiet(level_list_->selectionModel());
+        const QModelIndex current = model_->index(document_.Current());
+        level_list_->selectionModel()->setCurrentIndex(current,
+                                                       QItemSelectionModel::ClearAndSelect);
+        level_list_->scrollTo(current);
+    }
     const QString name =
         document_.Path().empty() ? tr("Untitled") : QFileInfo(Native(document_.Path())).fileName();
     setWindowTitle(QString("%1[*] — %2").arg(name, tr("Tuko Level Editor")));
     setWindowModified(document_.Modified());
-    Undo_item->setEnabled(document_.Can_undo());
-    Redo_item->setEnabled(document_.Can_redo());
-    Up_item->setEnabled(document_.Current() > 0);
-    Down_item->setEnabled(document_.Current() + 1 < document_.Level_count());
-    Play_item->setChecked(mode_ == Mode::Play);
-    Solution_item->setChecked(mode_ == Mode::Solution);
-    Restart_item->setEnabled(mode_ != Mode::Edit);
-    Step_item->setEnabled(mode_ == Mode::Solution);
+    Refresh_actions();
     Ask_for_verdicts();
 }
 
-QString Editor_window::Text_of(const std::optional<Verdict>& verdict) const {
-    if (!verdict) return tr("searching…");
-    switch (verdict->kind) {
-        case Verdict_kind::Searching:
-            return tr("searching…");
-        case Verdict_kind::No_start:
-            return tr("no start square");
-        case Verdict_kind::Too_few_boxes:
-            return tr("fewer boxes than goals");
-        case Verdict_kind::Solvable:
-            return tr("solvable: %1 pushes, %2 moves").arg(verdict->pushes).arg(verdict->moves);
-        case Verdict_kind::No_solution:
-            return tr("no solution");
-        case Verdict_kind::Gave_up:
-            return tr("gave up after %1 s").arg(std::lround(verdict->seconds));
-    }
-    return {};
+void Editor_window::Refresh_actions() {
+    undo_item_->setEnabled(document_.Can_undo());
+    redo_item_->setEnabled(document_.Can_redo());
+    up_item_->setEnabled(document_.Current() > 0);
+    down_item_->setEnabled(document_.Current() + 1 < document_.Level_count());
+    play_item_->setChecked(mode_ == Mode::Play);
+    solution_item_->setChecked(mode_ == Mode::Solution);
+    restart_item_->setEnabled(mode_ != Mode::Edit);
+    step_item_->setEnabled(mode_ == Mode::Solution);
 }
 
 QString Editor_window::Verdict_text() const {
-    return Text_of(book_.Find(document_.Level(document_.Current())));
+    return editor::Verdict_text(book_.Find(document_.Level(document_.Current())));
 }
 
-void Editor_window::Refresh_list() {
-    const QSignalBlocker quiet(Level_list);
-    while (Level_list->count() > document_.Level_count()) delete Level_list->takeItem(0);
-    while (Level_list->count() < document_.Level_count()) Level_list->addItem(QString());
-    for (int i = 0; i < document_.Level_count(); ++i) {
-        const Records& level = document_.Level(i);
-        Level_list->item(i)->setText(tr("%1.  boxes: %2 — %3")
-                                         .arg(i + 1)
-                                         .arg(Box_count(level))
-                                         .arg(Text_of(book_.Find(level))));
-    }
-    Level_list->setCurrentRow(document_.Current());
+std::pair<int, int> Editor_window::Rows_in_view() const {
+    const QRect area = level_list_->viewport()->rect();
+    const QModelIndex top = level_list_->indexAt(area.topLeft());
+    const QModelIndex bottom = level_list_->indexAt(QPoint(0, area.bottom()));
+    const int first = top.isValid() ? top.row() : 0;
+    return {first, bottom.isValid() ? bottom.row() : model_->rowCount() - 1};
+}
+
+// The current level first, then the rows in view, then the others in order,
+// a slice at a time so that the window keeps answering.
+std::optional<Records> Editor_window::Next_to_search() {
+    const auto unknown = [this](int row) { return !book_.Find(document_.Level(row)); };
+    if (unknown(document_.Current())) return document_.Level(document_.Current());
+    const auto [first, last] = Rows_in_view();
+    for (int row = first; row <= last && row < document_.Level_count(); ++row)
+        if (unknown(row)) return document_.Level(row);
+    const int end = std::min(scan_row_ + Scan_slice, document_.Level_count());
+    for (; scan_row_ < end; ++scan_row_)
+        if (unknown(scan_row_)) return document_.Level(scan_row_);
+    if (scan_row_ < document_.Level_count()) scan_timer_->start(0);
+    return std::nullopt;
 }
 
 void Editor_window::Ask_for_verdicts() {
-    if (mode_ == Mode::Edit) Verdict_label->setText(Verdict_text());
-    // The current level first, then the others that have none yet.
-    std::optional<Records> wanted;
-    const Records& current = document_.Level(document_.Current());
-    if (!book_.Find(current)) wanted = current;
-    for (int i = 0; !wanted && i < document_.Level_count(); ++i)
-        if (!book_.Find(document_.Level(i))) wanted = document_.Level(i);
+    if (mode_ == Mode::Edit) verdict_label_->setText(Verdict_text());
+    const std::optional<Records> wanted = Next_to_search();
     if (wanted == searching_) return;
+    if (!wanted && scan_timer_->isActive()) return;  // the look goes on; let the search run
     searching_ = wanted;
     if (wanted)
         searcher_->Start(*wanted);
@@ -311,8 +361,13 @@ void Editor_window::Ask_for_verdicts() {
 void Editor_window::Verdict_found(const Records& level, const Verdict& verdict) {
     book_.Record(level, verdict);
     if (searching_ == level) searching_.reset();
-    Refresh_list();
+    const auto [first, last] = Rows_in_view();
+    model_->Verdict_found(level, first, last);
     Ask_for_verdicts();
+}
+
+void Editor_window::Notice(const QString& text) {
+    statusBar()->showMessage(text, Notice_ms);
 }
 
 // ---- files
@@ -326,29 +381,31 @@ bool Editor_window::Ask_to_save() {
     return answer == QMessageBox::Discard;
 }
 
+void Editor_window::Take_document(Document document) {
+    Stop_play();
+    document_ = std::move(document);
+    document_.Take_changes();
+    scan_row_ = 0;
+    model_->Reset();
+    Refresh();
+}
+
 void Editor_window::New_file() {
     if (!Ask_to_save()) return;
-    Stop_play();
-    document_ = Document();
-    Refresh();
+    Take_document(Document());
 }
 
 bool Editor_window::Open_file(const QString& path) {
     try {
-        Document opened = Document::Open(path.toStdString());
-        Stop_play();
-        document_ = std::move(opened);
-    } catch (const std::exception& e) {
-        QMessageBox::critical(this, tr("Cannot Open"), QString::fromStdString(e.what()));
+        Take_document(Document::Open(path.toStdString()));
+    } catch (const Document_error& e) {
+        QMessageBox::critical(this, tr("Cannot Open"), Open_error_text(path, e));
         return false;
     }
     Remember_recent(path);
-    Refresh();
     if (!document_.Trailing().empty())
-        statusBar()->showMessage(
-            tr("The file ends with %1 bytes that make no whole level; they are kept.")
-                .arg(document_.Trailing().size()),
-            8000);
+        Notice(tr("The file ends with %n bytes that make no whole level; they are kept.", nullptr,
+                  static_cast<int>(document_.Trailing().size())));
     return true;
 }
 
@@ -357,15 +414,20 @@ void Editor_window::Start_with(const QString& path) {
         Open_file(path);
         return;
     }
-    document_ = Document();
-    document_.Set_path(path.toStdString());
-    Refresh();
+    Document fresh;
+    fresh.Set_path(path.toStdString());
+    Take_document(std::move(fresh));
+}
+
+QString Editor_window::Folder_for_dialogs() const {
+    if (document_.Path().empty()) return {};
+    return QFileInfo(Native(document_.Path())).absolutePath();
 }
 
 void Editor_window::Choose_file() {
     if (!Ask_to_save()) return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Map File"), QString(),
-                                                      tr("Map files (*.mp);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open Map File"), Folder_for_dialogs(), tr("Map files (*.mp);;All files (*)"));
     if (!path.isEmpty()) Open_file(path);
 }
 
@@ -401,11 +463,16 @@ bool Editor_window::Save_to(const QString& path) {
     try {
         document_.Save_as(path.toStdString());
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, tr("Cannot Save"), QString::fromStdString(e.what()));
+        QMessageBox::critical(this, tr("Cannot Save"), Save_error_text(path, e));
         return false;
     }
     Remember_recent(path);
     Refresh();
+    Warn_of_unsolvable();
+    return true;
+}
+
+void Editor_window::Warn_of_unsolvable() {
     QStringList unsolvable;
     for (int i = 0; i < document_.Level_count(); ++i) {
         const auto verdict = book_.Find(document_.Level(i));
@@ -415,10 +482,10 @@ bool Editor_window::Save_to(const QString& path) {
             unsolvable << QString::number(i + 1);
     }
     if (!unsolvable.isEmpty())
-        QMessageBox::warning(this, tr("Saved"),
-                             tr("The file is saved, but these levels cannot be solved: %1")
-                                 .arg(unsolvable.join(", ")));
-    return true;
+        Show_list(this, QMessageBox::Warning, tr("Saved"),
+                  tr("The file is saved, but %n levels cannot be solved:", nullptr,
+                     static_cast<int>(unsolvable.size())),
+                  unsolvable, ", ");
 }
 
 void Editor_window::Remember_recent(const QString& path) {
@@ -433,13 +500,23 @@ void Editor_window::Remember_recent(const QString& path) {
 }
 
 void Editor_window::Refresh_recent() {
-    Recent_menu->clear();
-    const QStringList recent = QSettings().value("recent").toStringList();
+    recent_menu_->clear();
+    // A file that is gone is no longer offered.
+    QSettings settings;
+    QStringList recent = settings.value("recent").toStringList();
+    const auto gone = std::remove_if(recent.begin(), recent.end(),
+                                     [](const QString& path) { return !QFileInfo::exists(path); });
+    if (gone != recent.end()) {
+        recent.erase(gone, recent.end());
+        settings.setValue("recent", recent);
+    }
     for (const QString& path : recent)
-        connect(Recent_menu->addAction(path), &QAction::triggered, this, [this, path] {
-            if (Ask_to_save()) Open_file(path);
+        connect(recent_menu_->addAction(path), &QAction::triggered, this, [this, path] {
+            toolkit::Guarded([&] {
+                if (Ask_to_save()) Open_file(path);
+            });
         });
-    Recent_menu->setEnabled(!recent.isEmpty());
+    recent_menu_->setEnabled(!recent.isEmpty());
 }
 
 void Editor_window::closeEvent(QCloseEvent* event) {
@@ -480,12 +557,12 @@ void Editor_window::Released() {
 void Editor_window::Copy() {
     const Records& level = document_.Level(document_.Current());
     QGuiApplication::clipboard()->setText(QString::fromStdString(Level_text(level)));
-    statusBar()->showMessage(tr("Level %1 copied as text.").arg(document_.Current() + 1), 4000);
+    Notice(tr("Level %1 copied as text.").arg(document_.Current() + 1));
 }
 
 void Editor_window::Paste() {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    const Text_import read = Import_text(text);
+    const Text_levels read = Read_text(text);
     if (read.levels.empty() && read.errors.empty()) {
         QMessageBox::warning(this, tr("Cannot Paste"), tr("The clipboard holds no level."));
         return;
@@ -493,14 +570,26 @@ void Editor_window::Paste() {
     if (!read.errors.empty()) {
         QStringList lines;
         for (const auto& error : read.errors)
-            lines << tr("line %1: %2").arg(error.line).arg(QString::fromStdString(error.message));
-        QMessageBox::warning(this, tr("Cannot Paste"),
-                             tr("Nothing was pasted:\n%1").arg(lines.join("\n")));
+            lines << tr("line %1: %2").arg(error.line).arg(Import_error_text(error.message));
+        Show_list(this, QMessageBox::Warning, tr("Cannot Paste"),
+                  tr("Nothing was pasted: %n errors in the text.", nullptr,
+                     static_cast<int>(lines.size())),
+                  lines, "\n");
         return;
     }
-    Edit([&] { document_.Insert_levels(read.levels); });
+    std::vector<Records> levels;
+    int titled = 0;
+    for (const Text_level& level : read.levels) {
+        levels.push_back(level.records);
+        titled += !level.title.empty() || !level.notes.empty();
+    }
+    Edit([&] { document_.Insert_levels(levels); });
+    if (titled > 0)
+        Notice(
+            tr("%n levels came with a title or notes; a map file holds none, so they are "
+               "not kept.",
+               nullptr, titled));
 }
-
 void Editor_window::Generate() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Generate Level"));
@@ -563,19 +652,13 @@ void Editor_window::Generate() {
 
 void Editor_window::Start_play(Mode mode) {
     const Records& level = document_.Level(document_.Current());
-    if (mode == Mode::Solution) {
-        const auto verdict = book_.Find(level);
-        if (!verdict || verdict->kind != Verdict_kind::Solvable) {
-            statusBar()->showMessage(tr("There is no solution to show yet."), 4000);
-            Refresh();
-            return;
-        }
-        solution_ = verdict->lurd;
-        solution_step_ = 0;
+    if (mode == Mode::Solution && !Solution_to_show()) {
+        Refresh();
+        return;
     }
     const auto quick = Verdict_without_search(level);
     if (quick && quick->kind == Verdict_kind::No_start) {
-        statusBar()->showMessage(tr("The level has no start square to play from."), 4000);
+        Notice(tr("The level has no start square to play from."));
         Refresh();
         return;
     }
@@ -585,25 +668,44 @@ void Editor_window::Start_play(Mode mode) {
     Load_level(game_, level);  // shows the 42 squares through Show, as the game lays them
     game_.Playing = true;
     if (mode == Mode::Solution)
-        Solution_timer.start();
+        solution_timer_->start();
     else
-        Solution_timer.stop();
-    Verdict_label->setText(mode == Mode::Play
-                               ? tr("playing: arrow keys move, Ctrl+R restarts, Esc ends")
-                               : tr("showing the solution: Space steps, Esc ends"));
-    Board->setFocus();
+        solution_timer_->stop();
+    verdict_label_->setText(mode == Mode::Play
+                                ? tr("playing: arrow keys move, Ctrl+R restarts, Esc ends")
+                                : tr("showing the solution: Space steps, Esc ends"));
+    board_->setFocus();
     Refresh();
+}
+
+// Whether the current level has a solution to show; if not, says why.
+bool Editor_window::Solution_to_show() {
+    const auto verdict = book_.Find(document_.Level(document_.Current()));
+    if (verdict && verdict->kind == Verdict_kind::Solvable) {
+        solution_ = verdict->lurd;
+        solution_step_ = 0;
+        return true;
+    }
+    if (!verdict || verdict->kind == Verdict_kind::Searching)
+        Notice(tr("The search for a solution is still running."));
+    else if (verdict->kind == Verdict_kind::Gave_up)
+        Notice(tr("The search gave up (%1): there is no solution to show.")
+                   .arg(editor::Verdict_text(verdict)));
+    else
+        Notice(tr("The level cannot be solved (%1): there is no solution to show.")
+                   .arg(editor::Verdict_text(verdict)));
+    return false;
 }
 
 void Editor_window::Stop_play() {
     if (mode_ == Mode::Edit) return;
     mode_ = Mode::Edit;
-    Solution_timer.stop();
+    solution_timer_->stop();
     Refresh();
 }
 
 void Editor_window::Show(std::int32_t x, std::int32_t y, std::int32_t n) {
-    Board->Show(x, y, n);
+    board_->Show(x, y, n);
 }
 
 void Editor_window::Key(QKeyEvent* event) {
@@ -626,28 +728,29 @@ void Editor_window::Key(QKeyEvent* event) {
     if (game_.Player_x != x || game_.Player_y != y) ++moves_;
     if (completed) {
         completed_ = true;
-        Verdict_label->setText(tr("completed in %1 moves").arg(moves_));
+        verdict_label_->setText(tr("completed in %n moves", nullptr, moves_));
     }
 }
 
 void Editor_window::Solution_step() {
     if (mode_ != Mode::Solution || completed_) return;
     if (solution_step_ >= solution_.size()) {
-        Solution_timer.stop();
+        solution_timer_->stop();
         return;
     }
     const std::int32_t dir = Direction_of_letter(solution_[solution_step_++]);
     if (dir == 0) {  // no move: the solution ends here rather than moving some way
-        Solution_timer.stop();
+        solution_timer_->stop();
         return;
     }
     if (Make_move(game_, dir)) {
         completed_ = true;
-        Solution_timer.stop();
-        Verdict_label->setText(tr("completed in %1 moves").arg(solution_step_));
+        solution_timer_->stop();
+        verdict_label_->setText(
+            tr("completed in %n moves", nullptr, static_cast<int>(solution_step_)));
         return;
     }
-    Verdict_label->setText(tr("move %1 of %2").arg(solution_step_).arg(solution_.size()));
+    verdict_label_->setText(tr("move %1 of %2").arg(solution_step_).arg(solution_.size()));
 }
 
 }  // namespace tuko::editor

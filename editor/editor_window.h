@@ -1,12 +1,13 @@
 #pragma once
 
 // The editor's main window: menus and tool bar, the list of levels, the
-// board, and the verdict of the current level in the status bar.
+// board, and the verdict of the current level in the status bar. Its parts
+// are its own; a test finds them as a user does, by what they show and by
+// their object names ("levels", "board", "verdict", the actions' names).
 
-#include <QAction>
 #include <QActionGroup>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
@@ -15,6 +16,7 @@
 
 #include "editor/board_view.h"
 #include "editor/document.h"
+#include "editor/level_list_model.h"
 #include "editor/searcher.h"
 #include "editor/verdict.h"
 #include "game/game.h"
@@ -36,26 +38,15 @@ class Editor_window : public QMainWindow, private Null_sink {
     // file of one empty level that Save writes under that name.
     void Start_with(const QString& path);
 
-    Document& Current_document() { return document_; }
+    const Document& Current_document() const { return document_; }
     const Verdict_book& Verdicts() const { return book_; }
-    Searcher& Search_thread() { return *searcher_; }
-    // The text of the verdict of the current level in the status bar.
+    const Searcher& Search_thread() const { return *searcher_; }
+    // The text of the verdict of the current level.
     QString Verdict_text() const;
     bool Playing() const { return mode_ != Mode::Edit; }
 
     // The codes the tools draw, in the order of the tool bar and of the keys 1 to 6.
     static constexpr std::int32_t Tool_codes[6] = {Floor, Wall, Box, Goal, Box_on_goal, Start};
-
-    QAction *New_item, *Open_item, *Save_item, *Save_as_item, *Quit_item;
-    QMenu* Recent_menu;
-    QAction *Undo_item, *Redo_item, *Copy_item, *Paste_item;
-    QAction *Add_item, *Duplicate_item, *Delete_item, *Up_item, *Down_item, *Generate_item;
-    QAction *Play_item, *Restart_item, *Solution_item, *Step_item;
-    QAction* Tools[6];
-    QListWidget* Level_list;
-    Board_view* Board;
-    QLabel* Verdict_label;
-    QTimer Solution_timer;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,24 +54,35 @@ class Editor_window : public QMainWindow, private Null_sink {
   private:
     enum class Mode { Edit, Play, Solution };
 
+    QAction* Action(const char* name, const QString& text, const QKeySequence& keys,
+                    std::function<void()> handler);
     void Make_actions();
+    void Make_level_actions();
+    void Make_tools();
     void Make_menus();
+    void Make_tool_bar();
+    void Make_list();
 
     // After every change of the document: board, list, title, actions, verdict.
     void Refresh();
-    void Refresh_list();
+    void Refresh_actions();
     void Ask_for_verdicts();
+    std::optional<Records> Next_to_search();
+    std::pair<int, int> Rows_in_view() const;
     void Verdict_found(const Records& level, const Verdict& verdict);
-    QString Text_of(const std::optional<Verdict>& verdict) const;
+    void Notice(const QString& text);
 
     // The file menu.
     bool Ask_to_save();  // false: the user cancelled
     void New_file();
     void Choose_file();
+    void Take_document(Document document);
     bool Save();
     bool Save_as();
     bool May_replace(const QString& path);  // asks when the file exists
     bool Save_to(const QString& path);
+    void Warn_of_unsolvable();
+    QString Folder_for_dialogs() const;
     void Remember_recent(const QString& path);
     void Refresh_recent();
 
@@ -95,6 +97,7 @@ class Editor_window : public QMainWindow, private Null_sink {
 
     // Play-test.
     void Start_play(Mode mode);
+    bool Solution_to_show();
     void Stop_play();
     void Key(QKeyEvent* event);
     void Solution_step();
@@ -103,13 +106,27 @@ class Editor_window : public QMainWindow, private Null_sink {
     // squares only; a play-test has no title, victory screen or messages.
     void Show(std::int32_t x, std::int32_t y, std::int32_t n) override;
 
+    QAction *undo_item_ = nullptr, *redo_item_ = nullptr, *up_item_ = nullptr,
+            *down_item_ = nullptr;
+    QAction *play_item_ = nullptr, *restart_item_ = nullptr, *solution_item_ = nullptr,
+            *step_item_ = nullptr;
+    QAction* tools_[6] = {};
+    QActionGroup* tool_group_ = nullptr;
+    QMenu* recent_menu_ = nullptr;
+    QListView* level_list_ = nullptr;
+    Board_view* board_ = nullptr;
+    QLabel* verdict_label_ = nullptr;
+    QTimer* solution_timer_ = nullptr;
+    QTimer* scan_timer_ = nullptr;  // looks on for levels without a verdict
+
     Document document_;
     Verdict_book book_;
+    Level_list_model* model_ = nullptr;
     std::unique_ptr<Searcher> searcher_;
-    std::optional<Records> searching_;   // the level the search thread is working on
-    std::int32_t drawing_code_ = Floor;  // the chosen tool's
-    std::int32_t stroke_code_ = Floor;   // what the stroke under way draws
-    QActionGroup* tool_group_;
+    std::optional<Records> searching_;  // the level the search thread is working on
+    int scan_row_ = 0;                  // the levels before it all have verdicts
+    std::int32_t drawing_code_ = Wall;  // the chosen tool's
+    std::int32_t stroke_code_ = Floor;  // what the stroke under way draws
 
     Mode mode_ = Mode::Edit;
     Game game_{*this};

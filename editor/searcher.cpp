@@ -1,5 +1,7 @@
 #include "editor/searcher.h"
 
+#include <new>
+
 namespace tuko::editor {
 
 Verdict Verdict_of(const solver::Solution& solution) {
@@ -18,6 +20,10 @@ Verdict Verdict_of(const solver::Solution& solution) {
         case solver::Verdict::Gave_up:
         case solver::Verdict::Cancelled:
             verdict.kind = Verdict_kind::Gave_up;
+            if (solution.stopped_by == solver::Stopped_by::Time)
+                verdict.stopped_by = Search_limit::Time;
+            else if (solution.stopped_by == solver::Stopped_by::Memory)
+                verdict.stopped_by = Search_limit::Memory;
     }
     return verdict;
 }
@@ -72,8 +78,11 @@ void Searcher::Run() {
         solver::Solution result;
         try {
             result = search_(level, limits_);
+        } catch (const std::bad_alloc&) {
+            result.verdict = solver::Verdict::Gave_up;  // no memory for the search
+            result.stopped_by = solver::Stopped_by::Memory;
         } catch (const std::exception&) {
-            result.verdict = solver::Verdict::Gave_up;  // e.g. no memory for the search
+            result.verdict = solver::Verdict::Gave_up;
         }
         if (result.verdict == solver::Verdict::Cancelled) {
             ++cancelled_;

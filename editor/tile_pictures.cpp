@@ -1,6 +1,7 @@
 #include "editor/tile_pictures.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/tile_choice.h"
 
@@ -13,10 +14,25 @@ Tile_pictures::Tile_pictures() {
     }
 }
 
+std::vector<int> Tile_pictures::Cached_sizes() const {
+    return {sizes_.begin(), sizes_.end()};
+}
+
+void Tile_pictures::Keep_size(int pixels) const {
+    const auto known = std::find(sizes_.begin(), sizes_.end(), pixels);
+    if (known != sizes_.end()) sizes_.erase(known);
+    sizes_.push_front(pixels);
+    if (sizes_.size() <= Sizes_kept) return;
+    const int oldest = sizes_.back();
+    sizes_.pop_back();
+    std::erase_if(cache_, [oldest](const auto& entry) { return entry.first.second == oldest; });
+}
+
 QPixmap Tile_pictures::Picture(std::int32_t n, int pixels) const {
     const int tile = Tile_of_picture(n);
     const auto key = std::make_pair(tile, pixels);
     if (auto found = cache_.find(key); found != cache_.end()) return found->second;
+    Keep_size(pixels);
 
     QImage picture;
     if (tile == No_tile || strips_.empty()) {

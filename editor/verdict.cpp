@@ -30,6 +30,16 @@ std::optional<Verdict> Verdict_without_search(const Records& level) {
     return std::nullopt;
 }
 
+std::size_t Verdict_book::Hash::operator()(const Records& level) const {
+    // FNV-1a over the codes: 42 small numbers, cheap and well spread.
+    std::uint64_t hash = 14695981039346656037u;
+    for (const std::int32_t code : level) {
+        hash ^= static_cast<std::uint32_t>(code);
+        hash *= 1099511628211u;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 std::optional<Verdict> Verdict_book::Find(const Records& level) const {
     if (auto quick = Verdict_without_search(level)) return quick;
     const auto found = verdicts_.find(level);

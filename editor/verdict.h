@@ -2,9 +2,10 @@
 
 // What the editor knows about whether a level can be solved.
 
-#include <map>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "game/record_codec.h"
 
@@ -19,12 +20,16 @@ enum class Verdict_kind {
     Gave_up,      // the search's limits ended it
 };
 
+// What stopped a search that gave up.
+enum class Search_limit { Unknown, Time, Memory };
+
 struct Verdict {
     Verdict_kind kind = Verdict_kind::Searching;
     int pushes = 0;
     int moves = 0;
-    double seconds = 0;  // how long the search ran
-    std::string lurd;    // the solution, when solvable
+    double seconds = 0;                               // how long the search ran
+    std::string lurd;                                 // the solution, when solvable
+    Search_limit stopped_by = Search_limit::Unknown;  // when it gave up
 };
 
 // The verdict that needs no search, if there is one.
@@ -41,8 +46,13 @@ class Verdict_book {
     std::optional<Verdict> Find(const Records& level) const;
     void Record(const Records& level, const Verdict& verdict);
 
+    std::size_t Size() const { return verdicts_.size(); }
+
   private:
-    std::map<Records, Verdict> verdicts_;
+    struct Hash {
+        std::size_t operator()(const Records& level) const;
+    };
+    std::unordered_map<Records, Verdict, Hash> verdicts_;
 };
 
 }  // namespace tuko::editor

@@ -66,6 +66,8 @@ struct Edit_case {
     std::function<void(Document&)> edit;
     std::vector<Records> levels;  // after the edit
     int current;
+    std::vector<Change> changes;  // what it did to the rows of the list
+    std::size_t levels_held;      // by its step of undo
 };
 
 void PrintTo(const Edit_case& c, std::ostream* os) {
@@ -77,15 +79,24 @@ constexpr std::size_t Level_bytes_of_test = Level_records * Record_bytes;
 const int b_start = 8;  // (2, 2) in level b
 
 const Edit_case edit_cases[] = {
-    {"draw_a_wall", [](Document& d) { d.Draw(9, Wall); }, {level_a, With(level_b, 9, Wall)}, 1},
+    {"draw_a_wall",
+     [](Document& d) { d.Draw(9, Wall); },
+     {level_a, With(level_b, 9, Wall)},
+     1,
+     {{1, 1, 1}},
+     2},
     {"placing_the_start_moves_it",
      [](Document& d) { d.Draw(15, Start); },
      {level_a, With(With(level_b, b_start, Floor), 15, Start)},
-     1},
+     1,
+     {{1, 1, 1}},
+     2},
     {"drawing_over_the_start_removes_it",
      [](Document& d) { d.Draw(b_start, Box); },
      {level_a, With(level_b, b_start, Box)},
-     1},
+     1,
+     {{1, 1, 1}},
+     2},
     {"a_stroke_is_one_step",
      [](Document& d) {
          d.Begin_stroke();
@@ -93,16 +104,30 @@ const Edit_case edit_cases[] = {
          d.End_stroke();
      },
      {level_a, With(With(With(level_b, 15, Goal), 16, Goal), 17, Goal)},
+     1,
+     {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+     2},
+    {"add_after_the_current",
+     [](Document& d) { d.Add_level(); },
+     {level_a, level_b, empty},
+     2,
+     {{2, 0, 1}},
      1},
-    {"add_after_the_current", [](Document& d) { d.Add_level(); }, {level_a, level_b, empty}, 2},
-    {"duplicate", [](Document& d) { d.Duplicate_level(); }, {level_a, level_b, level_b}, 2},
-    {"delete", [](Document& d) { d.Delete_level(); }, {level_a}, 0},
-    {"move_up", [](Document& d) { d.Move_level(-1); }, {level_b, level_a}, 0},
+    {"duplicate",
+     [](Document& d) { d.Duplicate_level(); },
+     {level_a, level_b, level_b},
+     2,
+     {{2, 0, 1}},
+     1},
+    {"delete", [](Document& d) { d.Delete_level(); }, {level_a}, 0, {{1, 1, 0}}, 1},
+    {"move_up", [](Document& d) { d.Move_level(-1); }, {level_b, level_a}, 0, {{0, 2, 2}}, 4},
     {"insert_text_levels",
      [](Document& d) {
          d.Insert_levels({level_a, level_a});
      },
      {level_a, level_b, level_a, level_a},
+     2,
+     {{2, 0, 2}},
      2},
 };
 
@@ -114,13 +139,21 @@ class Edits : public ::testing::TestWithParam<Edit_case> {
 TEST_P(Edits, ChangeTheLevelsAndUndoToTheSavedFile) {
     Document d = Two_levels(dir);
     const std::vector<Records> before = d.Levels();
+    d.Take_changes();
     GetParam().edit(d);
     EXPECT_EQ(d.Levels(), GetParam().levels);
     EXPECT_EQ(d.Current(), GetParam().current);
     EXPECT_TRUE(d.Modified());
+    EXPECT_EQ(d.Take_changes(), GetParam().changes);
+    // The step holds the levels the edit changed, not the document.
+    const std::size_t level_size = sizeof(Records);
+    EXPECT_GE(d.History().Bytes_held(), GetParam().levels_held * level_size);
+    EXPECT_LE(d.History().Bytes_held(), GetParam().levels_held * level_size + 256);
 
     ASSERT_TRUE(d.Can_undo());
     d.Undo();
+    const Change& last = GetParam().changes.back();
+    EXPECT_EQ(d.Take_changes(), std::vector<Change>({{last.at, last.inserted, last.removed}}));
     EXPECT_EQ(d.Levels(), before);
     EXPECT_EQ(d.Current(), 1);
     EXPECT_FALSE(d.Modified()) << "undone to what the file holds";
@@ -148,6 +181,49 @@ TEST(Document, EditsThatChangeNothingLeaveNoStep) {
     d.Draw(Level_records, Wall);
     EXPECT_FALSE(d.Can_undo());
     EXPECT_FALSE(d.Modified());
+}
+
+// A draw on a large file holds two levels, not a copy of the file: a
+// thousand of them stay far below the size of the file itself.
+TEST(Document, UndoOfDrawingOnALargeFileHoldsOnlyTheLevelsDrawn) {
+    Temp_dir dir;
+    Write(dir / "large.mp", Encode_levels(std::vector<Records>(100000, level_b)));
+    Document d = Document::Open(dir / "large.mp");
+    for (int i = 0; i < 1000; ++i) {
+        d.Set_current(i * 97);
+        d.Draw(i % 2 ? 9 : 10, i % 3 ? Wall : Goal);
+    }
+    EXPECT_EQ(d.History().Steps(), 1000u);
+    EXPECT_LT(d.History().Bytes_held(), std::size_t{1} << 20);
+    for (int i = 0; i < 1000; ++i) d.Undo();
+    EXPECT_FALSE(d.Modified());
+    EXPECT_EQ(d.Levels(), std::vector<Records>(100000, level_b));
+}
+
+// Past its bound the history forgets its oldest steps, never the newest.
+TEST(Document, TheHistoryForgetsItsOldestStepsPastItsBound) {
+    Undo_store store(10 * sizeof(Records) + 4 * sizeof(Step));
+    for (int i = 0; i < 8; ++i) store.Push({.at = i, .before = {level_a}, .after = {level_b}});
+    EXPECT_LE(store.Bytes_held(), 10 * sizeof(Records) + 4 * sizeof(Step));
+    EXPECT_EQ(store.Steps(), 4u);
+    EXPECT_EQ(store.Take_undo().at, 7);
+    // One step larger than the bound is still kept, alone.
+    store.Push({.at = 9, .before = {}, .after = std::vector<Records>(50, level_a)});
+    EXPECT_EQ(store.Steps(), 1u);
+    EXPECT_EQ(store.Take_undo().at, 9);
+    EXPECT_FALSE(store.Can_undo());
+}
+
+TEST(Document, AFileLargerThanTheLimitIsRefusedWithThatCause) {
+    Temp_dir dir;
+    Write(dir / "big.mp", Encode_levels(std::vector<Records>(10, level_a)));
+    try {
+        Document::Open(dir / "big.mp", 9 * Level_bytes_of_test);
+        ADD_FAILURE() << "opened a file over the limit";
+    } catch (const Document_error& e) {
+        EXPECT_EQ(e.cause, Document_error::Too_large) << e.what();
+    }
+    EXPECT_EQ(Document::Open(dir / "big.mp", 10 * Level_bytes_of_test).Level_count(), 10);
 }
 
 TEST(Document, TheLastLevelIsEmptiedNotDeleted) {

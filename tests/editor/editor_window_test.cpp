@@ -6,6 +6,9 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -90,7 +93,17 @@ class Editor_window_test : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->Open_file(QString::fromStdString(path)));
     }
-    QPoint Centre(int square) const { return window->Board->Square_rect(square).center(); }
+    // The window's parts, found as a user finds them: by what they are.
+    Board_view* Board() const { return window->findChild<Board_view*>("board"); }
+    QAction* Item(const QString& name) const {
+        QAction* action = window->findChild<QAction*>(name);
+        if (!action) qFatal("no action %s", qPrintable(name));
+        return action;
+    }
+    QString Label_text() const { return window->findChild<QLabel*>("verdict")->text(); }
+    QListView* List() const { return window->findChild<QListView*>("levels"); }
+    QString Row_text(int row) const { return List()->model()->index(row, 0).data().toString(); }
+    QPoint Centre(int square) const { return Board()->Square_rect(square).center(); }
     const Records& Level() const {
         return window->Current_document().Level(window->Current_document().Current());
     }
@@ -125,16 +138,17 @@ class Editor_window_test : public QObject {
         QFETCH(int, tool);
         QFETCH(int, code);
         // The keys 1 to 6 choose the tools.
-        window->Current_document().Draw(20, Wall);
-        QTest::keyClick(window->Board, Qt::Key(Qt::Key_1 + tool));
-        QVERIFY(window->Tools[tool]->isChecked());
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(10));
+        QTest::keyClick(Board(), Qt::Key_2);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(20));
+        QTest::keyClick(Board(), Qt::Key(Qt::Key_1 + tool));
+        QVERIFY(Item(QString("tool %1").arg(tool + 1))->isChecked());
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(10));
         QCOMPARE(Level()[10], code);
-        QCOMPARE(window->Board->Shown()[10], code);
+        QCOMPARE(Board()->Shown()[10], code);
         // The right button draws floor, whatever the tool.
-        QTest::mouseClick(window->Board, Qt::RightButton, {}, Centre(20));
+        QTest::mouseClick(Board(), Qt::RightButton, {}, Centre(20));
         QCOMPARE(Level()[20], int(Floor));
-        QCOMPARE(window->Board->Shown()[20], int(Floor));
+        QCOMPARE(Board()->Shown()[20], int(Floor));
     }
 
     // A code the table does not know shows the game's white square with a black
@@ -144,41 +158,40 @@ class Editor_window_test : public QObject {
         odd[10] = 7;
         odd[11] = -1;
         Open({odd});
-        const QImage board = window->Board->grab().toImage();
+        const QImage board = Board()->grab().toImage();
         const qreal ratio = board.devicePixelRatio();
         for (int square : {10, 11}) {
-            const QRect r = window->Board->Square_rect(square);
+            const QRect r = Board()->Square_rect(square);
             QCOMPARE(board.pixelColor((r.center() * ratio)), QColor(Qt::white));
             QCOMPARE(board.pixelColor(r.topLeft() * ratio), QColor(Qt::black));
         }
-        QVERIFY(board.pixelColor(window->Board->Square_rect(12).center() * ratio) !=
-                QColor(Qt::white));
-        QTest::keyClick(window->Board, Qt::Key_2);
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(3));
+        QVERIFY(board.pixelColor(Board()->Square_rect(12).center() * ratio) != QColor(Qt::white));
+        QTest::keyClick(Board(), Qt::Key_2);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(3));
         QCOMPARE(Level()[10], 7);
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(10));
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(10));
         QCOMPARE(Level()[10], int(Wall));
         QCOMPARE(Level()[11], -1);
     }
 
     void the_start_square_is_one_to_a_level() {
-        QTest::keyClick(window->Board, Qt::Key_6);
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(3));
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(30));
+        QTest::keyClick(Board(), Qt::Key_6);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(3));
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(30));
         QCOMPARE(std::count(Level().begin(), Level().end(), Start), 1);
         QCOMPARE(Level()[30], int(Start));
     }
 
     void a_drag_draws_a_line_undone_at_once() {
-        QTest::keyClick(window->Board, Qt::Key_2);
-        QTest::mousePress(window->Board, Qt::LeftButton, {}, Centre(7));
-        QTest::mouseMove(window->Board, Centre(13));  // the whole second row
-        QTest::mouseRelease(window->Board, Qt::LeftButton, {}, Centre(13));
+        QTest::keyClick(Board(), Qt::Key_2);
+        QTest::mousePress(Board(), Qt::LeftButton, {}, Centre(7));
+        QTest::mouseMove(Board(), Centre(13));  // the whole second row
+        QTest::mouseRelease(Board(), Qt::LeftButton, {}, Centre(13));
         for (int square = 7; square <= 13; ++square) QCOMPARE(Level()[square], int(Wall));
         QCOMPARE(Level()[14], int(Floor));
-        window->Undo_item->trigger();
+        Item("undo")->trigger();
         QCOMPARE(Level(), Empty_level());
-        window->Redo_item->trigger();
+        Item("redo")->trigger();
         QCOMPARE(Level()[10], int(Wall));
     }
 
@@ -186,24 +199,24 @@ class Editor_window_test : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("verdict");
         QTest::newRow("solvable") << one_push << "solvable: 1 pushes, 1 moves";
-        QTest::newRow("unsolvable") << box_in_corner << "no solution";
+        QTest::newRow("unsolvable") << box_in_corner << "no solution: proven";
     }
     void verdict_of_a_solvable_and_an_unsolvable_level() {
         QFETCH(QString, text);
         QFETCH(QString, verdict);
         Open({Level_from_text(text.toUtf8().constData())});
         QVERIFY(Eventually([&] { return window->Verdict_text() == verdict; }));
-        QCOMPARE(window->Verdict_label->text(), verdict);
-        QVERIFY(window->Level_list->item(0)->text().endsWith(verdict));
+        QCOMPARE(Label_text(), verdict);
+        QVERIFY(Row_text(0).endsWith(verdict));
     }
 
     void verdicts_that_need_no_search() {
         QCOMPARE(window->Verdict_text(), QString("no start square"));
-        QTest::keyClick(window->Board, Qt::Key_6);
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(0));
-        QTest::keyClick(window->Board, Qt::Key_4);
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(5));
-        QCOMPARE(window->Verdict_label->text(), QString("fewer boxes than goals"));
+        QTest::keyClick(Board(), Qt::Key_6);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(0));
+        QTest::keyClick(Board(), Qt::Key_4);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(5));
+        QCOMPARE(Label_text(), QString("fewer boxes than goals"));
     }
 
     void editing_again_cancels_the_search() {
@@ -218,68 +231,68 @@ class Editor_window_test : public QObject {
         QVERIFY(Eventually([&] { return window->Search_thread().Started() == 1; }));
         QCOMPARE(window->Verdict_text(), QString("searching…"));
         // A wall in the room's corner: a new search, the first one cancelled.
-        QTest::keyClick(window->Board, Qt::Key_2);
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(41));
+        QTest::keyClick(Board(), Qt::Key_2);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(41));
         QVERIFY(Eventually([&] { return window->Search_thread().Cancelled() == 1; }, 3000));
         QVERIFY(Eventually([&] { return window->Search_thread().Started() == 2; }, 3000));
         QCOMPARE(window->Verdict_text(), QString("searching…"));
         // The window answers all the while.
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(40));
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(40));
         QCOMPARE(Level()[40], int(Wall));
     }
 
     void play_mode_moves_by_the_games_rule() {
         Open({Level_from_text(one_push)});
-        window->Play_item->trigger();
+        Item("play")->trigger();
         QVERIFY(window->Playing());
-        QCOMPARE(window->Board->Shown()[0], int(Player_tile));
-        QTest::keyClick(window->Board, Qt::Key_Left);  // into the wall: nothing
-        QCOMPARE(window->Board->Shown()[0], int(Player_tile));
-        QTest::keyClick(window->Board, Qt::Key_Right);
-        QCOMPARE(window->Board->Shown()[1], int(Player_tile));
-        QCOMPARE(window->Board->Shown()[2], int(Box));
-        QCOMPARE(window->Verdict_label->text(), QString("completed in 1 moves"));
+        QCOMPARE(Board()->Shown()[0], int(Player_tile));
+        QTest::keyClick(Board(), Qt::Key_Left);  // into the wall: nothing
+        QCOMPARE(Board()->Shown()[0], int(Player_tile));
+        QTest::keyClick(Board(), Qt::Key_Right);
+        QCOMPARE(Board()->Shown()[1], int(Player_tile));
+        QCOMPARE(Board()->Shown()[2], int(Box));
+        QCOMPARE(Label_text(), QString("completed in 1 moves"));
         // Playing changes nothing in the level; drawing is off meanwhile.
-        QTest::mouseClick(window->Board, Qt::LeftButton, {}, Centre(20));
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(20));
         QCOMPARE(Level(), Level_from_text(one_push));
-        window->Restart_item->trigger();
-        QCOMPARE(window->Board->Shown()[0], int(Player_tile));
-        QTest::keyClick(window->Board, Qt::Key_Escape);
+        Item("restart")->trigger();
+        QCOMPARE(Board()->Shown()[0], int(Player_tile));
+        QTest::keyClick(Board(), Qt::Key_Escape);
         QVERIFY(!window->Playing());
-        QCOMPARE(window->Board->Shown()[0], int(Start));
+        QCOMPARE(Board()->Shown()[0], int(Start));
     }
 
     void the_solution_is_shown_step_by_step() {
         Open({Level_from_text(box_in_corner), Level_from_text(one_push)});
-        window->Level_list->setCurrentRow(1);
+        List()->setCurrentIndex(List()->model()->index(1, 0));
         QVERIFY(Eventually([&] { return window->Verdict_text().startsWith("solvable"); }));
-        window->Solution_timer.setInterval(60000);  // steps by Space only
-        window->Solution_item->trigger();
+        window->findChild<QTimer*>("solution timer")->setInterval(60000);  // steps by Space only
+        Item("solution")->trigger();
         QVERIFY(window->Playing());
-        QTest::keyClick(window->Board, Qt::Key_Space);
-        QCOMPARE(window->Board->Shown()[2], int(Box));
-        QCOMPARE(window->Verdict_label->text(), QString("completed in 1 moves"));
+        QTest::keyClick(Board(), Qt::Key_Space);
+        QCOMPARE(Board()->Shown()[2], int(Box));
+        QCOMPARE(Label_text(), QString("completed in 1 moves"));
     }
 
     void copy_gives_the_level_as_text() {
         Open({Level_from_text(one_push)});
-        QTest::keyClick(window->Board, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Board(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), Level_text(Level()));
     }
 
     void paste_adds_the_levels_after_the_current_one() {
         Open({Level_from_text(one_push), Level_from_text(box_in_corner)});
         QGuiApplication::clipboard()->setText(QString(open_room) + "\n" + one_push);
-        QTest::keyClick(window->Board, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Board(), Qt::Key_V, Qt::ControlModifier);
         const auto& levels = window->Current_document().Levels();
         QCOMPARE(int(levels.size()), 4);
         QCOMPARE(levels[1], Level_from_text(open_room));
         QCOMPARE(levels[2], Level_from_text(one_push));
         QCOMPARE(levels[3], Level_from_text(box_in_corner));
         QCOMPARE(window->Current_document().Current(), 1);
-        QCOMPARE(window->Level_list->count(), 4);
+        QCOMPARE(List()->model()->rowCount(), 4);
         // One edit: one undo takes all of it back.
-        window->Undo_item->trigger();
+        Item("undo")->trigger();
         QCOMPARE(int(window->Current_document().Levels().size()), 2);
     }
 
@@ -291,7 +304,7 @@ class Editor_window_test : public QObject {
             seen.seen = true;
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::keyClick(window->Board, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Board(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(seen.seen);
         QVERIFY2(seen.text.contains("line 10"), qPrintable(seen.text));
         QCOMPARE(window->Current_document().Level_count(), 1);
@@ -304,13 +317,13 @@ class Editor_window_test : public QObject {
             dialog->findChild<QSpinBox*>("seed")->setValue(7);
             dialog->accept();
         });
-        window->Generate_item->trigger();
+        Item("generate")->trigger();
         QCOMPARE(window->Current_document().Level_count(), 2);
         QCOMPARE(window->Current_document().Current(), 1);
         QCOMPARE(Box_count(Level()), 2);
         // Known at once, without a search of the editor's own.
         QVERIFY(window->Verdict_text().startsWith("solvable: "));
-        window->Solution_item->trigger();
+        Item("solution")->trigger();
         QVERIFY(window->Playing());
     }
 
@@ -324,11 +337,11 @@ class Editor_window_test : public QObject {
             warned = box->icon() == QMessageBox::Warning;
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::keyClick(window->Board, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(Board(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(warned);
         QCOMPARE(Document::Open(path).Levels(), std::vector<Records>{Empty_level()});
         // And the file is the first of the recent ones.
-        const auto recent = window->Recent_menu->actions();
+        const auto recent = window->findChild<QMenu*>("recent")->actions();
         QVERIFY(!recent.isEmpty());
         QCOMPARE(recent.first()->text(), QString::fromStdString(path));
     }
@@ -345,7 +358,7 @@ class Editor_window_test : public QObject {
         const std::string keep = dir / "keep.mp";
         const std::string old_bytes = Encode_levels({Level_from_text(one_push)});
         std::ofstream(keep, std::ios::binary | std::ios::trunc) << old_bytes;
-        window->Current_document().Insert_levels({Level_from_text(box_in_corner)});
+        Item("duplicate")->trigger();
         auto question = std::make_shared<testing::Seen_box>();
         auto dialogs = std::make_shared<int>(0);
         Answer_next_modal<QFileDialog>([&, question, dialogs](QFileDialog* dialog) {
@@ -368,7 +381,7 @@ class Editor_window_test : public QObject {
             dialog->selectFile(QString::fromStdString(dir / "keep"));
             static_cast<QDialog*>(dialog)->accept();  // as Save would: its own checks run
         });
-        window->Save_as_item->trigger();
+        Item("save as")->trigger();
         QVERIFY(question->seen);
         QVERIFY2(question->text.contains("keep.mp"), qPrintable(question->text));
         QCOMPARE(question->caption.toStdString(), old_bytes);
@@ -379,7 +392,7 @@ class Editor_window_test : public QObject {
     }
 
     void closing_with_unsaved_changes_asks() {
-        window->Current_document().Draw(0, Wall);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(0));
         Answer_next_modal<QMessageBox>(
             [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
         QVERIFY(!window->close());
@@ -388,15 +401,15 @@ class Editor_window_test : public QObject {
 
     void saving_writes_the_file_and_warns_of_unsolvable_levels() {
         Open({Level_from_text(box_in_corner)});
-        QVERIFY(Eventually([&] { return window->Verdict_text() == "no solution"; }));
-        window->Current_document().Duplicate_level();
+        QVERIFY(Eventually([&] { return window->Verdict_text() == "no solution: proven"; }));
+        Item("duplicate")->trigger();
         testing::Seen_box seen;
         Answer_next_modal<QMessageBox>([&seen](QMessageBox* box) {
             seen.text = box->text();
             seen.seen = true;
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::keyClick(window->Board, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(Board(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(seen.seen);
         QVERIFY2(seen.text.endsWith("1, 2"), qPrintable(seen.text));
         const Document saved = Document::Open(dir / "levels.mp");

@@ -1,0 +1,106 @@
+#include "editor/messages.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace tuko::editor {
+
+namespace {
+
+QString Tr(const char* text, int n = -1) {
+    return QCoreApplication::translate("tuko::editor::Messages", text, nullptr, n);
+}
+
+// The part of a library's message after "PATH: ", which names the cause.
+QString Cause_of(const QString& path, const QString& message) {
+    const QString prefix = path + ": ";
+    return message.startsWith(prefix) ? message.mid(prefix.size()) : message;
+}
+
+// The system's causes the editor names itself; others stay as the system said.
+QString Cause_text(const QString& cause) {
+    static const char* const known[][2] = {
+        {"No such file or directory",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "there is no such file or folder")},
+        {"Permission denied",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "you may not read or write it")},
+        {"Is a directory", QT_TRANSLATE_NOOP("tuko::editor::Messages", "it is a folder")},
+        {"No space left on device",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "the disk is full")},
+        {"Read-only file system",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "the disk may only be read")},
+        {"is not a regular file",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "it is not a regular file")},
+    };
+    for (const auto& [english, ours] : known)
+        if (cause.contains(QLatin1String(english))) return Tr(ours);
+    return cause;
+}
+
+}  // namespace
+
+QString List_text(const QString& intro, const QStringList& items, const QString& separator) {
+    QString text = intro + (separator == "\n" ? "\n" : " ");
+    text += items.mid(0, Items_shown).join(separator);
+    if (items.size() > Items_shown)
+        text +=
+            (separator == "\n" ? "\n" : " ") + Tr("…and %n more (all of them under Show Details).",
+                                                  static_cast<int>(items.size() - Items_shown));
+    return text;
+}
+
+void Show_list(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& intro,
+               const QStringList& items, const QString& separator) {
+    QMessageBox box(icon, title, List_text(intro, items, separator), QMessageBox::Ok, parent);
+    if (items.size() > Items_shown) box.setDetailedText(items.join("\n"));
+    box.exec();
+}
+
+QString Open_error_text(const QString& path, const Document_error& error) {
+    const QString name = QFileInfo(path).fileName();
+    if (error.cause == Document_error::Too_large)
+        return Tr("%1 is larger than the editor opens: up to %2 MiB, about %n levels.",
+                  static_cast<int>(Max_file_bytes / (Level_records * Record_bytes)))
+            .arg(name)
+            .arg(Max_file_bytes >> 20);
+    return Tr("Cannot open %1: %2.")
+        .arg(name, Cause_text(Cause_of(path, QString::fromStdString(error.what()))));
+}
+
+QString Save_error_text(const QString& path, const std::exception& error) {
+    return Tr("Cannot save %1: %2.")
+        .arg(QFileInfo(path).fileName(),
+             Cause_text(Cause_of(path, QString::fromStdString(error.what()))));
+}
+
+QString Import_error_text(const std::string& english) {
+    // The reader's messages with their numbers taken out, and ours for them.
+    static const char* const known[][2] = {
+        {R"(^level (\d+): no player$)",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "level %1: no player")},
+        {R"(^level (\d+): more than one player$)",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "level %1: more than one player")},
+        {R"(^level (\d+): a level of floor alone$)",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "level %1: a level of floor alone")},
+        {R"(^level (\d+): (\d+) x (\d+) does not fit the 7 x 6 interior$)",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages",
+                           "level %1: %2 x %3 does not fit the 7 x 6 interior")},
+        {R"(^level (\d+): the player stands on a goal, which a map file cannot hold$)",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages",
+                           "level %1: the player stands on a goal, which a map file cannot hold")},
+        {R"(^(.*) is no board character$)",
+         QT_TRANSLATE_NOOP("tuko::editor::Messages", "%1 is no board character")},
+    };
+    const QString message = QString::fromStdString(english);
+    for (const auto& [pattern, ours] : known) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(message);
+        if (!match.hasMatch()) continue;
+        QString text = Tr(ours);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i) text = text.arg(match.captured(i));
+        return text;
+    }
+    return message;
+}
+
+}  // namespace tuko::editor
