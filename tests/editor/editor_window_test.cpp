@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QtTest>
 #include <chrono>
 #include <thread>
@@ -208,6 +209,40 @@ class Editor_window_test : public QObject {
         QVERIFY(Eventually([&] { return window->Verdict_text() == verdict; }));
         QCOMPARE(Label_text(), verdict);
         QVERIFY(Row_text(0).endsWith(verdict));
+    }
+
+    // What the search answered, said as it is: a search that gave up is never
+    // shown as a proof, and names the limit that stopped it.
+    void verdict_texts_say_what_the_search_found_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("stopped_by");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("proven") << int(solver::Verdict::No_solution)
+                                << int(solver::Stopped_by::Nothing) << "no solution: proven";
+        QTest::newRow("time") << int(solver::Verdict::Gave_up) << int(solver::Stopped_by::Time)
+                              << "gave up: time limit reached after 4 s";
+        QTest::newRow("memory") << int(solver::Verdict::Gave_up) << int(solver::Stopped_by::Memory)
+                                << "gave up: memory limit reached after 4 s";
+    }
+    void verdict_texts_say_what_the_search_found() {
+        QFETCH(int, answer);
+        QFETCH(int, stopped_by);
+        QFETCH(QString, text);
+        Open({Level_from_text(one_push)}, [=](const Records&, const solver::Limits&) {
+            solver::Solution found;
+            found.verdict = solver::Verdict(answer);
+            found.stopped_by = solver::Stopped_by(stopped_by);
+            found.seconds = 4.2;
+            return found;
+        });
+        QVERIFY(Eventually([&] { return Label_text() == text; }));
+        QVERIFY2(Row_text(0).endsWith(text), qPrintable(Row_text(0)));
+        // And Show Solution says why there is none, not "not yet".
+        Item("solution")->trigger();
+        QVERIFY(!window->Playing());
+        const QString notice = window->statusBar()->currentMessage();
+        QVERIFY2(notice.contains(text), qPrintable(notice));
+        QVERIFY2(!notice.contains("still running"), qPrintable(notice));
     }
 
     void verdicts_that_need_no_search() {
