@@ -56,19 +56,46 @@ bool Starts_with_key(std::string_view line, std::string_view key, std::string_vi
     return true;
 }
 
+// The letters some other tools write, 'p' player, 'P' player on a goal, 'b'
+// box, 'B' box on a goal, as the characters of cell_text.h.
+char Standard_character(char c) {
+    switch (c) {
+        case 'p':
+            return '@';
+        case 'P':
+            return '+';
+        case 'b':
+            return '$';
+        case 'B':
+            return '*';
+        default:
+            return c;
+    }
+}
+
+bool Is_other_letter(char c) {
+    return Standard_character(c) != c;
+}
+
 // A line in board characters, counts, '|' and tabs only (a tab is let in here so
 // that a row holding one is reported rather than read as text). A line of floor
-// alone continues a level but starts none.
+// alone continues a level but starts none. The other tools' letters count only
+// in a line with a wall, where they cannot be a word ("#pb.#", not "Bob").
 bool Looks_like_row(std::string_view line, bool in_level) {
-    bool symbol = false, floor = false;
+    bool symbol = false, floor = false, wall = false, letter = false;
     for (char c : line) {
-        if (Board_symbols.find(c) != std::string_view::npos)
+        if (Board_symbols.find(c) != std::string_view::npos) {
             symbol = true;
-        else if (c == '-' || c == '_')
+            wall = wall || c == '#';
+        } else if (c == '-' || c == '_') {
             floor = true;
-        else if (c != ' ' && c != '\t' && c != '|' && !Is_digit(c))
+        } else if (Is_other_letter(c)) {
+            letter = true;
+        } else if (c != ' ' && c != '\t' && c != '|' && !Is_digit(c)) {
             return false;
+        }
     }
+    if (letter && !wall) return false;
     return symbol || (in_level && floor);
 }
 
@@ -89,7 +116,8 @@ std::optional<std::string> Broken_row(std::string_view line) {
     const std::string_view body = Trim_left(line);
     if (body.size() < 2 || body.front() != '#' || body.back() != '#') return std::nullopt;
     for (std::size_t i = 0; i < body.size(); ++i)
-        if (!Is_board_char(body[i]) && !Is_digit(body[i]) && body[i] != '|' && body[i] != '\t')
+        if (!Is_board_char(body[i]) && !Is_other_letter(body[i]) && !Is_digit(body[i]) &&
+            body[i] != '|' && body[i] != '\t')
             return Shown_character(body.substr(i)) + " is no board character";
     return std::nullopt;
 }
@@ -119,7 +147,7 @@ std::optional<std::string> Decode_row(std::string_view line, std::vector<std::st
         const int n = counting ? count : 1;
         if (static_cast<int>(row.size()) + n > Text_max_row)
             return "a row longer than " + std::to_string(Text_max_row) + " squares";
-        row.append(static_cast<std::size_t>(n), c);
+        row.append(static_cast<std::size_t>(n), Standard_character(c));
         counting = false;
         count = 0;
     }
@@ -127,6 +155,56 @@ std::optional<std::string> Decode_row(std::string_view line, std::vector<std::st
         return std::string("a count at the end of a row (a count stands before a square)");
     rows.push_back(std::move(row));
     return std::nullopt;
+}
+
+// The squares of a row from its first to its last that is not a space (layout).
+std::string_view Extent_of(std::string_view row) {
+    const auto first = row.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return row.substr(first, row.find_last_not_of(' ') - first + 1);
+}
+
+// The rows of line `i`, or none when it is no row or a broken one.
+std::vector<std::string> Rows_of(const std::vector<std::string_view>& lines, std::size_t i) {
+    std::vector<std::string> rows;
+    if (i >= lines.size() || !Looks_like_row(lines[i], true) || Decode_row(lines[i], rows))
+        rows.clear();
+    return rows;
+}
+
+// Whether line `i` is a rule between levels, as collections draw them
+// ("*****", "----------"), rather than a row: a line of boxes or floor alone
+// that reaches no square of the rows above or below it but their walls (it
+// stands over them or beside them), or a line of boxes, floor or walls alone
+// that is wider than the board while those rows are not.
+bool Is_separator(const std::vector<std::string_view>& lines, std::size_t i) {
+    const std::vector<std::string> own = Rows_of(lines, i);
+    if (own.size() != 1) return false;
+    const std::string& row = own[0];
+    const std::string_view extent = Extent_of(row);
+    const bool walls = !extent.empty() && extent.find_first_not_of('#') == std::string_view::npos;
+    const bool rule =
+        !extent.empty() && extent.find_first_not_of("$*-_ ") == std::string_view::npos;
+    if (!walls && !rule) return false;
+
+    std::vector<std::string> neighbours;  // the row right above and the one right below
+    if (i > 0)
+        if (auto above = Rows_of(lines, i - 1); !above.empty()) neighbours.push_back(above.back());
+    if (auto below = Rows_of(lines, i + 1); !below.empty()) neighbours.push_back(below.front());
+    const bool wider = static_cast<int>(extent.size()) > Board_columns &&
+                       std::all_of(neighbours.begin(), neighbours.end(), [](const std::string& n) {
+                           return static_cast<int>(Extent_of(n).size()) <= Board_columns;
+                       });
+    if (walls) return wider && !neighbours.empty();  // else a wall of its own level
+    if (wider) return true;
+    for (const std::string& n : neighbours) {
+        const auto first = n.find_first_not_of(' '), last = n.find_last_not_of(' ');
+        for (std::size_t x = 0; x < row.size(); ++x)
+            if (row[x] != ' ' && first != std::string::npos && x >= first && x <= last &&
+                n[x] != '#')
+                return false;
+    }
+    return true;
 }
 
 // "code 7 at (3,2)": a square whose code has no character, written as floor.
@@ -356,10 +434,13 @@ Text_levels Read_text(std::string_view text) {
 
     // Whether a line begins a level: a row, or a row of floor alone ("-------",
     // an open level's top) with rows right below it.
-    std::vector<bool> begins_level(lines.size() + 1, false);
-    for (std::size_t i = lines.size(); i-- > 0;)
-        begins_level[i] = Looks_like_row(lines[i], false) ||
-                          (Looks_like_row(lines[i], true) && begins_level[i + 1]);
+    std::vector<bool> separator(lines.size(), false), begins_level(lines.size() + 1, false);
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        separator[i] = Is_separator(lines, i);
+        begins_level[i] =
+            !separator[i] && (Looks_like_row(lines[i], false) ||
+                              (Looks_like_row(lines[i], true) && begins_level[i + 1]));
+    }
 
     auto begin_level = [&](int number) {
         if (level) Finish(*level, out);
@@ -389,6 +470,10 @@ Text_levels Read_text(std::string_view text) {
         if (line.empty()) {
             in_rows = after_rows = false;
             title.clear();
+            continue;
+        }
+        if (separator[i]) {  // ends a level; a heading above it still names the next
+            in_rows = after_rows = false;
             continue;
         }
         if (in_rows ? Looks_like_row(line, true) : begins_level[i]) {

@@ -2,9 +2,16 @@
 
 // The standard text form of box-pushing levels, read in full and written plainly.
 //
-// Reading. A level is a run of board rows in the characters of cell_text.h. A
-// count before a character repeats it ("3#", "2 ", "4-"), and '|' splits one
-// line into several rows ("5#|#@$.#|5#"). Between levels stand blank lines,
+// Reading. A level is a run of board rows in the characters of cell_text.h,
+// or in the letters of some other tools ('p' player, 'P' player on a goal, 'b'
+// box, 'B' box on a goal) in a line that holds a wall, where they cannot be a
+// word. A count before a character repeats it ("3#", "2 ", "4-"), and '|'
+// splits one line into several rows ("5#|#@$.#|5#"). A line of boxes or floor
+// alone that reaches no square of the rows next to it but their walls (a rule
+// such as "*****" between levels, or decoration outside the outer wall, which
+// no player reaches), or a line of boxes, floor or walls alone wider than the
+// board beside rows that are not, belongs to no level: it ends the one above. Between levels stand
+// blank lines,
 // ';' comments, "Title:", "Author:" and "Comment:" lines (a "Comment:" line with
 // nothing after it opens a block that "Comment-End:" closes) and other text.
 // Each level is trimmed to its own extent (spaces around it are layout; '-'

@@ -41,19 +41,26 @@ TEST_P(Same_level, InEveryForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, Same_level,
-    ::testing::Values(Form{"Plain", "######\n#@ $.#\n# #  #\n######\n"},
-                      Form{"Counts", "6#\n#@ $.#\n# #2 #\n6#\n"},
-                      Form{"Bars", "6#|#@ $.#|# #2-#|6#"},
-                      Form{"Dashes", "######\n#@-$.#\n#_#__#\n######\n"},
-                      Form{"Indented", "\n    ######\n    #@ $.#\n    # #  #\n    ######\n"},
-                      Form{"TrailingBlanks", "######  \n#@ $.#\t\n# #  #\n######\n"},
-                      Form{"ByteOrderMark", "\xef\xbb\xbf######\n#@ $.#\n# #  #\n######\n"},
-                      Form{"CrLf", "######\r\n#@ $.#\r\n# #  #\r\n######\r\n"},
-                      Form{"Cr", "######\r#@ $.#\r# #  #\r######\r"},
-                      Form{"AmongTextLines",
-                           "Title: a set\nAuthor: us\n\n; the level\nNamed line\n######\n"
-                           "#@ $.#\n# #  #\n######\nTitle: One\nComment: easy\n"
-                           "Comment:\n####\n#@$.#\nComment-End:\n; solution: R\n"}),
+    ::testing::Values(
+        Form{"Plain", "######\n#@ $.#\n# #  #\n######\n"},
+        Form{"Counts", "6#\n#@ $.#\n# #2 #\n6#\n"}, Form{"Bars", "6#|#@ $.#|# #2-#|6#"},
+        Form{"Dashes", "######\n#@-$.#\n#_#__#\n######\n"},
+        Form{"Indented", "\n    ######\n    #@ $.#\n    # #  #\n    ######\n"},
+        Form{"TrailingBlanks", "######  \n#@ $.#\t\n# #  #\n######\n"},
+        Form{"ByteOrderMark", "\xef\xbb\xbf######\n#@ $.#\n# #  #\n######\n"},
+        Form{"CrLf", "######\r\n#@ $.#\r\n# #  #\r\n######\r\n"},
+        Form{"Cr", "######\r#@ $.#\r# #  #\r######\r"},
+        Form{"OtherToolsLetters", "######\n#p b.#\n# #  #\n######\n"},
+        // Rules that collections draw between levels are no boxes or floor.
+        Form{"RuleAbove", "*****\n######\n#@ $.#\n# #  #\n######\n"},
+        Form{"RuleBelow", "######\n#@ $.#\n# #  #\n######\n$$$$$$$$\n"},
+        Form{"RuleBeside", "         ****\n######\n#@ $.#\n# #  #\n######\n"},
+        Form{"DashesWiderThanTheBoard", "-------------\n######\n#@ $.#\n# #  #\n######\n"},
+        Form{"WallsWiderThanTheBoard", "############\n######\n#@ $.#\n# #  #\n######\n"},
+        Form{"AmongTextLines",
+             "Title: a set\nAuthor: us\n\n; the level\nNamed line\n######\n"
+             "#@ $.#\n# #  #\n######\nTitle: One\nComment: easy\n"
+             "Comment:\n####\n#@$.#\nComment-End:\n; solution: R\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The floor rows of an open level are rows, above its items as below them.
@@ -62,6 +69,43 @@ TEST(Import_text, KeepsTheFloorRowsOfAnOpenLevel) {
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
     EXPECT_EQ(read.levels, std::vector<Records>{Interior({"#######", "##   ##", "##@$.##",
                                                           "##   ##", "#######", "#######"})});
+}
+
+// The other tools' letters stand for what ours do; outside a row they are text.
+TEST(Import_text, ReadsTheOtherToolsLettersOnlyInRows) {
+    Text_import read = Import_text("#####\n#pB #\n#####\n");
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
+    EXPECT_EQ(read.levels[0],
+              Interior({"#######", "#######", "##@* ##", "#######", "#######", "#######"}));
+    read = Import_text("#####\n#Pb #\n#####\n");
+    ASSERT_EQ(read.errors.size(), 1u);
+    EXPECT_EQ(read.errors[0].message,
+              "level 1: the player stands on a goal, which a map file cannot hold");
+    const Text_levels titled = Read_text("Bob\n####\n#@$.#\n####\n\npb\n####\n#@$.#\n####\n");
+    ASSERT_TRUE(titled.errors.empty()) << titled.errors[0].message;
+    ASSERT_EQ(titled.levels.size(), 2u);
+    EXPECT_EQ(titled.levels[0].title, "Bob");
+    EXPECT_EQ(titled.levels[1].title, "pb");
+}
+
+// A rule ends the level above it and begins none; a heading above it names the level below.
+TEST(Read_text, ARuleSeparatesLevelsAndKeepsTheHeading) {
+    const Text_levels read =
+        Read_text("Level 7\n*****\n####\n#@$.#\n####\n*****\n####\n#@$.#\n####\n----------\n");
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
+    ASSERT_EQ(read.levels.size(), 2u);
+    EXPECT_EQ(read.levels[0].title, "Level 7");
+    EXPECT_EQ(read.levels[0].line, 3);
+    EXPECT_EQ(read.levels[1].line, 7);
+    EXPECT_EQ(read.levels[0].records, read.levels[1].records);
+}
+
+// Boxes and floor that reach a square of the level inside its walls are its row.
+TEST(Import_text, ARowOfBoxesThatReachesTheLevelIsARow) {
+    const Text_import read = Import_text(" $\n#@ #\n# .#\n####\n");
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
+    ASSERT_EQ(read.levels.size(), 1u);
+    EXPECT_EQ(std::count(read.levels[0].begin(), read.levels[0].end(), Box), 1);
 }
 
 TEST(Read_text, KeepsTitlesAndTheNotesAfterEachLevel) {
