@@ -28,6 +28,17 @@ std::string Kind_of(mode_t mode) {
     throw File_error(path + ": cannot write: " + std::strerror(error));
 }
 
+// The folder is the cause: the new file is made there. A file that may be
+// written in a folder that may not is the surprise, so it is told why.
+[[noreturn]] void Cannot_write_in_folder(const std::string& path, const std::string& folder,
+                                         int error, bool exists) {
+    std::string message =
+        path + ": cannot write: " + std::strerror(error) + " in its folder " + folder;
+    if (exists && (error == EACCES || error == EPERM))
+        message += " (the file is replaced through a new file made beside it)";
+    throw File_error(message);
+}
+
 // The file a chain of symbolic links ends at; `path` itself when it is none.
 std::string Final_target(const std::string& path) {
     std::string target = path;
@@ -66,7 +77,7 @@ mode_t New_file_mode() {
 
 }  // namespace
 
-void Replace_file_safely(const std::string& path, std::string_view bytes) {
+Replaced Replace_file_safely(const std::string& path, std::string_view bytes) {
     if (path.empty()) throw File_error("no file name to write to");
     const std::string target = Final_target(path);
 
@@ -82,7 +93,7 @@ void Replace_file_safely(const std::string& path, std::string_view bytes) {
     // one file system and fits wherever the target's name fits.
     Temporary_file temporary;
     Descriptor file(temporary.Create(Folder_of(target)));
-    if (file.Get() < 0) Cannot_write(path, errno);
+    if (file.Get() < 0) Cannot_write_in_folder(path, Folder_of(target), errno, exists);
     const bool keep_owner = exists && geteuid() == 0;  // only root may give a file away
     int error = Fill(file.Get(), bytes, exists ? (old.st_mode & 07777) : New_file_mode(),
                      keep_owner ? &old : nullptr);
@@ -98,6 +109,10 @@ void Replace_file_safely(const std::string& path, std::string_view bytes) {
     if (folder.Get() < 0) Cannot_write(path, errno);
     const int synced = fsync(folder.Get()) == 0 ? 0 : errno;
     if (synced != 0 && synced != EINVAL) Cannot_write(path, synced);
+    Replaced replaced;
+    if (exists && old.st_nlink > 1)
+        replaced.other_names = static_cast<std::int64_t>(old.st_nlink) - 1;
+    return replaced;
 }
 
 }  // namespace tuko::files

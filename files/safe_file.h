@@ -3,6 +3,7 @@
 // Writing a file so that a failure leaves the old one whole, and so that no
 // device, pipe or folder is ever replaced.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ namespace tuko::files {
 // name is short and names the program (temporary_file.h), so any name that fits
 // the folder can be written. The file's data are synced before the rename and
 // the folder after it.
-void Replace_file_safely(const std::string& path, std::string_view bytes);
+//
+// A new file is a new inode: other hard links to the old one keep the old
+// bytes, and the result counts them so that the user can be told.
+struct Replaced {
+    std::int64_t other_names = 0;  // hard links of the old file besides `path`
+};
+Replaced Replace_file_safely(const std::string& path, std::string_view bytes);
 
 }  // namespace tuko::files

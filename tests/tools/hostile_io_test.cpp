@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Target_case{"Folder", Make_folder, "is a folder"},
                       Target_case{"LinkToNamedPipe", Make_link_to_fifo, "is a named pipe"},
                       Target_case{"MissingFolder", Make_nothing_in_missing_folder,
-                                  "cannot write: No such file or directory"}),
+                                  "cannot write: No such file or directory in its folder "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hostile, AnEmptyOutputNameIsAnError) {
@@ -287,14 +287,34 @@ std::vector<std::string> As_plain_user(const Temp_dir& dir, std::vector<std::str
 TEST_F(Hostile, AReadOnlyFolderLeavesItsFileAlone) {
     const std::string file = target + "/levels.mp";
     std::ofstream(file) << "old levels";
+    fs::permissions(file, fs::perms(0666));  // the file he may write; its folder he may not
     fs::permissions(target, fs::perms(0555));
     const Run_result r = Run_program(As_plain_user(dir, {"import", "-o", file, text}), dir / ".");
     fs::permissions(target, fs::perms(0755));
     EXPECT_EQ(r.code, 2) << r.err;
     EXPECT_EQ(r.Err_lines(), 1) << r.err;
     EXPECT_NE(r.err.find(file + ": cannot write: Permission denied"), std::string::npos) << r.err;
+    // The file may be written: the folder is the cause, and the message says so.
+    EXPECT_NE(r.err.find("Permission denied in its folder " + target +
+                         " (the file is replaced through a new file made beside it)\n"),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(Read_file(file), "old levels");
     EXPECT_EQ(Names_in(target), std::vector<std::string>{"levels.mp"});
+}
+
+TEST_F(Hostile, AReplacedFileWithOtherNamesIsNoted) {
+    const std::string file = target + "/levels.mp", other = target + "/other.mp";
+    std::ofstream(file) << "old levels";
+    fs::create_hard_link(file, other);
+    const Run_result r = Tool({"import", "-o", file, text});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "tuko-map: note: " + file +
+                         " had 1 other name (a hard link), which still holds the old levels\n");
+    EXPECT_EQ(Read_file(file).size(), 168u);
+    EXPECT_EQ(Read_file(other), "old levels");
+    // Its new file has no other name: no note the next time.
+    EXPECT_EQ(Tool({"import", "-o", file, text}).err, "");
 }
 
 // A file the user may not write to, in a folder he may: renaming over it would

@@ -150,7 +150,12 @@ int Import(const Args& args) {
     const std::string bytes = Encode_levels(levels);
     // Once the file is being replaced it is finished: the limit is for reading.
     alarm(0);
-    files::Replace_file_safely(request.out_path, bytes);
+    const files::Replaced replaced = files::Replace_file_safely(request.out_path, bytes);
+    if (replaced.other_names > 0)
+        std::cerr << "tuko-map: note: " << request.out_path << " had " << replaced.other_names
+                  << (replaced.other_names == 1 ? " other name (a hard link), which still holds"
+                                                : " other names (hard links), which still hold")
+                  << " the old levels\n";
     Tell_written(request.out_path, levels.size());
     return 0;
 }
