@@ -1,6 +1,7 @@
 #include "solver/lower_bound.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "solver/position_tables.h"
@@ -15,33 +16,82 @@ constexpr std::size_t kRemembered = 1 << 15;
 
 }  // namespace
 
+namespace {
+
+// For a box on each square, the player's areas around it: sides[s][d] names
+// the area of the square beside s in direction d (the lowest direction that
+// reaches it), -1 where that square is wall.
+using Side_areas = std::array<std::array<int, Direction_count>, Square_count>;
+
+Side_areas Areas_around(const Puzzle& puzzle) {
+    Side_areas sides;
+    for (auto& s : sides) s.fill(-1);
+    for (Mask rest = puzzle.floor; rest != 0; rest &= rest - 1) {
+        const int box = Lowest(rest);
+        const Mask free = puzzle.floor & ~Bit(box);
+        Mask area[Direction_count] = {};
+        for (int d = 0; d < Direction_count; ++d) {
+            const int beside = box + Offset[d];
+            if (!Has(free, beside)) continue;
+            sides[box][d] = d;
+            for (int e = 0; e < d; ++e)
+                if (Has(area[e], beside)) {
+                    sides[box][d] = sides[box][e];
+                    break;
+                }
+            if (sides[box][d] == d) area[d] = Flood(free, beside);
+        }
+    }
+    return sides;
+}
+
+}  // namespace
+
 Lower_bound::Lower_bound(const Puzzle& puzzle) {
     for (Mask g = puzzle.goals; g != 0; g &= g - 1) goal_squares_.push_back(Lowest(g));
     goal_count_ = static_cast<int>(goal_squares_.size());
+    const Side_areas sides = Areas_around(puzzle);
+    side_distance_.assign(static_cast<std::size_t>(goal_count_) * Square_count * Direction_count,
+                          No_way);
     distance_.assign(static_cast<std::size_t>(goal_count_) * Square_count, No_way);
-    int queue[Square_count];
+    int queue[Square_count * Direction_count];
     for (int g = 0; g < goal_count_; ++g) {
-        int* d = &distance_[static_cast<std::size_t>(g) * Square_count];
+        int* d = &side_distance_[static_cast<std::size_t>(g) * Square_count * Direction_count];
+        // A box on `box` with the player in the area of side `side`: every
+        // side of that area gets the same pulls.
         int head = 0, tail = 0;
-        d[goal_squares_[g]] = 0;
-        queue[tail++] = goal_squares_[g];
-        // Pulls from the goal: a box on `box` came from `from`, pushed by a
-        // player who stood on `behind`.
+        const auto reach = [&](int box, int side, int pulls) {
+            for (int e = 0; e < Direction_count; ++e)
+                if (sides[box][e] == sides[box][side] && d[box * Direction_count + e] == No_way) {
+                    d[box * Direction_count + e] = pulls;
+                    queue[tail++] = box * Direction_count + e;
+                }
+        };
+        for (int side = 0; side < Direction_count; ++side)
+            if (sides[goal_squares_[g]][side] >= 0) reach(goal_squares_[g], side, 0);
+        // Pulls from the goal: the player beside the box, in its area, steps
+        // away from it and the box follows.
         while (head < tail) {
-            const int box = queue[head++];
-            for (int dir = 0; dir < Direction_count; ++dir) {
-                const int from = box + Offset[dir], behind = from + Offset[dir];
-                if (behind < 0 || behind >= Square_count) continue;
-                if (puzzle.wall[from] || puzzle.wall[behind] || d[from] != No_way) continue;
-                d[from] = d[box] + 1;
-                queue[tail++] = from;
+            const int box = queue[head] / Direction_count, side = queue[head] % Direction_count;
+            const int pulls = d[queue[head++]] + 1;
+            for (int o = 0; o < Direction_count; ++o) {
+                if (sides[box][o] != sides[box][side]) continue;
+                const int to = box + Offset[o], behind = to + Offset[o];
+                if (behind < 0 || behind >= Square_count || !Has(puzzle.floor, behind)) continue;
+                reach(to, o, pulls);
             }
         }
+        int* least = &distance_[static_cast<std::size_t>(g) * Square_count];
+        for (int s = 0; s < Square_count; ++s)
+            for (int side = 0; side < Direction_count; ++side)
+                least[s] = std::min(least[s], d[s * Direction_count + side]);
+        least[goal_squares_[g]] = 0;  // even where no player can stand beside it
     }
 }
 
 std::size_t Lower_bound::Bytes() const {
-    return remembered_.capacity() * sizeof(Remembered) + distance_.capacity() * sizeof(int);
+    return remembered_.capacity() * sizeof(Remembered) +
+           (distance_.capacity() + side_distance_.capacity()) * sizeof(int);
 }
 
 int Lower_bound::Pushes(Mask boxes) {
@@ -154,25 +204,27 @@ int Lower_bound::Prepare(Mask boxes) {
     return Assign(boxes, a);
 }
 
-int Lower_bound::Lower_after(int from, int to) const {
+int Lower_bound::Lower_after(int from, int to, int d) const {
     if (goal_count_ == 0) return 0;
     const Assignment& a = prepared_;
+    const int side = Behind(d);
     int price = 0;
-    for (int g = 1; g <= goal_count_; ++g) price = std::min(price, Distance(g - 1, to) - a.u[g]);
+    for (int g = 1; g <= goal_count_; ++g)
+        price = std::min(price, Side_distance(g - 1, to, side) - a.u[g]);
     return a.total - a.v[a.column_of[from]] + price;
 }
 
-int Lower_bound::Upper_after(int from, int to) const {
+int Lower_bound::Upper_after(int from, int to, int d) const {
     if (goal_count_ == 0) return 0;
     const Assignment& a = prepared_;
     const int goal = a.match[a.column_of[from]];
     if (goal == 0) return a.total;
-    const int then = Distance(goal - 1, to);
+    const int then = Side_distance(goal - 1, to, Behind(d));
     if (then >= No_way) return No_way;
     return a.total - Distance(goal - 1, from) + then;
 }
 
-int Lower_bound::Exact_after(int from, int to) {
+int Lower_bound::Exact_after(int from, int to, int d) {
     Assignment& a = prepared_;
     if (goal_count_ == 0) return 0;
     if (!a.valid || a.columns != goal_count_) return Pushes((a.boxes & ~Bit(from)) | Bit(to));
@@ -185,7 +237,7 @@ int Lower_bound::Exact_after(int from, int to) {
     int price = kInfinite;
     for (int g = 1; g <= n; ++g) {
         column[g] = a.cost[g][b];
-        a.cost[g][b] = Distance(g - 1, to);
+        a.cost[g][b] = Side_distance(g - 1, to, Behind(d));
         price = std::min(price, a.cost[g][b] - a.u[g]);
     }
     a.v[b] = price;

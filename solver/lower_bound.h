@@ -3,7 +3,10 @@
 // An admissible lower bound on the pushes still needed: every goal must end
 // with a box of its own, so the pushes are at least those of the cheapest
 // assignment of distinct boxes to the goals, each box counted with the pushes
-// it would need alone on a board of walls. No assignment at all means the
+// it would need alone on a board of walls, found by pulling it from the goal
+// with the player walking around it: a box the player can reach from one
+// side only costs what pushes from that side cost. The box just pushed is
+// counted from the side the player stands on. No assignment at all means the
 // position is dead.
 
 #include <cstddef>
@@ -30,10 +33,11 @@ class Lower_bound {
     // a few steps each: the position's cheapest assignment gives an upper
     // one, its dual prices a lower one. No_way from Prepare: the position is dead.
     int Prepare(Mask boxes);
-    int Lower_after(int from, int to) const;
-    int Upper_after(int from, int to) const;
+    // `d`: the direction of the push, which leaves the player behind the box.
+    int Lower_after(int from, int to, int d) const;
+    int Upper_after(int from, int to, int d) const;
     // The bound itself after that move, or No_way; cheap with as many boxes as goals.
-    int Exact_after(int from, int to);
+    int Exact_after(int from, int to, int d);
 
     // Whether every goal can get a box of its own that can reach it: the
     // dead test alone, far cheaper than the bound. After Prepare_matching()
@@ -64,6 +68,12 @@ class Lower_bound {
     int Mend(Mask gone, Mask come, Assignment& a) const;
     void Place(int goal, Assignment& a) const;
     int Total(const Assignment& a) const;
+    static constexpr int Behind(int d) { return (d + 2) % Direction_count; }
+    int Side_distance(int goal, int square, int side) const {
+        return side_distance_[(static_cast<std::size_t>(goal) * Square_count + square) *
+                                  Direction_count +
+                              side];
+    }
     int Distance(int goal, int square) const {
         return distance_[static_cast<std::size_t>(goal) * Square_count + square];
     }
@@ -75,7 +85,11 @@ class Lower_bound {
 
     int goal_count_ = 0;
     std::vector<int> goal_squares_;
-    // distance_[g * Square_count + s]: pushes of a lone box from s onto goal g, No_way if none.
+    // side_distance_[(g * Square_count + s) * 4 + d]: pushes of a lone box
+    // from s onto goal g with the player beside it in direction d, or in the
+    // same area; No_way if none. distance_[g * Square_count + s]: the least
+    // of the four, wherever the player is.
+    std::vector<int> side_distance_;
     std::vector<int> distance_;
     std::vector<Remembered> remembered_;
     bool asked_ = false;  // Pushes() was asked once

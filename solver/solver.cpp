@@ -346,13 +346,13 @@ class Search {
                 finish_ = {true, boxes, box, d, moves};
             return;
         }
-        const int lower = bounded_ ? lower_bound_.Lower_after(box, to) : 0;
+        const int lower = bounded_ ? lower_bound_.Lower_after(box, to, d) : 0;
         if (lower > left) {
             if (lower < Lower_bound::No_way) Drop(pushes + 1 + lower);
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
-        if (!Within_bound(box, to, left)) return;
+        if (!Within_bound(box, to, d, left)) return;
         const Key key = Key_of(child, box);
         nodes_at_.Prefetch(key);
         batches_[current_].pending[count++] = {key, box, to, moves, static_cast<std::uint32_t>(d)};
@@ -405,10 +405,10 @@ class Search {
     // Whether the boxes with the one on `from` moved to `to` may need no more
     // than `left` pushes; a dead position may not. The quick bounds mostly decide.
     // (The lower one has been asked already.)
-    bool Within_bound(int from, int to, int left) {
+    bool Within_bound(int from, int to, int d, int left) {
         if (!bounded_) return lower_bound_.Matchable_after(from, to);
-        if (lower_bound_.Upper_after(from, to) <= left) return true;
-        const int exact = lower_bound_.Exact_after(from, to);
+        if (lower_bound_.Upper_after(from, to, d) <= left) return true;
+        const int exact = lower_bound_.Exact_after(from, to, d);
         if (exact == Lower_bound::No_way) return false;
         if (exact > left) Drop(bound_ - left + exact);
         return exact <= left;

@@ -5,19 +5,26 @@
 // verdict (0 solved, 1 no solution, 2 gave up); every benchmark carries them
 // all, as machine-readable reporters require. Each solve runs within 60 s
 // and 1 GB, so a level beyond the solver shows as given up, not as a crash.
-// Also times the generator.
+// Also times the generator, and solves a seeded set of 20 open 7 x 6 rooms
+// with 8 to 14 boxes set at random, each within 1 s and 256 MB: a room
+// beyond that shows as given up (verdict 2) with the positions it reached.
+// bytes_per_position: the peak memory over the positions expanded.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/map_file.h"
 #include "game/level_loader.h"
 #include "game/null_sink.h"
 #include "game/text_format.h"
+#include "solver/deadlock.h"
 #include "solver/generator.h"
+#include "solver/random.h"
 #include "solver/solver.h"
 
 namespace {
@@ -54,6 +61,45 @@ std::vector<Hard_level> Hard_levels() {
     return levels;
 }
 
+// Open rooms: the whole 7 x 6 interior floor, 8 + (seed % 7) goals and as
+// many boxes on squares drawn from the seed, the boxes on squares from which
+// a box can still reach a goal, the player on a free square; drawn again
+// while the solver proves the room lost before its first push (boxes frozen
+// off goals), which would time nothing.
+const std::atomic<bool> kStop{true};
+
+solver::Level Open_room(std::uint32_t seed) {
+    solver::Random random(seed);
+    const int count = 8 + static_cast<int>(seed % 7);
+    for (;;) {
+        solver::Level level{};
+        std::vector<std::pair<int, int>> squares;
+        for (int x = 0; x < Board_columns; ++x)
+            for (int y = 0; y < Board_rows; ++y) {
+                level.cells[x][y] = Is_interior(x, y) ? Floor : Wall;
+                if (Is_interior(x, y)) squares.push_back({x, y});
+            }
+        random.Shuffle(squares);
+        for (int i = 0; i < count; ++i) level.cells[squares[i].first][squares[i].second] = Goal;
+        const solver::Square_map dead = solver::Dead_squares(level);
+        int boxes = 0;
+        std::size_t next = count;
+        for (; boxes < count && next < squares.size(); ++next) {
+            const auto [x, y] = squares[next];
+            if (dead.at[x][y]) continue;
+            level.cells[x][y] = Box;
+            ++boxes;
+        }
+        if (boxes < count || next == squares.size()) continue;
+        std::tie(level.player_x, level.player_y) = squares[next];
+        const solver::Solution at_once = solver::Solve(level, {0, 0, &kStop});
+        if (at_once.verdict == solver::Verdict::No_solution && at_once.expanded == 0) continue;
+        return level;
+    }
+}
+
+const solver::Limits kOpen_room_limits{1, std::size_t{256} << 20, nullptr};
+
 int Boxes(const solver::Level& level) {
     int n = 0;
     for (const auto& column : level.cells)
@@ -68,18 +114,24 @@ void Report(benchmark::State& state, const solver::Level& level, const solver::S
     state.counters["moves"] = s.moves;
     state.counters["positions"] = static_cast<double>(s.expanded);
     state.counters["peak_MB"] = static_cast<double>(s.peak_bytes) / (1024.0 * 1024.0);
+    state.counters["bytes_per_position"] =
+        s.expanded == 0 ? 0 : static_cast<double>(s.peak_bytes) / static_cast<double>(s.expanded);
     state.counters["verdict"] = s.verdict == solver::Verdict::Solved        ? 0
                                 : s.verdict == solver::Verdict::No_solution ? 1
                                                                             : 2;
 }
 
-void Solve_one(benchmark::State& state, solver::Level level) {
+void Solve_within(benchmark::State& state, solver::Level level, solver::Limits limits) {
     solver::Solution s;
     for (auto _ : state) {
-        s = solver::Solve(level, kLimits);
+        s = solver::Solve(level, limits);
         benchmark::DoNotOptimize(s);
     }
     Report(state, level, s);
+}
+
+void Solve_one(benchmark::State& state, solver::Level level) {
+    Solve_within(state, level, kLimits);
 }
 
 void Solve_set(benchmark::State& state, std::vector<solver::Level> levels) {
@@ -149,6 +201,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(
             ("Hard/" + std::to_string(i + 1) + "_" + Name_of(hard[i].title)).c_str(), Solve_one,
             hard[i].level)
+            ->Unit(benchmark::kMillisecond);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed)
+        benchmark::RegisterBenchmark(("Open_room/" + std::to_string(seed)).c_str(), Solve_within,
+                                     Open_room(seed), kOpen_room_limits)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Generate", Generate_level)
         ->Arg(2)
