@@ -46,6 +46,10 @@ if(TARGET tuko-edit)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/tuko-edit.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # .mp files open in the editor: their type, which the desktop entry names.
+  # Debian's shared-mime-info picks it up through its trigger.
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/tuko-edit.mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME tuko-edit.xml)
   tuko_man_page(tuko-edit)
 endif()
 
@@ -66,5 +70,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own buttons and dialogs in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -40,9 +40,9 @@ constexpr std::size_t Search_memory = std::size_t{512} << 20;
 constexpr int Recent_count = 8;
 constexpr int Solution_step_ms = 250;
 constexpr int Notice_ms = 8000;
-// Levels looked at for a missing verdict in one turn of the event loop: a
-// few milliseconds' work.
-constexpr int Scan_slice = 10000;
+// Levels looked at for a missing verdict in one turn of the event loop:
+// well under a millisecond's work.
+constexpr int Scan_slice = 2000;
 
 QString Native(const std::string& path) {
     return QString::fromStdString(path);

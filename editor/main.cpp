@@ -1,29 +1,61 @@
-// tuko-edit [FILE]: the level editor. Opens the map file (a name not yet on
-// disk is a new file to be saved there), or starts with a new file of one
-// empty level. Its texts follow the system's language.
+// tuko-edit [FILE...]: the level editor. Each map file opens in a window of
+// its own (a name not yet on disk is a new file to be saved there); without
+// one, a window with a new file of one empty level. Its texts follow the
+// system's language.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QCommandLineParser>
 
 #include "editor/editor_window.h"
+#include "editor/languages.h"
+
+namespace {
+
+// The texts of --help.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(tuko::editor::Command_line)
+};
+
+void Name_the_program(QCoreApplication& application) {
+    // The settings (recent files) live in the editor's own file, tuko/tuko-edit.conf.
+    application.setOrganizationName("tuko");
+    application.setApplicationName("tuko-edit");
+    application.setApplicationVersion(TUKO_VERSION);
+}
+
+// The files named on the command line. --help and --version are answered
+// here and end the program, before anything needs a display.
+QStringList Files_to_open(int argc, char** argv) {
+    QCoreApplication terminal(argc, argv);
+    Name_the_program(terminal);
+    tuko::editor::Install_translations(terminal);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Words::tr("Draws levels for the Tuko box-pushing game and says at every edit whether "
+                  "each level can be solved."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("files",
+                                 Words::tr("Map files to open, each in a window of its own. "
+                                           "A name not on disk is a new file saved there."),
+                                 Words::tr("[FILE...]"));
+    parser.process(terminal);
+    return parser.positionalArguments();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const QStringList files = Files_to_open(argc, argv);
     QApplication application(argc, argv);
-    // The settings (recent files) live in the editor's own file, tuko/tuko-edit.conf.
-    QApplication::setOrganizationName("tuko");
-    QApplication::setApplicationName("tuko-edit");
+    Name_the_program(application);
     QApplication::setWindowIcon(QIcon(":/icon.png"));
+    tuko::editor::Install_translations(application);
 
-    QTranslator qt_texts, editor_texts;
-    if (qt_texts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt_texts);
-    if (editor_texts.load(QLocale(), "tuko-edit", "_", ":/i18n"))
-        QApplication::installTranslator(&editor_texts);
-
-    tuko::editor::Editor_window window;
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) window.Start_with(arguments.at(1));
-    window.show();
+    for (const QString& file : files.isEmpty() ? QStringList{QString()} : files) {
+        auto* window = new tuko::editor::Editor_window;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!file.isEmpty()) window->Start_with(file);
+        window->show();
+    }
     return application.exec();
 }

@@ -8,9 +8,10 @@ namespace tuko::editor {
 
 namespace {
 
-QString Tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("tuko::editor::Messages", text, nullptr, n);
-}
+// Their context in the translations.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(tuko::editor::Messages)
+};
 
 // The part of a library's message after "PATH: ", which names the cause.
 QString Cause_of(const QString& path, const QString& message) {
@@ -34,7 +35,8 @@ QString Cause_text(const QString& cause) {
          QT_TRANSLATE_NOOP("tuko::editor::Messages", "it is not a regular file")},
     };
     for (const auto& [english, ours] : known)
-        if (cause.contains(QLatin1String(english))) return Tr(ours);
+        if (cause.contains(QLatin1String(english)))
+            return QCoreApplication::translate("tuko::editor::Messages", ours);
     return cause;
 }
 
@@ -44,9 +46,9 @@ QString List_text(const QString& intro, const QStringList& items, const QString&
     QString text = intro + (separator == "\n" ? "\n" : " ");
     text += items.mid(0, Items_shown).join(separator);
     if (items.size() > Items_shown)
-        text +=
-            (separator == "\n" ? "\n" : " ") + Tr("…and %n more (all of them under Show Details).",
-                                                  static_cast<int>(items.size() - Items_shown));
+        text += (separator == "\n" ? "\n" : " ") +
+                Words::tr("…and %n more (all of them under Show Details).", nullptr,
+                          static_cast<int>(items.size() - Items_shown));
     return text;
 }
 
@@ -60,16 +62,16 @@ void Show_list(QWidget* parent, QMessageBox::Icon icon, const QString& title, co
 QString Open_error_text(const QString& path, const Document_error& error) {
     const QString name = QFileInfo(path).fileName();
     if (error.cause == Document_error::Too_large)
-        return Tr("%1 is larger than the editor opens: up to %2 MiB, about %n levels.",
-                  static_cast<int>(Max_file_bytes / (Level_records * Record_bytes)))
+        return Words::tr("%1 is larger than the editor opens: up to %2 MiB, about %n levels.",
+                         nullptr, static_cast<int>(Max_file_bytes / (Level_records * Record_bytes)))
             .arg(name)
             .arg(Max_file_bytes >> 20);
-    return Tr("Cannot open %1: %2.")
+    return Words::tr("Cannot open %1: %2.")
         .arg(name, Cause_text(Cause_of(path, QString::fromStdString(error.what()))));
 }
 
 QString Save_error_text(const QString& path, const std::exception& error) {
-    return Tr("Cannot save %1: %2.")
+    return Words::tr("Cannot save %1: %2.")
         .arg(QFileInfo(path).fileName(),
              Cause_text(Cause_of(path, QString::fromStdString(error.what()))));
 }
@@ -96,7 +98,7 @@ QString Import_error_text(const std::string& english) {
     for (const auto& [pattern, ours] : known) {
         const QRegularExpressionMatch match = QRegularExpression(pattern).match(message);
         if (!match.hasMatch()) continue;
-        QString text = Tr(ours);
+        QString text = QCoreApplication::translate("tuko::editor::Messages", ours);
         for (int i = 1; i <= match.lastCapturedIndex(); ++i) text = text.arg(match.captured(i));
         return text;
     }

@@ -13,10 +13,13 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTranslator>
 #include <QtTest>
 #include <chrono>
 #include <thread>
 
+#include "editor/languages.h"
+#include "editor/verdict_text.h"
 #include "game/text_format.h"
 #include "tests/support/ui_fixture.h"
 
@@ -111,6 +114,8 @@ class Editor_window_test : public QObject {
 
   private slots:
     void initTestCase() {
+        // As the editor starts: under the test's English locale, the English plural forms.
+        Install_translations(*QCoreApplication::instance());
         // The recent files go to a settings folder of the test's own.
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir / "config"));
         QCoreApplication::setOrganizationName("tuko-test");
@@ -199,7 +204,7 @@ class Editor_window_test : public QObject {
     void verdict_of_a_solvable_and_an_unsolvable_level_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("solvable") << one_push << "solvable: 1 pushes, 1 moves";
+        QTest::newRow("solvable") << one_push << "solvable: 1 push, 1 move";
         QTest::newRow("unsolvable") << box_in_corner << "no solution: proven";
     }
     void verdict_of_a_solvable_and_an_unsolvable_level() {
@@ -245,6 +250,32 @@ class Editor_window_test : public QObject {
         QVERIFY2(!notice.contains("still running"), qPrintable(notice));
     }
 
+    // Russian counts take three forms: 1 толчок, 2 толчка, 5 толчков, 21 толчок.
+    void russian_texts_take_the_plural_form_of_their_number_data() {
+        QTest::addColumn<int>("pushes");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1, 2") << 1 << 2 << "есть решение: 1 толчок, 2 хода";
+        QTest::newRow("5, 11") << 5 << 11 << "есть решение: 5 толчков, 11 ходов";
+        QTest::newRow("21, 24") << 21 << 24 << "есть решение: 21 толчок, 24 хода";
+        QTest::newRow("12, 101") << 12 << 101 << "есть решение: 12 толчков, 101 ход";
+    }
+    void russian_texts_take_the_plural_form_of_their_number() {
+        QFETCH(int, pushes);
+        QFETCH(int, moves);
+        QFETCH(QString, text);
+        QTranslator russian;
+        QVERIFY(russian.load(QLocale(QLocale::Russian), "tuko-edit", "_", ":/i18n"));
+        QCoreApplication::installTranslator(&russian);
+        Verdict solvable;
+        solvable.kind = Verdict_kind::Solvable;
+        solvable.pushes = pushes;
+        solvable.moves = moves;
+        const QString shown = editor::Verdict_text(solvable);
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(shown, text);
+    }
+
     void verdicts_that_need_no_search() {
         QCOMPARE(window->Verdict_text(), QString("no start square"));
         QTest::keyClick(Board(), Qt::Key_6);
@@ -286,7 +317,7 @@ class Editor_window_test : public QObject {
         QTest::keyClick(Board(), Qt::Key_Right);
         QCOMPARE(Board()->Shown()[1], int(Player_tile));
         QCOMPARE(Board()->Shown()[2], int(Box));
-        QCOMPARE(Label_text(), QString("completed in 1 moves"));
+        QCOMPARE(Label_text(), QString("completed in 1 move"));
         // Playing changes nothing in the level; drawing is off meanwhile.
         QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(20));
         QCOMPARE(Level(), Level_from_text(one_push));
@@ -306,7 +337,7 @@ class Editor_window_test : public QObject {
         QVERIFY(window->Playing());
         QTest::keyClick(Board(), Qt::Key_Space);
         QCOMPARE(Board()->Shown()[2], int(Box));
-        QCOMPARE(Label_text(), QString("completed in 1 moves"));
+        QCOMPARE(Label_text(), QString("completed in 1 move"));
     }
 
     void copy_gives_the_level_as_text() {
