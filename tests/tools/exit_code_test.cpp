@@ -1,6 +1,7 @@
 // Every exit code the README promises for tuko-map, one row each: the
 // command, its input, the code and the one line that says why.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -25,8 +26,9 @@ struct Exit_case {
     std::vector<std::string>
         args;  // GOOD etc. the map files above, TEXT their text, OUT a new file
     int code;
-    bool on_stderr;       // where the message stands
-    const char* message;  // a part of that stream
+    bool on_stderr;        // where the message stands
+    const char* message;   // a part of that stream
+    const char* out = "";  // standard output, when not a file to read back
 };
 
 class Exit_code : public ::testing::TestWithParam<Exit_case> {
@@ -41,6 +43,8 @@ class Exit_code : public ::testing::TestWithParam<Exit_case> {
             ASSERT_EQ(r.code, 0) << name << ": " << r.err;
         }
         std::ofstream(dir / "bad.xsb") << "#####\n#@$.#\n#####\n\n#####\n#$.#\n#####\n";
+        // A pipe that no one ever opens for writing: reading it never even begins.
+        ASSERT_EQ(mkfifo((dir / "silent").c_str(), 0600), 0);
     }
 
     std::vector<std::string> Arguments(std::vector<std::string> args) const {
@@ -50,6 +54,7 @@ class Exit_code : public ::testing::TestWithParam<Exit_case> {
             if (a == "TEXT") a = dir / "GOOD.xsb";
             if (a == "BAD") a = dir / "bad.xsb";
             if (a == "OUT") a = dir / "out.mp";
+            if (a == "FIFO") a = dir / "silent";
         }
         args.insert(args.begin(), TUKO_MAP);
         return args;
@@ -60,6 +65,7 @@ TEST_P(Exit_code, IsThePromisedOneWithItsMessage) {
     const Exit_case& c = GetParam();
     Run_options options;
     options.timeout_seconds = 60;
+    options.out = c.out;
     const Run_result r = Run_program(Arguments(c.args), dir / ".", options);
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.code, c.code) << "out: " << r.out << "\nerr: " << r.err;
@@ -80,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         Exit_case{"Info", {"info", "GOOD"}, 0, false, "levels 1\n"},
         Exit_case{"Export", {"export", "GOOD"}, 0, false, "###@$.###\n"},
         Exit_case{"Import", {"import", "-o", "OUT", "TEXT"}, 0, false, "out.mp: 1 level\n"},
+        Exit_case{"ImportWithoutItsSummary",
+                  {"import", "-o", "OUT", "TEXT"},
+                  0,
+                  true,
+                  "1 level written, but this summary could not be: No space left on device",
+                  "/dev/full"},
         Exit_case{"PlayCompleted", {"play", "GOOD", "1", "r"}, 0, false, "completed at move 1\n"},
         Exit_case{"SolveSolved", {"solve", "GOOD", "1"}, 0, false, "pushes 1 moves 1\n"},
         Exit_case{"GenerateLevel",
@@ -113,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 3: a limit reached.
         Exit_case{
             "SolveGaveUp", {"solve", "--max-memory", "1", "HALL", "1"}, 3, false, "gave up after "},
+        Exit_case{"ImportStoppedAtItsTimeLimit",
+                  {"import", "--max-seconds", "1", "-o", "OUT", "FIFO"},
+                  3,
+                  true,
+                  "import stopped at its time limit of 1 s; nothing written"},
         Exit_case{"GenerateStoppedWithoutALevel",
                   {"generate", "--boxes", "2", "--attempts", "100000", "--min-pushes", "10000",
                    "--max-seconds", "1"},
