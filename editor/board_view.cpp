@@ -28,6 +28,12 @@ void Board_view::Show_all(const Pictures& pictures) {
     update();
 }
 
+void Board_view::Show_marks(const Square_marks& marks) {
+    if (marks == marks_) return;
+    marks_ = marks;
+    update();
+}
+
 void Board_view::Show(int x, int y, std::int32_t n) {
     if (!Is_interior(x, y)) return;
     pictures_[(y - 1) * Interior_columns + (x - 1)] = n;
@@ -71,6 +77,14 @@ void Board_view::paintEvent(QPaintEvent*) {
         picture.setDevicePixelRatio(ratio);
         painter.drawPixmap(Square_rect(square).topLeft(), picture);
     }
+    // A dead square: a dark red dot in its middle, small enough to leave the
+    // picture readable.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 0, 0, 170));
+    for (int square = 0; square < Level_records; ++square)
+        if (marks_[square])
+            painter.drawEllipse(QRectF(Square_rect(square)).center(), size / 8.0, size / 8.0);
 }
 
 void Board_view::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "editor/level_checks.h"
 #include "editor/tile_pictures.h"
 #include "game/board.h"
 
@@ -25,6 +26,10 @@ class Board_view : public QWidget {
     // Square (x, y), counted from 1, with picture n.
     void Show(int x, int y, std::int32_t n);
     const Pictures& Shown() const { return pictures_; }
+    // Squares marked as dead (no box can leave them for a goal), drawn over
+    // their pictures; none while a level is played.
+    void Show_marks(const Square_marks& marks);
+    const Square_marks& Marks() const { return marks_; }
     const Tile_pictures& Tiles() const { return tiles_; }
 
     // The square under a point, -1 outside the board; and a square's place.
@@ -55,6 +60,7 @@ class Board_view : public QWidget {
 
     Tile_pictures tiles_;
     Pictures pictures_{};
+    Square_marks marks_{};
     int last_square_ = -1;
     Qt::MouseButton button_ = Qt::NoButton;
 };

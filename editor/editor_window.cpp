@@ -23,6 +23,8 @@
 #include <atomic>
 #include <thread>
 
+#include "editor/level_checks.h"
+#include "editor/level_transform.h"
 #include "editor/messages.h"
 #include "editor/verdict_text.h"
 #include "game/level_loader.h"
@@ -85,7 +87,12 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
     setCentralWidget(splitter);
-    // The verdict on the right, where the status bar's notices never reach.
+    // The warning and the verdict on the right, where the status bar's
+    // notices never reach.
+    warning_label_ = new QLabel;
+    warning_label_->setObjectName("warning");
+    warning_label_->setStyleSheet("color: #a00000");
+    statusBar()->addPermanentWidget(warning_label_);
     verdict_label_ = new QLabel;
     verdict_label_->setObjectName("verdict");
     statusBar()->addPermanentWidget(verdict_label_);
@@ -178,6 +185,7 @@ void Editor_window::Make_actions() {
     Action("copy", tr("&Copy Level"), QKeySequence::Copy, [this] { Copy(); });
     Action("paste", tr("&Paste Levels"), QKeySequence::Paste, [this] { Paste(); });
     Make_level_actions();
+    Make_play_actions();
     Make_tools();
 }
 
@@ -194,6 +202,10 @@ void Editor_window::Make_level_actions() {
                         [this] { Edit([this] { document_.Move_level(+1); }); });
     Action("generate", tr("&Generate Level…"), QKeySequence("Ctrl+G"), [this] { Generate(); });
 
+    Make_turn_actions();
+}
+
+void Editor_window::Make_play_actions() {
     play_item_ = Action("play", tr("&Play-Test"), QKeySequence("F5"), [this] {
         if (mode_ == Mode::Play)
             Stop_play();
@@ -215,6 +227,36 @@ void Editor_window::Make_level_actions() {
         solution_timer_->stop();
         Solution_step();
     });
+}
+
+void Editor_window::Make_turn_actions() {
+    Action("mirror left right", tr("&Mirror Left to Right"), QKeySequence("Ctrl+Shift+H"),
+           [this] { Turn(Mirrored_left_right); });
+    Action("mirror top bottom", tr("Mirror &Top to Bottom"), QKeySequence("Ctrl+Shift+V"),
+           [this] { Turn(Mirrored_top_bottom); });
+    const struct {
+        const char* name;
+        QString text;
+        const char* keys;
+        Records (*turn)(const Records&);
+    } shifts[] = {
+        {"shift left", tr("Shift &Left"), "Alt+Shift+Left",
+         [](const Records& level) { return Shifted(level, -1, 0); }},
+        {"shift right", tr("Shift &Right"), "Alt+Shift+Right",
+         [](const Records& level) { return Shifted(level, 1, 0); }},
+        {"shift up", tr("Shift U&p"), "Alt+Shift+Up",
+         [](const Records& level) { return Shifted(level, 0, -1); }},
+        {"shift down", tr("Shift D&own"), "Alt+Shift+Down",
+         [](const Records& level) { return Shifted(level, 0, 1); }},
+    };
+    for (const auto& shift : shifts)
+        Action(shift.name, shift.text, QKeySequence(shift.keys),
+               [this, turn = shift.turn] { Turn(turn); });
+    dead_item_ = Action("dead squares", tr("Show &Dead Squares"), QKeySequence("Ctrl+M"),
+                        [this] { Refresh(); });
+    dead_item_->setCheckable(true);
+    dead_item_->setChecked(true);
+    dead_item_->setToolTip(tr("Marks the squares from which no box can ever reach a goal"));
 }
 
 void Editor_window::Make_tools() {
@@ -260,6 +302,12 @@ void Editor_window::Make_menus() {
     for (const char* name : {"add", "duplicate", "delete", "up", "down"})
         level->addAction(item(name));
     level->addSeparator();
+    for (const char* name : {"mirror left right", "mirror top bottom", "shift left", "shift right",
+                             "shift up", "shift down"})
+        level->addAction(item(name));
+    level->addSeparator();
+    level->addAction(dead_item_);
+    level->addSeparator();
     level->addAction(item("generate"));
 
     QMenu* play = menuBar()->addMenu(tr("&Play"));
@@ -290,6 +338,7 @@ void Editor_window::Refresh() {
         std::copy(level.begin(), level.end(), pictures.begin());
         board_->Show_all(pictures);
     }
+    Refresh_checks();
     const std::vector<Change> changes = document_.Take_changes();
     model_->Follow(changes);
     for (const Change& change : changes) scan_row_ = std::min(scan_row_, change.at);
@@ -317,6 +366,20 @@ void Editor_window::Refresh_actions() {
     solution_item_->setChecked(mode_ == Mode::Solution);
     restart_item_->setEnabled(mode_ != Mode::Edit);
     step_item_->setEnabled(mode_ == Mode::Solution);
+}
+
+// The dead squares on the board and a warning of a lost box, at every edit.
+void Editor_window::Refresh_checks() {
+    const Records& level = document_.Level(document_.Current());
+    const bool editing = mode_ == Mode::Edit;
+    board_->Show_marks(editing && dead_item_->isChecked() ? Dead_squares_of(level)
+                                                          : Square_marks{});
+    const std::optional<int> lost = editing ? Lost_box(level) : std::nullopt;
+    warning_label_->setText(lost ? tr("The box at column %1, row %2 can never reach a goal.")
+                                       .arg(*lost % Interior_columns + 1)
+                                       .arg(*lost / Interior_columns + 1)
+                                 : QString());
+    warning_label_->setVisible(lost.has_value());
 }
 
 QString Editor_window::Verdict_text() const {
@@ -552,6 +615,10 @@ void Editor_window::Dragged(int square) {
 void Editor_window::Released() {
     document_.End_stroke();
     Refresh();
+}
+
+void Editor_window::Turn(Records (*turn)(const Records&)) {
+    Edit([&] { document_.Replace_level(turn(document_.Level(document_.Current()))); });
 }
 
 void Editor_window::Copy() {

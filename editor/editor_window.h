@@ -58,6 +58,8 @@ class Editor_window : public QMainWindow, private Null_sink {
                     std::function<void()> handler);
     void Make_actions();
     void Make_level_actions();
+    void Make_turn_actions();
+    void Make_play_actions();
     void Make_tools();
     void Make_menus();
     void Make_tool_bar();
@@ -66,6 +68,7 @@ class Editor_window : public QMainWindow, private Null_sink {
     // After every change of the document: board, list, title, actions, verdict.
     void Refresh();
     void Refresh_actions();
+    void Refresh_checks();
     void Ask_for_verdicts();
     std::optional<Records> Next_to_search();
     std::pair<int, int> Rows_in_view() const;
@@ -94,6 +97,7 @@ class Editor_window : public QMainWindow, private Null_sink {
     void Copy();
     void Paste();
     void Generate();
+    void Turn(Records (*turn)(const Records&));
 
     // Play-test.
     void Start_play(Mode mode);
@@ -116,6 +120,8 @@ class Editor_window : public QMainWindow, private Null_sink {
     QListView* level_list_ = nullptr;
     Board_view* board_ = nullptr;
     QLabel* verdict_label_ = nullptr;
+    QLabel* warning_label_ = nullptr;  // a box already lost
+    QAction* dead_item_ = nullptr;     // dead squares shown
     QTimer* solution_timer_ = nullptr;
     QTimer* scan_timer_ = nullptr;  // looks on for levels without a verdict
 

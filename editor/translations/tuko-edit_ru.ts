@@ -306,6 +306,42 @@
                 <numerusform>пройдено за %n ходов</numerusform>
             </translation>
         </message>
+        <message>
+            <source>&amp;Mirror Left to Right</source>
+            <translation>&amp;Отразить слева направо</translation>
+        </message>
+        <message>
+            <source>Mirror &amp;Top to Bottom</source>
+            <translation>Отразить сверху вниОтразить сверху в&amp;низamp;з</translation>
+        </message>
+        <message>
+            <source>Shift &amp;Left</source>
+            <translation>Сдвинуть в&amp;лево</translation>
+        </message>
+        <message>
+            <source>Shift &amp;Right</source>
+            <translation>Сдвинуть в&amp;право</translation>
+        </message>
+        <message>
+            <source>Shift U&amp;p</source>
+            <translation>Сдвинуть вв&amp;ерх</translation>
+        </message>
+        <message>
+            <source>Shift D&amp;own</source>
+            <translation>Сдвинуть вн&amp;из</translation>
+        </message>
+        <message>
+            <source>Show &amp;Dead Squares</source>
+            <translation>Показывать &amp;мёртвые клетки</translation>
+        </message>
+        <message>
+            <source>Marks the squares from which no box can ever reach a goal</source>
+            <translation>Отмечает клетки, с которых ни один тюк уже не дойдёт до места</translation>
+        </message>
+        <message>
+            <source>The box at column %1, row %2 can never reach a goal.</source>
+            <translation>Тюк в столбце %1, строке %2 уже никогда не дойдёт до места.</translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Level_list_model</name>

@@ -276,6 +276,46 @@ class Editor_window_test : public QObject {
         QCOMPARE(shown, text);
     }
 
+    // At every edit: the dead squares on the board, and a warning when a
+    // box can no longer reach a goal; a mirror is one edit, undone at once.
+    void the_board_shows_dead_squares_and_warns_of_a_lost_box() {
+        Open({Level_from_text(one_push)});
+        const auto warning = [this] { return window->findChild<QLabel*>("warning"); };
+        QVERIFY(Board()->Marks()[41]);  // a corner
+        QVERIFY(!Board()->Marks()[1]);  // the box's own square, beside its goal
+        QVERIFY(!warning()->isVisibleTo(window.get()));
+        // The box moved into the bottom right corner: lost.
+        QTest::mouseClick(Board(), Qt::RightButton, {}, Centre(1));
+        QTest::keyClick(Board(), Qt::Key_3);
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, Centre(41));
+        QVERIFY(warning()->isVisibleTo(window.get()));
+        QVERIFY2(warning()->text().contains("column 7, row 6"), qPrintable(warning()->text()));
+        Item("undo")->trigger();
+        Item("undo")->trigger();
+        QVERIFY(!warning()->isVisibleTo(window.get()));
+        // Shown as the user chooses; never while playing.
+        Item("dead squares")->trigger();
+        QVERIFY(!Board()->Marks()[41]);
+        Item("dead squares")->trigger();
+        QVERIFY(Board()->Marks()[41]);
+        Item("play")->trigger();
+        QVERIFY(!Board()->Marks()[41]);
+    }
+
+    void a_mirror_and_a_shift_are_edits_undone_at_once() {
+        Open({Level_from_text(one_push)});
+        const Records before = Level();
+        Item("mirror left right")->trigger();
+        QCOMPARE(Level()[6], int(Start));
+        QCOMPARE(Board()->Shown()[6], int(Start));
+        Item("shift down")->trigger();
+        QCOMPARE(Level()[13], int(Start));
+        Item("undo")->trigger();
+        Item("undo")->trigger();
+        QCOMPARE(Level(), before);
+        QVERIFY(!window->Current_document().Modified());
+    }
+
     void verdicts_that_need_no_search() {
         QCOMPARE(window->Verdict_text(), QString("no start square"));
         QTest::keyClick(Board(), Qt::Key_6);
