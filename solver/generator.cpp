@@ -175,8 +175,8 @@ void Climb(Mask& floor, Mask& goals, const Generate_options& options, Random& ra
         if (!valid) continue;
         const int new_depth = Clear_depth(new_floor, new_goals, options.max_pull_positions);
         if (new_depth < 0) continue;
-        // The chance in thousandths: e^(-d / t) with t falling from 2 to 0.
-        const double t = 2.0 * (options.climb_steps - step) / options.climb_steps;
+        // The chance in thousandths: e^(-d / t) with t falling from 1 to 0.
+        const double t = static_cast<double>(options.climb_steps - step) / options.climb_steps;
         const int chance = new_depth >= depth ? 1000
                            : t <= 0           ? 0
                                     : static_cast<int>(1000 * std::exp((new_depth - depth) / t));
@@ -189,7 +189,7 @@ void Climb(Mask& floor, Mask& goals, const Generate_options& options, Random& ra
             best_floor = floor;
             best_goals = goals;
             since_best = 0;
-        } else if (++since_best > 1500) {
+        } else if (++since_best > 3000) {
             floor = best_floor;
             goals = best_goals;
             depth = best;
