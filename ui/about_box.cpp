@@ -17,6 +17,9 @@ About_box::About_box()
     move(202, 134);
     // Closing hides it; only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Modal for the window manager too (_NET_WM_STATE_MODAL): none hides it
+    // alone and leaves the main window without input.
+    setWindowModality(Qt::ApplicationModal);
 
     auto* frame = new toolkit::Bevel(this, toolkit::Bevel::Frame);
     frame->setObjectName("frame");

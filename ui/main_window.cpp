@@ -224,6 +224,40 @@ void Main_window::About_chosen() {
     activateWindow();
 }
 
+void Main_window::Set_about_box(About_box* box) {
+    if (about_box_) about_box_->removeEventFilter(this);
+    about_box_ = box;
+    if (about_box_) about_box_->installEventFilter(this);
+}
+
+bool Main_window::eventFilter(QObject* watched, QEvent* event) {
+    // Some window managers (metacity, fluxbox) minimize a modal box alone;
+    // the main window then goes with it, and comes back with it.
+    if (watched == about_box_ && event->type() == QEvent::WindowStateChange &&
+        about_box_->isMinimized() && about_box_->isVisible() && !isMinimized())
+        toolkit::Guarded([this] { showMinimized(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void Main_window::Bring_back_about_box() {
+    if (!about_box_ || !about_box_->isVisible() || isMinimized() || !isVisible()) return;
+    if (about_box_->isMinimized()) about_box_->showNormal();
+    about_box_->raise();
+    about_box_->activateWindow();
+}
+
+void Main_window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
+        event->type() == QEvent::WindowStateChange)
+        toolkit::Guarded([this] { Bring_back_about_box(); });
+}
+
+void Main_window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    toolkit::Guarded([this] { Bring_back_about_box(); });
+}
+
 void Main_window::Scroll_tick() {
     if (victory_text_->y() <= 0)
         scroll_timer_.Set_enabled(false);

@@ -29,7 +29,7 @@ class Main_window : public QWidget, public Sink {
     Main_window();
 
     // The box Help > About shows; given by the application once it is made.
-    void Set_about_box(About_box* box) { about_box_ = box; }
+    void Set_about_box(About_box* box);
     About_box* About() const { return about_box_; }
     // The rules' state, as the window shows it.
     const Game& Game_state() const { return game_; }
@@ -61,6 +61,10 @@ class Main_window : public QWidget, public Sink {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The about box minimized alone takes the main window along.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The set-up, one part each, in this order.
@@ -71,6 +75,9 @@ class Main_window : public QWidget, public Sink {
     void Place_on_screen();
     void Make_board();
     void Start();
+
+    // The about box, if it is up and was hidden alone (minimized), in front again.
+    void Bring_back_about_box();
 
     QFileDialog* Make_map_dialog();
     // The modal open dialog: on confirm sets `name` and returns true.

@@ -1,6 +1,7 @@
 #include "ui/window_shape.h"
 
 #include "ui/toolkit/region.h"
+#include "ui/toolkit/window_system.h"
 
 namespace tuko {
 
@@ -16,13 +17,20 @@ void Window_shape::Set_up() {
     radius_x_ = 0;
     radius_y_ = 0;
     step_ = 10;
-    toolkit::Set_window_shape(&window_, toolkit::Rect_region(0, 0, 1, 1));
     radius_x_ += step_;
     radius_y_ += step_;
+    toolkit::When_adopted(&window_, [this] { Adopted(); });
+}
+
+void Window_shape::Adopted() {
+    toolkit::Set_window_shape(&window_, toolkit::Rect_region(0, 0, 1, 1));
+    adopted_ = true;
+    if (start_asked_) timer_.Set_enabled(true);
 }
 
 void Window_shape::Start() {
-    timer_.Set_enabled(true);
+    start_asked_ = true;
+    if (adopted_) timer_.Set_enabled(true);
 }
 
 void Window_shape::Tick() {
@@ -47,7 +55,7 @@ void Window_shape::Tick() {
 void Window_shape::Close_requested(bool& can_close) {
     if (closing_guard_) {
         can_close = false;
-        timer_.Set_enabled(true);
+        if (adopted_) timer_.Set_enabled(true);  // else the opening comes first
     }
 }
 

@@ -24,10 +24,11 @@ class Window_shape : public QObject {
     // A child of `window`, named "window_shape".
     explicit Window_shape(QWidget& window);
 
-    // Start values from the window's size, the close guard up, and the window
-    // shrunk to its top-left pixel. The window must have its final size.
+    // Start values from the window's size and the close guard up; the window
+    // is shrunk to its top-left pixel once the window manager has taken it in
+    // (it keeps its frame so). The window must have its final size.
     void Set_up();
-    // The opening begins.
+    // The opening begins, once the window is shrunk.
     void Start();
     // One step: the next circle, or the end of the opening or of the closing.
     void Tick();
@@ -51,7 +52,10 @@ class Window_shape : public QObject {
 
   private:
     QWidget& window_;
+    void Adopted();
+
     bool closing_guard_ = false;
+    bool adopted_ = false, start_asked_ = false;
     std::int32_t centre_x_ = 0, centre_y_ = 0;  // in the window's own coordinates
     std::int32_t radius_x_ = 0, radius_y_ = 0;  // the radii of the next circle
     std::int32_t step_ = 0;                     // +10 while opening, -10 from then on

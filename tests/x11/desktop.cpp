@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/x11/png.h"
+
 extern char** environ;
 
 namespace tuko::x11 {
@@ -106,9 +108,10 @@ std::optional<int> Process::Wait(std::chrono::milliseconds timeout) {
 
 void Process::Stop() {
     if (!Running()) return;
-    kill(pid_, SIGTERM);
+    // Its own process group: what it started goes with it.
+    if (kill(-pid_, SIGTERM) != 0) kill(pid_, SIGTERM);
     if (Wait(5s)) return;
-    kill(pid_, SIGKILL);
+    if (kill(-pid_, SIGKILL) != 0) kill(pid_, SIGKILL);
     Wait(5s);
 }
 
@@ -121,12 +124,29 @@ int Run(const std::vector<std::string>& argv, const Environment& environment) {
 
 // The desktop.
 
-Desktop::Desktop() {
+Window_manager Openbox() {
+    return {"openbox", {"openbox"}, 16};
+}
+
+void PrintTo(const Window_manager& window_manager, std::ostream* out) {
+    *out << window_manager.name;
+}
+
+std::vector<Window_manager> Window_managers() {
+    return {Openbox(),
+            // Xfce's needs a session bus for its settings.
+            {"xfwm4", {"dbus-run-session", "--", "xfwm4"}, 15},
+            {"icewm", {"icewm"}, 16},
+            {"fluxbox", {"fluxbox"}, 9},
+            {"metacity", {"metacity"}, 24}};
+}
+
+Desktop::Desktop(const Window_manager& window_manager) {
     int pipe_fds[2];
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     server_ = std::make_unique<Process>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
-                                 "800x600x24", "-nolisten", "tcp"},
+                                 "800x600x24", "-nolisten", "tcp", "-fbdir", framebuffer_ / ""},
         Environment{}, std::filesystem::path{}, pipe_fds[1]);
     close(pipe_fds[1]);
     std::string number;
@@ -149,7 +169,7 @@ Desktop::Desktop() {
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) throw std::runtime_error("cannot open display " + name_);
 
-    window_manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox"},
+    window_manager_ = std::make_unique<Process>(window_manager.argv,
                                                 Environment{{"DISPLAY", name_},
                                                             {"HOME", home_ / ""},
                                                             {"SESSION_MANAGER", std::nullopt},
@@ -159,7 +179,8 @@ Desktop::Desktop() {
         return !Strings_property(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty() ||
                !window_manager_->Running();
     });
-    if (!ready || !window_manager_->Running()) throw std::runtime_error("openbox did not start");
+    if (!ready || !window_manager_->Running())
+        throw std::runtime_error(window_manager.name + " did not start");
 }
 
 Desktop::~Desktop() {
@@ -189,7 +210,9 @@ void Desktop::Wmctrl(const std::vector<std::string>& args) const {
 }
 
 void Desktop::Screenshot(const std::filesystem::path& file) const {
-    Run({"import", "-window", "root", file.string()}, Env());
+    const int width = DisplayWidth(display_, 0), height = DisplayHeight(display_, 0);
+    const auto pixels = Pixels({0, 0, width, height});
+    if (!pixels.empty()) Save_png(file, width, height, pixels);
 }
 
 namespace {
@@ -236,8 +259,11 @@ int Ignore_errors(Display*, XErrorEvent*) {
 }  // namespace
 
 std::vector<Window> Desktop::Stacking() const {
-    return Windows_of(
-        Read_property(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING"));
+    const Window root = DefaultRootWindow(display_);
+    const auto stacking = Windows_of(Read_property(display_, root, "_NET_CLIENT_LIST_STACKING"));
+    // xfwm4 keeps the list in the order of mapping only.
+    return stacking.empty() ? Windows_of(Read_property(display_, root, "_NET_CLIENT_LIST"))
+                            : stacking;
 }
 
 std::optional<Window> Desktop::Find_window(const std::string& name,
@@ -316,15 +342,39 @@ Rect Desktop::Shape_extents(Window window) const {
     return {x, y, static_cast<int>(w), static_cast<int>(h)};
 }
 
+std::vector<long> Desktop::Frame_extents(Window window) const {
+    const auto old = XSetErrorHandler(Ignore_errors);
+    const Property p = Read_property(display_, window, "_NET_FRAME_EXTENTS");
+    XSetErrorHandler(old);
+    if (p.format != 32 || p.items != 4) return {};
+    const auto* values = reinterpret_cast<const long*>(p.bytes.data());
+    return {values, values + 4};
+}
+
 std::vector<std::uint32_t> Desktop::Pixels(const Rect& area) const {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y, area.width,
-                              area.height, AllPlanes, ZPixmap);
+    // The screen as an XWD file, which Xvfb keeps up to date: a header of
+    // big-endian 32-bit fields, a colour table, then the rows of 32-bit pixels.
+    XSync(display_, False);
+    std::ifstream in(framebuffer_ / "Xvfb_screen0", std::ios::binary);
+    std::vector<unsigned char> header(100);
+    if (!in.read(reinterpret_cast<char*>(header.data()), 100)) return {};
+    const auto field = [&](int n) {
+        const unsigned char* b = &header[4 * n];
+        return static_cast<std::uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
+    };
+    const std::uint32_t header_size = field(0), width = field(4), height = field(5),
+                        bits_per_pixel = field(11), bytes_per_line = field(12), colours = field(19);
+    if (bits_per_pixel != 32 || area.x < 0 || area.y < 0 ||
+        static_cast<std::uint32_t>(area.x + area.width) > width ||
+        static_cast<std::uint32_t>(area.y + area.height) > height)
+        return {};
     std::vector<std::uint32_t> out;
-    if (!image) return out;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            out.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff));
-    XDestroyImage(image);
+    std::vector<std::uint32_t> row(area.width);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        in.seekg(header_size + colours * 12 + y * bytes_per_line + area.x * 4);
+        in.read(reinterpret_cast<char*>(row.data()), area.width * 4);
+        for (std::uint32_t pixel : row) out.push_back(pixel & 0xffffff);  // the server's order
+    }
     return out;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 // A desktop of its own for one test: an Xvfb server on a display number it
-// picks itself, the openbox window manager, and the programs a test starts on
-// it. Every process is started and ended by its process id, so tests can run
-// side by side. Queries go to the server directly through Xlib, as a desktop
-// sees the windows.
+// picks itself, a window manager (openbox unless told), and the programs a
+// test starts on it. Every process is started and ended by its process id
+// (with the processes it started, its process group), so tests can run side
+// by side. Queries go to the server directly through Xlib, as a desktop sees
+// the windows; pixels come from the server's framebuffer (Xvfb -fbdir), as the
+// screen shows them.
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,7 +54,7 @@ class Process {
     // The exit code once it has ended by itself (128 + the signal if a signal
     // ended it), or nothing if it is still running after `timeout`.
     std::optional<int> Wait(std::chrono::milliseconds timeout = Patience);
-    // SIGTERM, then SIGKILL if it does not end.
+    // SIGTERM to its process group, then SIGKILL if it does not end.
     void Stop();
 
   private:
@@ -66,9 +69,24 @@ struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// A window manager as a test starts it.
+struct Window_manager {
+    std::string name;               // for the test's name
+    std::vector<std::string> argv;  // the command that starts it
+    // The centre of the close button of a frame, this far left of the
+    // frame's right edge, in the middle of its title bar.
+    int close_button_from_right = 16;
+};
+Window_manager Openbox();
+// Its name, in the test's messages.
+void PrintTo(const Window_manager& window_manager, std::ostream* out);
+// The five the game is tried under: openbox, xfwm4, icewm, fluxbox, metacity.
+std::vector<Window_manager> Window_managers();
+
 class Desktop {
   public:
-    Desktop();  // Xvfb 800 x 600 x 24 with openbox, ready for windows
+    // Xvfb 800 x 600 x 24 with the window manager, ready for windows.
+    explicit Desktop(const Window_manager& window_manager = Openbox());
     ~Desktop();
 
     const std::string& Name() const { return name_; }  // ":N"
@@ -78,10 +96,11 @@ class Desktop {
     // xdotool and wmctrl, on this display.
     void Xdotool(const std::vector<std::string>& args) const;
     void Wmctrl(const std::vector<std::string>& args) const;
-    // A screenshot of the whole screen (ImageMagick), for looking at.
+    // A screenshot of the whole screen (PNG) from the framebuffer, for looking at.
     void Screenshot(const std::filesystem::path& file) const;
 
-    // Client windows, bottom first (_NET_CLIENT_LIST_STACKING).
+    // Client windows, bottom first (_NET_CLIENT_LIST_STACKING), or in the
+    // order of mapping where the window manager keeps only that (_NET_CLIENT_LIST).
     std::vector<Window> Stacking() const;
     // The client window whose _NET_WM_NAME is `name`, once there is one.
     std::optional<Window> Find_window(const std::string& name,
@@ -97,11 +116,15 @@ class Desktop {
     Rect Geometry(Window window) const;
     // The extents of the window's bounding shape in its own coordinates.
     Rect Shape_extents(Window window) const;
-    // The screen's pixels in `area`, as 0xRRGGBB.
+    // _NET_FRAME_EXTENTS: left, right, top, bottom; empty if not set.
+    std::vector<long> Frame_extents(Window window) const;
+    // The screen's pixels in `area`, as 0xRRGGBB, read from the framebuffer:
+    // what the screen shows, shaped windows and all.
     std::vector<std::uint32_t> Pixels(const Rect& area) const;
 
   private:
-    testing::Temp_dir home_;  // the window manager's
+    testing::Temp_dir home_;         // the window manager's
+    testing::Temp_dir framebuffer_;  // Xvfb writes its screen here
     std::string name_;
     std::unique_ptr<Process> server_, window_manager_;
     Display* display_ = nullptr;

@@ -53,6 +53,9 @@ void Screenshot(const Desktop& desktop, const std::string& name) {
 
 class Desktop_test : public ::testing::Test {
   protected:
+    explicit Desktop_test(const Window_manager& window_manager = Openbox())
+        : desktop(window_manager) {}
+
     Desktop desktop;
     Shape_recorder shapes{desktop.Env()};
     std::unique_ptr<Game> game;
@@ -89,7 +92,11 @@ class Desktop_test : public ::testing::Test {
         // before it is refused and changes nothing, as it should.
         Settle();
     }
+    // Some window managers (fluxbox) give a new window no focus: asked for
+    // it, they do.
     void Wait_until_active(Window window) {
+        if (Wait_until([&] { return desktop.Active_window() == window; }, 3s)) return;
+        desktop.Wmctrl({"-i", "-a", std::to_string(window)});
         ASSERT_TRUE(Wait_until([&] { return desktop.Active_window() == window; }))
             << "the window did not get the focus";
     }
@@ -275,6 +282,105 @@ TEST_F(Desktop_test, AboutBoxIsModalUntilOk) {
     EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(Bottom_row()) != board; }))
         << "the arrows do not reach the main window";
 }
+
+// What differs from one window manager to the next, under each of five: the
+// frame, the circles, the frame's close button, the about box's modality.
+class Window_manager_test : public Desktop_test,
+                            public ::testing::WithParamInterface<Window_manager> {
+  protected:
+    Window_manager_test() : Desktop_test(GetParam()) {}
+
+    // The frame around the main window, from its extents.
+    Rect Frame() const {
+        const Rect w = desktop.Geometry(main);
+        const auto e = desktop.Frame_extents(main);
+        if (e.size() != 4) return w;
+        return {w.x - int(e[0]), w.y - int(e[2]), w.width + int(e[0] + e[1]),
+                w.height + int(e[2] + e[3])};
+    }
+    // The menu bar's first title, "Игра", which no circle below radius 150
+    // shows: 4..54 x 4..16 in the window.
+    Rect First_menu_title() const {
+        const Rect w = desktop.Geometry(main);
+        return {w.x + 4, w.y + 4, 50, 12};
+    }
+};
+
+// The window is framed, no picture of the whole window comes before the
+// small circles, and every circle reaches the server.
+TEST_P(Window_manager_test, FramesTheWindowAndEveryCircleReachesTheServer) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    ASSERT_TRUE(Wait_until([&] { return desktop.Viewable(main); }));
+    std::vector<std::vector<std::uint32_t>> early;  // the menu title while the circle is small
+    while (early.size() < 200) {
+        auto pixels = desktop.Pixels(First_menu_title());
+        const auto radii = Radii();
+        if (!radii.empty() && radii.back() >= 150) break;
+        early.push_back(std::move(pixels));
+    }
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    EXPECT_EQ(Opening(), Circles(10, R));
+    const auto extents = desktop.Frame_extents(main);
+    ASSERT_EQ(extents.size(), 4u) << "no _NET_FRAME_EXTENTS";
+    EXPECT_GT(extents[0] + extents[1] + extents[2] + extents[3], 0) << "no frame";
+    EXPECT_GT(extents[2], 0) << "no title bar";
+    const auto open = desktop.Pixels(First_menu_title());
+    EXPECT_FALSE(early.empty()) << "the circle was past 150 before it could be looked at";
+    for (const auto& pixels : early) EXPECT_NE(pixels, open) << "the whole window showed early";
+    Screenshot(desktop, "open-" + GetParam().name);
+}
+
+// The close button of the frame is a close request like the others: the
+// circle shrinks, and the game ends.
+TEST_P(Window_manager_test, CloseButtonOfTheFrameClosesTheGame) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    const std::size_t opened = Radii().size();
+    const auto extents = desktop.Frame_extents(main);
+    ASSERT_EQ(extents.size(), 4u);
+    const Rect frame = Frame();
+    bool closing = false;
+    for (int request_count = 0; request_count < 3 && !closing; ++request_count) {
+        Click(frame.x + frame.width - GetParam().close_button_from_right,
+              frame.y + int(extents[2]) / 2);
+        closing = Wait_until([&] { return Radii().size() > opened + 10; }, 10s);
+    }
+    ASSERT_TRUE(closing) << "the close button did not start the closing";
+    const auto code = game->Program().Wait();
+    ASSERT_TRUE(code) << "the game did not end";
+    EXPECT_EQ(*code, 0);
+}
+
+// The about box is modal for the window manager, belongs to the main window,
+// and comes back with it when it was hidden alone.
+TEST_P(Window_manager_test, AboutBoxIsModalAndComesBackWithTheMainWindow) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    const Window box = Open_about_box();
+    ASSERT_NE(box, None);
+    const auto state = desktop.Strings_property(box, "_NET_WM_STATE");
+    const std::string modal =
+        std::to_string(XInternAtom(desktop.X(), "_NET_WM_STATE_MODAL", False));
+    EXPECT_NE(std::find(state.begin(), state.end(), modal), state.end()) << "not modal";
+    EXPECT_EQ(desktop.Strings_property(box, "WM_TRANSIENT_FOR"),
+              std::vector<std::string>{std::to_string(main)});
+    Screenshot(desktop, "about-box-" + GetParam().name);
+
+    // Minimized alone where the window manager lets it be (openbox takes the
+    // main window along, icewm keeps the box up), it comes back with the main
+    // window.
+    desktop.Xdotool({"windowminimize", std::to_string(box)});
+    Settle();
+    desktop.Wmctrl({"-i", "-a", std::to_string(main)});
+    EXPECT_TRUE(Wait_until([&] { return desktop.Viewable(box) && desktop.Wm_state(box) == 1; }))
+        << "the box did not come back with the main window: viewable " << desktop.Viewable(box)
+        << ", state " << desktop.Wm_state(box) << "; the main window viewable "
+        << desktop.Viewable(main) << ", state " << desktop.Wm_state(main);
+    EXPECT_TRUE(desktop.Viewable(main));
+}
+
+INSTANTIATE_TEST_SUITE_P(Five, Window_manager_test, ::testing::ValuesIn(Window_managers()),
+                         [](const auto& info) { return info.param.name; });
 
 // The level message and the error box are wide enough to show their caption.
 TEST_F(Desktop_test, LevelMessageShowsItsCaption) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -11,6 +12,15 @@ namespace tuko::toolkit {
 // next flushes it, which may be only at the next input event: an animation
 // that changes the shape every tick would reach the screen in jumps.
 void Send_to_window_system();
+
+// Runs `adopted` once, as soon as the window manager has taken the window in:
+// at its ReparentNotify (a reparenting window manager has put it into its
+// frame), or at its MapNotify where none reparents it. Window managers such as
+// xfwm4 and icewm leave a window that is already shaped when they take it in
+// without a frame for good; shaped from here on, it keeps its frame. Before
+// Qt sees the event: the window is not painted yet. At once where the
+// platform is not X11. Call before the window is first shown.
+void When_adopted(QWidget* window, std::function<void()> adopted);
 
 // The name of the window's icon, which task switchers and icon boxes show:
 // both the X11 property WM_ICON_NAME and the desktops' _NET_WM_ICON_NAME (Qt
