@@ -153,7 +153,7 @@ bool Change(Mask& floor, Mask& goals, const Generate_options& options, Random& r
     }
     const std::vector<int> squares = Squares_of(Interior_squares() & ~goals);
     floor ^= Bit(squares[random.Below(static_cast<int>(squares.size()))]);
-    return Is_tidy(floor, options.room) && Roomy(floor, options.boxes);
+    return Is_tidy(floor, options.room) && Roomy(floor, Count(goals));
 }
 
 // A climb towards the farthest clear start (see Generate_options::climb_steps):
@@ -209,6 +209,21 @@ Mask Random_goals(Mask floor, int count, Random& random) {
     return goals;
 }
 
+// The room a search starts from: the given level's, or a new one with goals
+// at random; false when there is none to use.
+bool Start_room(const Generate_options& options, Random& random, Mask& floor, Mask& goals) {
+    if (options.from) {
+        const Puzzle puzzle = Make_puzzle(*options.from);
+        floor = puzzle.floor;
+        goals = puzzle.goals;
+        return goals != 0 && Roomy(floor, Count(goals));
+    }
+    floor = Build_room(random, options.room);
+    if (!Roomy(floor, options.boxes)) return false;
+    goals = Random_goals(floor, options.boxes, random);
+    return true;
+}
+
 // The best level of a room with its goals: the farthest starts of the pull
 // search solved, the best-scoring one kept.
 std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_options& options,
@@ -236,9 +251,8 @@ std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_opt
 std::optional<Generated> Room_level(const Generate_options& options, int room, const Limits& limits,
                                     Budget& budget, bool& stopped) {
     Random random(options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(room));
-    Mask floor = Build_room(random, options.room);
-    if (!Roomy(floor, options.boxes)) return std::nullopt;
-    Mask goals = Random_goals(floor, options.boxes, random);
+    Mask floor = 0, goals = 0;
+    if (!Start_room(options, random, floor, goals)) return std::nullopt;
     Deepen(floor, goals, options, random, budget);
     if (options.climb_steps > 0) Climb(floor, goals, options, random, budget);
     return Best_of_room(floor, goals, options, random, limits, budget, stopped);
@@ -373,9 +387,8 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
     std::optional<Generated> best;
     // One room: its best level, if better than the best so far, becomes the best.
     const auto try_room = [&] {
-        Mask floor = Build_room(random, options.room);
-        if (!Roomy(floor, options.boxes)) return;
-        Mask goals = Random_goals(floor, options.boxes, random);
+        Mask floor = 0, goals = 0;
+        if (!Start_room(options, random, floor, goals)) return;
         Deepen(floor, goals, options, random, budget);
         if (options.climb_steps > 0) Climb(floor, goals, options, random, budget);
         auto g = Best_of_room(floor, goals, options, random, limits, budget, stopped);

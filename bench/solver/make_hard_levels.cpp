@@ -4,9 +4,13 @@
 //
 //   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS
 //                         [MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS
-//                         [CLIMB_STEPS [THREADS]]]]]]]]
+//                         [CLIMB_STEPS [THREADS [FROM]]]]]]]]]
+//
+// FROM: a file holding the rows of a level whose floor and goals every room
+// starts from.
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "solver/generator.h"
@@ -15,8 +19,9 @@
 int main(int argc, char** argv) {
     using namespace tuko::solver;
     if (argc < 3) {
-        std::cerr << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS "
-                     "[MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS [CLIMB_STEPS [THREADS]]]]]]]]\n";
+        std::cerr
+            << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS "
+               "[MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS [CLIMB_STEPS [THREADS [FROM]]]]]]]]]\n";
         return 2;
     }
     Generate_options o;
@@ -32,6 +37,17 @@ int main(int argc, char** argv) {
     o.climb_steps = argc > 9 ? std::atoi(argv[9]) : 0;
     o.threads = argc > 10 ? std::atoi(argv[10]) : 1;
     o.room = {2 * o.boxes + 4, max_floor};
+    if (argc > 11) {
+        std::ifstream in(argv[11]);
+        std::vector<std::string> rows;
+        for (std::string row; std::getline(in, row);)
+            if (!row.empty() && row[0] != ';') rows.push_back(row);
+        o.from = Level_from_rows(rows);
+        if (!o.from) {
+            std::cerr << argv[11] << ": not a level\n";
+            return 2;
+        }
+    }
     o.progress = [](const Generate_progress& p) {
         std::cerr << "rooms " << p.attempts << ", best " << p.best_pushes << " pushes\n";
     };

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "solver/level_text.h"
+#include "solver/pull_search.h"
+#include "solver/puzzle.h"
 #include "solver/replay.h"
 
 namespace tuko::solver {
@@ -188,6 +190,23 @@ TEST(Generator, ClimbingReachesLongerSolutions) {
     ASSERT_TRUE(plain && climbed);
     EXPECT_GT(climbed->solution.pushes, plain->solution.pushes);
     EXPECT_GE(climbed->solution.pushes, 35);
+}
+
+// Climbing from a level keeps its goals' count and comes no closer than the
+// farthest clear start of its room.
+TEST(Generator, ClimbsFromAGivenLevel) {
+    const auto start = Generate(Options(3, 3, 40));
+    ASSERT_TRUE(start);
+    const Puzzle room = Make_puzzle(start->level);
+    const int depth = Farthest_positions(room.floor, room.goals, 1000000).clear_depth;
+    Generate_options o = Climbing(200, 2);
+    o.boxes = 3;
+    o.from = start->level;
+    const auto deeper = Generate(o);
+    ASSERT_TRUE(deeper);
+    EXPECT_EQ(Count_code(deeper->level, Goal) + Count_code(deeper->level, Box_on_goal), 3);
+    EXPECT_GE(deeper->solution.pushes, depth);
+    EXPECT_GT(deeper->solution.pushes, start->solution.pushes);
 }
 
 TEST(Generator, SideBySideReportsEveryRoomOnTheCallersThread) {
