@@ -1,6 +1,9 @@
 #include "ui/application.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "ui/toolkit/settings.h"
 #include "ui/toolkit/window_system.h"
@@ -27,6 +30,11 @@ std::unique_ptr<QApplication> Make_application(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("Tuko");
     QApplication::setWindowIcon(QIcon(":/icon.png"));
+    // Qt's own texts (the file dialog's) in the user's language, where installed.
+    auto* qt_texts = new QTranslator(application.get());
+    if (qt_texts->load(QLocale(), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt_texts);
     toolkit::Quiet_at_rest();
     return application;
 }

@@ -1,10 +1,14 @@
 #include "ui/main_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSessionManager>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "game/level_sequence.h"
@@ -236,6 +240,9 @@ bool Main_window::eventFilter(QObject* watched, QEvent* event) {
     if (watched == about_box_ && event->type() == QEvent::WindowStateChange &&
         about_box_->isMinimized() && about_box_->isVisible() && !isMinimized())
         toolkit::Guarded([this] { showMinimized(); });
+    if (map_dialog_ && event->type() == QEvent::Show && !map_dialog_->isVisible())
+        if (auto* popup = qobject_cast<QWidget*>(watched); popup && popup->isWindow())
+            QTimer::singleShot(0, popup, &QWidget::hide);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -307,14 +314,23 @@ QFileDialog* Main_window::Make_map_dialog() {
     map_dialog_->setNameFilter("Карты Тюковика (*.mp)");
     map_dialog_->setDefaultSuffix("mp");
     map_dialog_->setSizeGripEnabled(true);
+    // The completer's list may come up late, once the folder is read: never
+    // once the dialog has gone.
+    if (auto* name_edit = map_dialog_->findChild<QLineEdit*>("fileNameEdit"))
+        if (name_edit->completer()) name_edit->completer()->popup()->installEventFilter(this);
     return map_dialog_;
 }
 
 bool Main_window::Choose_map_file(std::string& name) {
     Make_map_dialog();
     if (!last_map_file_.isEmpty()) map_dialog_->selectFile(last_map_file_);
-    if (map_dialog_->exec() != QDialog::Accepted || map_dialog_->selectedFiles().isEmpty())
-        return false;
+    const int answer = map_dialog_->exec();
+    // The name completer's list may still be up, and would take the keys.
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (auto* name_edit = map_dialog_->findChild<QLineEdit*>("fileNameEdit"))
+        if (name_edit->completer()) name_edit->completer()->popup()->hide();
+    activateWindow();
+    if (answer != QDialog::Accepted || map_dialog_->selectedFiles().isEmpty()) return false;
     last_map_file_ = map_dialog_->selectedFiles().first();
     name = QFile::encodeName(last_map_file_).toStdString();
     return true;

@@ -63,7 +63,8 @@ class Main_window : public QWidget, public Sink {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // The about box minimized alone takes the main window along.
+    // The about box minimized alone takes the main window along; the map
+    // dialog's completer shows no list once the dialog has gone.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -101,6 +101,27 @@ class Main_window_test : public QObject {
         QCOMPARE(parts->Victory_panel->cursor().shape(), Qt::PointingHandCursor);
     }
 
+    // The victory text is drawn in its own font: the ink of its widest line
+    // is as wide as the font measures it.
+    void victoryTextInItsOwnFont() {
+        Open();
+        toolkit::Label* text = parts->Victory_text;
+        const QImage shown = Shown(text);
+        const QRgb background = shown.pixel(0, 0);
+        int left = shown.width(), right = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        int widest = 0;
+        for (const QString& line : text->text().split('\n'))
+            widest = std::max(widest, QFontMetrics(text->font()).tightBoundingRect(line).width());
+        QVERIFY2(std::abs((right - left + 1) - widest) <= 3,
+                 qPrintable(QString("ink %1, font %2").arg(right - left + 1).arg(widest)));
+    }
+
     void drawTile_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("tile");  // -1: the blank square

@@ -34,11 +34,17 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 void Label::paintEvent(QPaintEvent* event) {
     // Drawn once into a picture, then copied piece by piece: a strip looks
     // exactly as it does in a full repaint, and costs no text layout.
-    if (picture_.size() != size() || picture_text_ != text()) {
-        picture_ = QPixmap(size());
+    // At the screen's device pixel ratio, in the label's own font: a painter
+    // on a pixmap starts with the application's.
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.deviceIndependentSize() != QSizeF(size()) || picture_text_ != text() ||
+        picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
         picture_.fill(palette().color(backgroundRole()));
         picture_text_ = text();
         QPainter painter(&picture_);
+        painter.setFont(font());
         style()->drawItemText(&painter, contentsRect(),
                               QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                               isEnabled(), text(), foregroundRole());
