@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/level_loader.h"
 #include "solver/generator.h"
 #include "solver/solver.h"
 
@@ -22,17 +23,11 @@ std::optional<Generated_level> Generate_level(int boxes, std::uint32_t seed,
     bool stopped = false;
     const auto made = solver::Generate(options, limits, stopped);
     if (!made || !made->solution.solved) return std::nullopt;
-    Generated_level out;
-    for (int y = 1; y <= Interior_rows; ++y)
-        for (int x = 1; x <= Interior_columns; ++x)
-            out.level[(y - 1) * Interior_columns + (x - 1)] = made->level.cells[x][y];
     // A map file marks the start on floor; a start on a goal has no code.
-    auto& start =
-        out.level[(made->level.player_y - 1) * Interior_columns + made->level.player_x - 1];
-    if (start != Floor) return std::nullopt;
-    start = Start;
-    out.solution = made->solution;
-    return out;
+    const auto records =
+        Records_of_board(made->level.cells, {made->level.player_x, made->level.player_y});
+    if (!records) return std::nullopt;
+    return Generated_level{*records, made->solution};
 }
 
 }  // namespace tuko::editor

@@ -12,6 +12,9 @@ constexpr int Interior_columns = 7;
 constexpr int Interior_rows = 6;
 constexpr int Level_records = Interior_columns * Interior_rows;
 
+// The codes of a whole board, cells[x][y].
+using Board_cells = std::int32_t[Board_columns][Board_rows];
+
 // Cell codes. Any other value a map file holds is kept as it is and walks like floor.
 enum Code : std::int32_t {
     Floor = 0,

@@ -48,8 +48,8 @@ char Text_of(std::int32_t code, bool player) {
     }
 }
 
-std::vector<std::string> Board_text(const std::int32_t (&board)[Board_columns][Board_rows],
-                                    std::int32_t player_x, std::int32_t player_y) {
+std::vector<std::string> Board_text(const Board_cells& board, std::int32_t player_x,
+                                    std::int32_t player_y) {
     const bool placed = Is_interior(player_x, player_y);
     std::vector<std::string> rows(Board_rows, std::string(Board_columns, ' '));
     for (int y = 0; y < Board_rows; ++y)

@@ -33,7 +33,7 @@ char Text_of(std::int32_t code, bool player);
 // The whole board as text, one row of 9 characters from the top: each square's
 // character, the player drawn where he stands if that is inside the walls. A
 // start square is written as floor: on a board the player stands for it.
-std::vector<std::string> Board_text(const std::int32_t (&board)[Board_columns][Board_rows],
-                                    std::int32_t player_x, std::int32_t player_y);
+std::vector<std::string> Board_text(const Board_cells& board, std::int32_t player_x,
+                                    std::int32_t player_y);
 
 }  // namespace tuko

@@ -13,7 +13,7 @@ class Sink;
 struct Game {
     explicit Game(Sink& sink) : sink(sink) {}
 
-    std::int32_t Board[Board_columns][Board_rows] = {};
+    Board_cells Board = {};
     std::int32_t Player_x = 0;
     std::int32_t Player_y = 0;
     std::int32_t Goals_left = 0;

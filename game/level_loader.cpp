@@ -47,4 +47,20 @@ void Load_level(Game& game, const Records& records) {
     Lay_records(game, {records.begin(), records.end()});
 }
 
+Records Records_of_interior(const Board_cells& board) {
+    Records records;
+    for (int k = 0; k < Level_records; ++k) {
+        const auto [x, y] = Square_of_record(k);
+        records[k] = board[x][y];
+    }
+    return records;
+}
+
+std::optional<Records> Records_of_board(const Board_cells& board, Square player) {
+    if (!Is_interior(player.x, player.y) || board[player.x][player.y] != Floor) return std::nullopt;
+    Records records = Records_of_interior(board);
+    records[Record_of_square(player.x, player.y)] = Start;
+    return records;
+}
+
 }  // namespace tuko

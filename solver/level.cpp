@@ -15,6 +15,12 @@ Level Solver_level(const Game& game) {
     return level;
 }
 
+void Lay_level(Game& game, const Level& level) {
+    Load_level(game, Records_of_interior(level.cells));
+    game.Player_x = level.player_x;
+    game.Player_y = level.player_y;
+}
+
 std::optional<Level> Level_of_records(const Records& records) {
     if (std::find(records.begin(), records.end(), Start) == records.end()) return std::nullopt;
     // Laid by the game's own loader, so that the solver sees the level as the game does.

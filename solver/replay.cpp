@@ -8,17 +8,9 @@
 namespace tuko::solver {
 
 Replay_result Replay(const Level& level, std::string_view lurd) {
-    // The level on a game's board as the loader leaves it: a wall border and
-    // the goal count taken from the interior.
     Null_sink sink;
     Game game{sink};
-    for (int x = 0; x < Board_columns; ++x)
-        for (int y = 0; y < Board_rows; ++y) {
-            game.Board[x][y] = Is_interior(x, y) ? level.cells[x][y] : Wall;
-            if (Is_interior(x, y) && level.cells[x][y] == Goal) ++game.Goals_left;
-        }
-    game.Player_x = level.player_x;
-    game.Player_y = level.player_y;
+    Lay_level(game, level);
     game.Playing = true;
 
     for (std::size_t i = 0; i < lurd.size(); ++i) {

@@ -27,6 +27,11 @@ struct Level {
 // The board of a loaded game.
 Level Solver_level(const Game& game);
 
+// The reverse: the level laid on a game's board by the game's loader (the
+// border rebuilt, the goals counted, each square shown), the player where the
+// level has him, on a goal too.
+void Lay_level(Game& game, const Level& level);
+
 // A level as a map file holds it, laid on the board by the game's loader
 // (the player on the last start square, start squares turned to floor);
 // nothing when it has no start square.

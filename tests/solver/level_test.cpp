@@ -116,5 +116,53 @@ TEST(Solver_level, CopiesTheBoardAndThePlayer) {
     EXPECT_EQ(level.player_y, 4);
 }
 
+// The reverse of Solver_level, as the replay lays a level: the loader's board
+// (border, goals counted, squares shown), with the player where the level has
+// him, on a goal too, where no start square could put him.
+class Counting_sink : public Null_sink {
+  public:
+    int shows = 0;
+    void Show(std::int32_t, std::int32_t, std::int32_t) override { ++shows; }
+};
+
+TEST(Lay_level, LaysTheLevelAsTheLoaderDoesWithThePlayerOnAGoal) {
+    Level level{};
+    for (auto& column : level.cells)
+        for (auto& cell : column) cell = Floor;  // the border too: laying makes it wall
+    level.cells[2][3] = Goal;
+    level.cells[3][3] = Box;
+    level.cells[4][3] = Goal;
+    level.cells[5][3] = Box_on_goal;
+    level.cells[6][3] = 7;
+    level.player_x = 2;
+    level.player_y = 3;
+
+    Counting_sink sink;
+    Game game{sink};
+    Lay_level(game, level);
+
+    EXPECT_EQ(game.Player_x, 2);
+    EXPECT_EQ(game.Player_y, 3);
+    EXPECT_EQ(game.Goals_left, 2) << "a box on a goal leaves it covered";
+    EXPECT_EQ(sink.shows, Level_records);
+    const Level back = Solver_level(game);
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y) {
+            const std::int32_t want = Is_interior(x, y) ? level.cells[x][y] : Wall;
+            EXPECT_EQ(back.cells[x][y], want) << x << "," << y;
+        }
+}
+
+TEST(Lay_level, GivesBackTheLevelOfTheRecords) {
+    const auto level = Level_of_records(Corridor_records());
+    ASSERT_TRUE(level.has_value());
+    Null_sink sink;
+    Game game{sink};
+    Lay_level(game, *level);
+    const auto records = Records_of_board(game.Board, {game.Player_x, game.Player_y});
+    ASSERT_TRUE(records.has_value());
+    EXPECT_EQ(*records, Corridor_records());
+}
+
 }  // namespace
 }  // namespace tuko::solver
