@@ -57,7 +57,7 @@ void Level_completed(Game& game, Level_source& levels) {
         game.sink.Set_victory_timer_enabled(true);
         return;
     }
-    game.sink.Message_box(Level_message_text, Level_message_caption);
+    game.sink.Level_message();
     ++game.Level;
     Load(game, levels);
 }

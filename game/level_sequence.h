@@ -5,9 +5,6 @@
 
 namespace tuko {
 
-inline constexpr const char* Level_message_text = "Вы победили";
-inline constexpr const char* Level_message_caption = "Ура!!!";
-
 // The course of a game, its levels taken from `levels`. A failed load throws
 // out of these; whatever each did before the load keeps its effect, nothing
 // after it happens.

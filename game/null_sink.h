@@ -14,7 +14,7 @@ class Null_sink : public Sink {
     void Set_victory_panel_visible(bool) override {}
     void Reset_victory_text() override {}
     void Set_victory_timer_enabled(bool) override {}
-    void Message_box(const std::string&, const std::string&) override {}
+    void Level_message() override {}
 };
 
 }  // namespace tuko

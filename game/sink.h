@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace tuko {
 
@@ -21,8 +20,9 @@ class Sink {
     virtual void Reset_victory_text() = 0;  // the scrolling text back to its start
     virtual void Set_victory_timer_enabled(bool enabled) = 0;
 
-    // A modal message box with an OK button only and no icon; returns when it is closed.
-    virtual void Message_box(const std::string& text, const std::string& caption) = 0;
+    // The message that a level is won, modal, with an OK button only and no
+    // icon; returns when it is closed. Its words are the window's.
+    virtual void Level_message() = 0;
 };
 
 }  // namespace tuko

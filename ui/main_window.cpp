@@ -298,8 +298,8 @@ void Main_window::Set_victory_timer_enabled(bool enabled) {
     scroll_timer_.Set_enabled(enabled);
 }
 
-void Main_window::Message_box(const std::string& text, const std::string& caption) {
-    toolkit::Message_box(this, QString::fromStdString(text), QString::fromStdString(caption));
+void Main_window::Level_message() {
+    toolkit::Message_box(this, "Вы победили", "Ура!!!");
 }
 
 QFileDialog* Main_window::Make_map_dialog() {

@@ -56,7 +56,7 @@ class Main_window : public QWidget, public Sink {
     void Set_victory_panel_visible(bool visible) override;
     void Reset_victory_text() override;
     void Set_victory_timer_enabled(bool enabled) override;
-    void Message_box(const std::string& text, const std::string& caption) override;
+    void Level_message() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -136,7 +136,7 @@ TEST_F(Sequence, CompletedLevelShowsTheMessageThenLoadsTheNext) {
     Play();
     Complete_level();
     EXPECT_EQ(game.Level, 2);
-    EXPECT_EQ(sink.Effects(), (Log{"message Вы победили / Ура!!!"}));
+    EXPECT_EQ(sink.Effects(), (Log{"level message"}));
     EXPECT_EQ(sink.Shows(), 3u + 42u);
 }
 
@@ -169,7 +169,7 @@ TEST_F(Sequence, LevelBeyondTheCountNeverReachesTheVictory) {
     Load_level(game, levels.Read(1));
     sink.log.clear();
     EXPECT_THROW(Key_down(game, levels, Arrow_right), Map_file_error);
-    EXPECT_EQ(sink.Effects(), (Log{"message Вы победили / Ура!!!"}));
+    EXPECT_EQ(sink.Effects(), (Log{"level message"}));
     EXPECT_EQ(game.Level, 6);  // raised before the failing load
 }
 

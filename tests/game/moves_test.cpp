@@ -232,7 +232,7 @@ TEST_F(Board_fixture, PositionIsAdvancedBeforeTheNextLevelIsLoaded) {
     EXPECT_EQ(game.Level, 2);
     EXPECT_EQ(game.Player_x, 6);
     EXPECT_EQ(game.Player_y, 5);
-    EXPECT_EQ(sink.log[3], "message Вы победили / Ура!!!");
+    EXPECT_EQ(sink.log[3], "level message");
     EXPECT_EQ(sink.log.size(), 3u + 1u + 42u);  // the completing push drawn before the message
 }
 

@@ -37,9 +37,7 @@ class Recording_sink : public Sink {
     void Set_victory_timer_enabled(bool on) override {
         log.push_back(on ? "timer on" : "timer off");
     }
-    void Message_box(const std::string& text, const std::string& caption) override {
-        log.push_back("message " + text + " / " + caption);
-    }
+    void Level_message() override { log.push_back("level message"); }
     // Stands in for the window's open dialog.
     bool Choose_map_file(std::string& name) {
         log.push_back("dialog");
