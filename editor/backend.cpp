@@ -20,6 +20,11 @@ std::optional<Generated_level> Generate_level(int boxes, std::uint32_t seed,
     options.boxes = boxes;
     options.seed = seed;
     options.attempts = 12;
+    return Generate_level(options, limits);
+}
+
+std::optional<Generated_level> Generate_level(const solver::Generate_options& options,
+                                              const solver::Limits& limits) {
     bool stopped = false;
     const auto made = solver::Generate(options, limits, stopped);
     if (!made || !made->solution.solved) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/record_codec.h"
+#include "solver/generator.h"
 #include "solver/solver.h"
 
 namespace tuko::editor {
@@ -22,6 +23,9 @@ struct Generated_level {
     solver::Solution solution;
 };
 std::optional<Generated_level> Generate_level(int boxes, std::uint32_t seed,
+                                              const solver::Limits& limits);
+// The same with all of the generator's settings.
+std::optional<Generated_level> Generate_level(const solver::Generate_options& options,
                                               const solver::Limits& limits);
 
 }  // namespace tuko::editor

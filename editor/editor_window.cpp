@@ -3,26 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProgressDialog>
 #include <QScrollBar>
 #include <QSettings>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
-#include <atomic>
-#include <thread>
 
+#include "editor/generate_dialog.h"
 #include "editor/level_checks.h"
 #include "editor/level_transform.h"
 #include "editor/messages.h"
@@ -658,61 +651,28 @@ void Editor_window::Paste() {
                nullptr, titled));
 }
 void Editor_window::Generate() {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Generate Level"));
-    auto* boxes = new QSpinBox;
-    boxes->setObjectName("boxes");
-    boxes->setRange(1, 6);
-    boxes->setValue(3);
-    auto* seed = new QSpinBox;
-    seed->setObjectName("seed");
-    seed->setRange(1, 999999);
-    seed->setValue(1);
-    auto* form = new QFormLayout(&dialog);
-    form->addRow(tr("&Boxes:"), boxes);
-    form->addRow(tr("&Seed:"), seed);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return;
-
-    // The generator runs on a thread of its own; the window waits in a nested
-    // loop, answering, and Cancel stops the generator through its limits.
-    const int box_count = boxes->value();  // read here: widgets belong to this thread
-    const auto seed_value = static_cast<std::uint32_t>(seed->value());
-    std::atomic<bool> cancel{false};
-    std::optional<Generated_level> made;
-    std::string error;
-    QProgressDialog progress(tr("Generating a level…"), tr("Cancel"), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    QEventLoop wait;
-    connect(&progress, &QProgressDialog::canceled, &wait, [&cancel] { cancel = true; });
-    std::thread worker([&] {
-        try {
-            made = Generate_level(box_count, seed_value,
-                                  solver::Limits{Search_seconds, Search_memory, &cancel});
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    wait.exec();
-    worker.join();
-    progress.reset();
-    if (cancel) return;
-    if (!error.empty()) {
-        QMessageBox::critical(this, tr("Generate Level"), QString::fromStdString(error));
+    const auto settings = Ask_generate_settings(this, generate_settings_);
+    if (!settings) return;
+    generate_settings_ = *settings;
+    const Generate_run run = Run_generator(this, *settings, Search_memory);
+    if (run.cancelled) {
+        Notice(tr("Generating was cancelled after %n rooms.", nullptr, run.attempts));
         return;
     }
-    if (!made) {
-        QMessageBox::information(this, tr("Generate Level"),
-                                 tr("No level was found with these settings; try another seed."));
+    if (!run.error.empty()) {
+        QMessageBox::critical(this, tr("Generate Level"), QString::fromStdString(run.error));
         return;
     }
-    book_.Record(made->level, Verdict_of(made->solution));
-    Edit([&] { document_.Insert_levels({made->level}); });
+    if (!run.level) {
+        QMessageBox::information(
+            this, tr("Generate Level"),
+            tr("No level of at least %n pushes was found in the rooms tried; try another seed, "
+               "more rooms or more deepening steps.",
+               nullptr, settings->options.min_pushes));
+        return;
+    }
+    book_.Record(run.level->level, Verdict_of(run.level->solution));
+    Edit([&] { document_.Insert_levels({run.level->level}); });
 }
 
 // ---- play-test

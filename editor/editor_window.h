@@ -16,6 +16,7 @@
 
 #include "editor/board_view.h"
 #include "editor/document.h"
+#include "editor/generate_dialog.h"
 #include "editor/level_list_model.h"
 #include "editor/searcher.h"
 #include "editor/verdict.h"
@@ -134,6 +135,7 @@ class Editor_window : public QMainWindow, private Null_sink {
     std::int32_t drawing_code_ = Wall;  // the chosen tool's
     std::int32_t stroke_code_ = Floor;  // what the stroke under way draws
 
+    Generate_settings generate_settings_ = Default_generate_settings();
     Mode mode_ = Mode::Edit;
     Game game_{*this};
     int moves_ = 0;

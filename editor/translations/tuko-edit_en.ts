@@ -1,97 +1,121 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
-<context>
-    <name>tuko::editor::Editor_window</name>
-    <message numerus="yes">
-        <source>The file ends with %n bytes that make no whole level; they are kept.</source>
-        <translation>
-            <numerusform>The file ends with %n byte that makes no whole level; it is kept.</numerusform>
-            <numerusform>The file ends with %n bytes that make no whole level; they are kept.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is saved, but %n levels cannot be solved:</source>
-        <translation>
-            <numerusform>The file is saved, but %n level cannot be solved:</numerusform>
-            <numerusform>The file is saved, but %n levels cannot be solved:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was pasted: %n errors in the text.</source>
-        <translation>
-            <numerusform>Nothing was pasted: %n error in the text.</numerusform>
-            <numerusform>Nothing was pasted: %n errors in the text.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n levels came with a title or notes; a map file holds none, so they are not kept.</source>
-        <translation>
-            <numerusform>%n level came with a title or notes; a map file holds none, so they are not kept.</numerusform>
-            <numerusform>%n levels came with a title or notes; a map file holds none, so they are not kept.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>completed in %n moves</source>
-        <translation>
-            <numerusform>completed in %n move</numerusform>
-            <numerusform>completed in %n moves</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>tuko::editor::Messages</name>
-    <message numerus="yes">
-        <source>…and %n more (all of them under Show Details).</source>
-        <translation>
-            <numerusform>…and %n more (all of them under Show Details).</numerusform>
-            <numerusform>…and %n more (all of them under Show Details).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 is larger than the editor opens: up to %2 MiB, about %n levels.</source>
-        <translation>
-            <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %n level.</numerusform>
-            <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %n levels.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>tuko::editor::Verdict_text</name>
-    <message numerus="yes">
-        <source>gave up: time limit reached after %n s</source>
-        <translation>
-            <numerusform>gave up: time limit reached after %n s</numerusform>
-            <numerusform>gave up: time limit reached after %n s</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>gave up: memory limit reached after %n s</source>
-        <translation>
-            <numerusform>gave up: memory limit reached after %n s</numerusform>
-            <numerusform>gave up: memory limit reached after %n s</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>gave up after %n s</source>
-        <translation>
-            <numerusform>gave up after %n s</numerusform>
-            <numerusform>gave up after %n s</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pushes</source>
-        <translation>
-            <numerusform>%n push</numerusform>
-            <numerusform>%n pushes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n moves</source>
-        <translation>
-            <numerusform>%n move</numerusform>
-            <numerusform>%n moves</numerusform>
-        </translation>
-    </message>
-</context>
+    <context>
+        <name>tuko::editor::Editor_window</name>
+        <message numerus="yes">
+            <source>The file ends with %n bytes that make no whole level; they are kept.</source>
+            <translation>
+                <numerusform>The file ends with %n byte that makes no whole level; it is kept.</numerusform>
+                <numerusform>The file ends with %n bytes that make no whole level; they are kept.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The file is saved, but %n levels cannot be solved:</source>
+            <translation>
+                <numerusform>The file is saved, but %n level cannot be solved:</numerusform>
+                <numerusform>The file is saved, but %n levels cannot be solved:</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Nothing was pasted: %n errors in the text.</source>
+            <translation>
+                <numerusform>Nothing was pasted: %n error in the text.</numerusform>
+                <numerusform>Nothing was pasted: %n errors in the text.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n levels came with a title or notes; a map file holds none, so they are not kept.</source>
+            <translation>
+                <numerusform>%n level came with a title or notes; a map file holds none, so they are not kept.</numerusform>
+                <numerusform>%n levels came with a title or notes; a map file holds none, so they are not kept.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>completed in %n moves</source>
+            <translation>
+                <numerusform>completed in %n move</numerusform>
+                <numerusform>completed in %n moves</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Generating was cancelled after %n rooms.</source>
+            <translation>
+                <numerusform>Generating was cancelled after %n room.</numerusform>
+                <numerusform>Generating was cancelled after %n rooms.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more deepening steps.</source>
+            <translation>
+                <numerusform>No level of at least %n push was found in the rooms tried; try another seed, more rooms or more deepening steps.</numerusform>
+                <numerusform>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more deepening steps.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Generate_dialog</name>
+        <message numerus="yes">
+            <source>Rooms tried: %1 of %2. Best level so far: %n pushes.</source>
+            <translation>
+                <numerusform>Rooms tried: %1 of %2. Best level so far: %n push.</numerusform>
+                <numerusform>Rooms tried: %1 of %2. Best level so far: %n pushes.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Messages</name>
+        <message numerus="yes">
+            <source>…and %n more (all of them under Show Details).</source>
+            <translation>
+                <numerusform>…and %n more (all of them under Show Details).</numerusform>
+                <numerusform>…and %n more (all of them under Show Details).</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 is larger than the editor opens: up to %2 MiB, about %n levels.</source>
+            <translation>
+                <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %n level.</numerusform>
+                <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %n levels.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Verdict_text</name>
+        <message numerus="yes">
+            <source>gave up: time limit reached after %n s</source>
+            <translation>
+                <numerusform>gave up: time limit reached after %n s</numerusform>
+                <numerusform>gave up: time limit reached after %n s</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>gave up: memory limit reached after %n s</source>
+            <translation>
+                <numerusform>gave up: memory limit reached after %n s</numerusform>
+                <numerusform>gave up: memory limit reached after %n s</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>gave up after %n s</source>
+            <translation>
+                <numerusform>gave up after %n s</numerusform>
+                <numerusform>gave up after %n s</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pushes</source>
+            <translation>
+                <numerusform>%n push</numerusform>
+                <numerusform>%n pushes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n moves</source>
+            <translation>
+                <numerusform>%n move</numerusform>
+                <numerusform>%n moves</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -211,18 +211,6 @@
             <translation>Создать уровень</translation>
         </message>
         <message>
-            <source>&amp;Boxes:</source>
-            <translation>&amp;Тюков:</translation>
-        </message>
-        <message>
-            <source>&amp;Seed:</source>
-            <translation>&amp;Зерно:</translation>
-        </message>
-        <message>
-            <source>No level was found with these settings; try another seed.</source>
-            <translation>С такими настройками уровень не найден; попробуйте другое зерно.</translation>
-        </message>
-        <message>
             <source>The level has no start square to play from.</source>
             <translation>В уровне нет стартовой клетки.</translation>
         </message>
@@ -237,14 +225,6 @@
         <message>
             <source>move %1 of %2</source>
             <translation>ход %1 из %2</translation>
-        </message>
-        <message>
-            <source>Generating a level…</source>
-            <translation>Создаётся уровень…</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
         </message>
         <message numerus="yes">
             <source>The file ends with %n bytes that make no whole level; they are kept.</source>
@@ -341,6 +321,97 @@
         <message>
             <source>The box at column %1, row %2 can never reach a goal.</source>
             <translation>Тюк в столбце %1, строке %2 уже никогда не дойдёт до места.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Generating was cancelled after %n rooms.</source>
+            <translation>
+                <numerusform>Создание уровня отменено после %n комнаты.</numerusform>
+                <numerusform>Создание уровня отменено после %n комнат.</numerusform>
+                <numerusform>Создание уровня отменено после %n комнат.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more deepening steps.</source>
+            <translation>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчок; попробуйте другое зерно, больше комнат или больше шагов углубления.</numerusform>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчка; попробуйте другое зерно, больше комнат или больше шагов углубления.</numerusform>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчков; попробуйте другое зерно, больше комнат или больше шагов углубления.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Generate_dialog</name>
+        <message>
+            <source>Generate Level</source>
+            <translation>Создать уровень</translation>
+        </message>
+        <message>
+            <source>Boxes in the new level</source>
+            <translation>Сколько тюков будет в новом уровне</translation>
+        </message>
+        <message>
+            <source>Another seed, another level</source>
+            <translation>Другое зерно — другой уровень</translation>
+        </message>
+        <message>
+            <source>Levels solved in fewer pushes are dropped</source>
+            <translation>Уровни, решаемые за меньшее число толчков, отбрасываются</translation>
+        </message>
+        <message>
+            <source>Rooms tried; the best level of all is kept</source>
+            <translation>Сколько комнат опробовать; берётся лучший из всех уровней</translation>
+        </message>
+        <message>
+            <source>Changes tried on each room to make its level longer</source>
+            <translation>Сколько изменений опробовать в каждой комнате, чтобы удлинить её уровень</translation>
+        </message>
+        <message>
+            <source> s</source>
+            <translation> с</translation>
+        </message>
+        <message>
+            <source>After this the best level found so far is taken</source>
+            <translation>По истечении берётся лучший из найденных уровней</translation>
+        </message>
+        <message>
+            <source>&amp;Boxes:</source>
+            <translation>&amp;Тюков:</translation>
+        </message>
+        <message>
+            <source>&amp;Seed:</source>
+            <translation>&amp;Зерно:</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum pushes:</source>
+            <translation>&amp;Не меньше толчков:</translation>
+        </message>
+        <message>
+            <source>&amp;Rooms to try:</source>
+            <translation>&amp;Комнат опробовать:</translation>
+        </message>
+        <message>
+            <source>&amp;Deepening steps per room:</source>
+            <translation>&amp;Шагов углубления на комнату:</translation>
+        </message>
+        <message>
+            <source>&amp;Time limit:</source>
+            <translation>&amp;Предел времени:</translation>
+        </message>
+        <message>
+            <source>Generating a level…</source>
+            <translation>Создаётся уровень…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message numerus="yes">
+            <source>Rooms tried: %1 of %2. Best level so far: %n pushes.</source>
+            <translation>
+                <numerusform>Опробовано комнат: %1 из %2. Лучший уровень пока: %n толчок.</numerusform>
+                <numerusform>Опробовано комнат: %1 из %2. Лучший уровень пока: %n толчка.</numerusform>
+                <numerusform>Опробовано комнат: %1 из %2. Лучший уровень пока: %n толчков.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

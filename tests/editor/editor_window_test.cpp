@@ -5,11 +5,15 @@
 #include "editor/editor_window.h"
 
 #include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -421,6 +425,9 @@ class Editor_window_test : public QObject {
         Answer_next_modal<QDialog>([](QDialog* dialog) {
             dialog->findChild<QSpinBox*>("boxes")->setValue(2);
             dialog->findChild<QSpinBox*>("seed")->setValue(7);
+            dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
+            dialog->findChild<QSpinBox*>("attempts")->setValue(12);
+            dialog->findChild<QSpinBox*>("climb steps")->setValue(0);
             dialog->accept();
         });
         Item("generate")->trigger();
@@ -431,6 +438,32 @@ class Editor_window_test : public QObject {
         QVERIFY(window->Verdict_text().startsWith("solvable: "));
         Item("solution")->trigger();
         QVERIFY(window->Playing());
+    }
+
+    // A run that would take an hour: Cancel on its progress dialog ends it
+    // at once, and nothing is added.
+    void generate_is_cancelled_from_its_progress_dialog() {
+        Answer_next_modal<QDialog>([](QDialog* dialog) {
+            dialog->findChild<QSpinBox*>("boxes")->setValue(6);
+            dialog->findChild<QSpinBox*>("min pushes")->setValue(500);  // never reached
+            dialog->findChild<QSpinBox*>("attempts")->setValue(1000);
+            dialog->findChild<QSpinBox*>("climb steps")->setValue(5000);
+            dialog->findChild<QDoubleSpinBox*>("seconds")->setValue(3600);
+            Answer_next_modal<QProgressDialog>([](QProgressDialog* shown) {
+                QCOMPARE(shown->objectName(), QString("generating"));
+                // Its Cancel button, as a user presses it.
+                shown->findChild<QPushButton*>()->click();
+            });
+            dialog->accept();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        Item("generate")->trigger();
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(window->Current_document().Level_count(), 1);
+        QVERIFY(!window->Current_document().Modified());
+        const QString notice = window->statusBar()->currentMessage();
+        QVERIFY2(notice.startsWith("Generating was cancelled"), qPrintable(notice));
     }
 
     void a_name_not_on_disk_is_a_new_file_saved_there() {

@@ -1,0 +1,128 @@
+#include "editor/generate_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QProgressDialog>
+#include <QSpinBox>
+#include <atomic>
+#include <thread>
+
+namespace tuko::editor {
+
+namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(tuko::editor::Generate_dialog)
+};
+
+QSpinBox* Number(const char* name, int low, int high, int value, const QString& tip) {
+    auto* box = new QSpinBox;
+    box->setObjectName(name);
+    box->setRange(low, high);
+    box->setValue(value);
+    box->setToolTip(tip);
+    return box;
+}
+
+}  // namespace
+
+Generate_settings Default_generate_settings() {
+    Generate_settings settings;
+    settings.options.boxes = 3;
+    settings.options.min_pushes = 10;
+    settings.options.attempts = 40;
+    settings.options.climb_steps = 200;
+    settings.options.threads = 0;
+    settings.max_seconds = 30;
+    return settings;
+}
+
+std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
+                                                       const Generate_settings& last) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(Words::tr("Generate Level"));
+    const solver::Generate_options& o = last.options;
+    auto* boxes = Number("boxes", 1, 8, o.boxes, Words::tr("Boxes in the new level"));
+    auto* seed = Number("seed", 1, 999999, int(o.seed), Words::tr("Another seed, another level"));
+    auto* pushes = Number("min pushes", 1, 500, o.min_pushes,
+                          Words::tr("Levels solved in fewer pushes are dropped"));
+    auto* attempts = Number("attempts", 1, 1000, o.attempts,
+                            Words::tr("Rooms tried; the best level of all is kept"));
+    auto* climb = Number("climb steps", 0, 5000, o.climb_steps,
+                         Words::tr("Changes tried on each room to make its level longer"));
+    auto* seconds = new QDoubleSpinBox;
+    seconds->setObjectName("seconds");
+    seconds->setRange(1, 3600);
+    seconds->setDecimals(0);
+    seconds->setValue(last.max_seconds);
+    seconds->setSuffix(Words::tr(" s"));
+    seconds->setToolTip(Words::tr("After this the best level found so far is taken"));
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(Words::tr("&Boxes:"), boxes);
+    form->addRow(Words::tr("&Seed:"), seed);
+    form->addRow(Words::tr("&Minimum pushes:"), pushes);
+    form->addRow(Words::tr("&Rooms to try:"), attempts);
+    form->addRow(Words::tr("&Deepening steps per room:"), climb);
+    form->addRow(Words::tr("&Time limit:"), seconds);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    Generate_settings chosen = last;
+    chosen.options.boxes = boxes->value();
+    chosen.options.seed = static_cast<std::uint32_t>(seed->value());
+    chosen.options.min_pushes = pushes->value();
+    chosen.options.attempts = attempts->value();
+    chosen.options.climb_steps = climb->value();
+    chosen.max_seconds = seconds->value();
+    return chosen;
+}
+
+Generate_run Run_generator(QWidget* parent, const Generate_settings& settings,
+                           std::size_t max_memory_bytes) {
+    // The generator runs on a thread of its own; the window waits in a nested
+    // loop, answering, and Cancel stops the generator through its limits.
+    std::atomic<bool> cancel{false};
+    Generate_run run;
+    QProgressDialog progress(Words::tr("Generating a level…"), Words::tr("Cancel"), 0,
+                             settings.options.attempts, parent);
+    progress.setObjectName("generating");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setValue(0);
+    QEventLoop wait;
+    QObject::connect(&progress, &QProgressDialog::canceled, &wait, [&cancel] { cancel = true; });
+    solver::Generate_options options = settings.options;
+    options.progress = [&progress](const solver::Generate_progress& so_far) {
+        QMetaObject::invokeMethod(&progress, [&progress, so_far] {
+            progress.setValue(std::min(so_far.attempts, progress.maximum()));
+            progress.setLabelText(Words::tr("Rooms tried: %1 of %2. Best level so far: %n pushes.",
+                                            nullptr, so_far.best_pushes)
+                                      .arg(so_far.attempts)
+                                      .arg(progress.maximum()));
+        });
+    };
+    std::thread worker([&] {
+        try {
+            run.level = Generate_level(
+                options, solver::Limits{settings.max_seconds, max_memory_bytes, &cancel});
+        } catch (const std::exception& e) {
+            run.error = e.what();
+        }
+        QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    wait.exec();
+    worker.join();
+    QCoreApplication::sendPostedEvents(&progress);  // the last progress, before it goes
+    run.attempts = progress.value();
+    progress.reset();
+    run.cancelled = cancel;
+    return run;
+}
+
+}  // namespace tuko::editor
