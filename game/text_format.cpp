@@ -362,7 +362,7 @@ Fitted Fit(const std::vector<std::string>& rows) {
             const int bx = best_x + x, by = best_y + y;
             if (!Is_interior(bx, by) || outside[y + 1][x + 1]) continue;
             const auto cell = Cell_of_text(g.At(x, y));
-            f.records[(by - 1) * Interior_columns + (bx - 1)] = cell->player ? Start : cell->code;
+            f.records[Record_of_square(bx, by)] = cell->player ? Start : cell->code;
         }
     return f;
 }
@@ -401,7 +401,7 @@ void Finish(Pending& p, Text_levels& out) {
             p.Fail(p.no_start_line, "\"no start square\", yet the level has a player");
         Records records = f.records;
         for (const auto& c : p.codes) {
-            std::int32_t& square = records[(c.y - 1) * Interior_columns + (c.x - 1)];
+            std::int32_t& square = records[Record_of_square(c.x, c.y)];
             if (square != Floor)
                 p.Fail(c.line, "the square (" + std::to_string(c.x) + "," + std::to_string(c.y) +
                                    ") of a code line is not floor in the rows");
@@ -415,148 +415,206 @@ void Finish(Pending& p, Text_levels& out) {
     out.errors.push_back(*p.error);
 }
 
+// What each line is, known before reading since a line's meaning can depend
+// on the lines below it: a rule between levels, or the first row of a level (a
+// row, or a row of floor alone, "-------", an open level's top, with rows right
+// below it).
+struct Line_marks {
+    std::vector<bool> separator;
+    std::vector<bool> begins_level;  // one more than the lines, the last false
+};
+
+Line_marks Mark_lines(const std::vector<std::string_view>& lines) {
+    Line_marks marks{std::vector<bool>(lines.size(), false),
+                     std::vector<bool>(lines.size() + 1, false)};
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        marks.separator[i] = Is_separator(lines, i);
+        marks.begins_level[i] =
+            !marks.separator[i] && (Looks_like_row(lines[i], false) ||
+                                    (Looks_like_row(lines[i], true) && marks.begins_level[i + 1]));
+    }
+    return marks;
+}
+
+// Reads the lines in order: the level being read, and what the lines before
+// say about the level that follows.
+class Text_reader {
+  public:
+    explicit Text_reader(std::vector<std::string_view> lines)
+        : lines_(std::move(lines)), marks_(Mark_lines(lines_)) {}
+
+    Text_levels Read();
+
+  private:
+    void Read_line(std::size_t i);
+    void Read_block_line(std::string_view line);
+    bool Read_row(std::size_t i, int number);
+    void Read_comment(std::string_view body, int number);
+    bool Read_square_line(std::string_view comment, int number);
+    bool Read_key_line(std::string_view body, int number);
+    void Begin_level(int number);
+
+    const std::vector<std::string_view> lines_;
+    const Line_marks marks_;
+    Text_levels out_;
+    std::optional<Pending> level_;  // the level read last, until the next one begins
+    int levels_ = 0;
+    bool in_rows_ = false;     // the line before was a row of `level_`
+    bool after_rows_ = false;  // in the lines right after the rows, no blank line between
+    bool in_comment_block_ = false;
+    int block_line_ = 0;       // where the open "Comment:" block began
+    bool block_rows_ = false;  // whether it holds lines that look like rows
+    std::string title_;        // the text line right above, a title for a level that follows
+    bool title_is_key_ = false;
+};
+
+Text_levels Text_reader::Read() {
+    for (std::size_t i = 0; i < lines_.size(); ++i) Read_line(i);
+    if (level_) Finish(*level_, out_);
+    // A block left open would swallow every level after it without a word.
+    if (in_comment_block_ && block_rows_)
+        out_.errors.push_back(
+            {block_line_, "a \"Comment:\" block that no \"Comment-End:\" closes, with rows in it"});
+    std::stable_sort(out_.errors.begin(), out_.errors.end(),
+                     [](const Text_error& a, const Text_error& b) { return a.line < b.line; });
+    return std::move(out_);
+}
+
+void Text_reader::Read_line(std::size_t i) {
+    const std::string_view line = lines_[i];
+    const int number = static_cast<int>(i) + 1;
+    if (in_comment_block_) return Read_block_line(line);
+    if (line.empty()) {
+        in_rows_ = after_rows_ = false;
+        title_.clear();
+        return;
+    }
+    if (marks_.separator[i]) {  // ends a level; a heading above it still names the next
+        in_rows_ = after_rows_ = false;
+        return;
+    }
+    if (Read_row(i, number)) return;
+    in_rows_ = false;
+
+    const std::string_view body = Trim_left(line);
+    if (body.front() == ';' || body.front() == '\'') return Read_comment(body, number);
+    if (Read_key_line(body, number)) return;
+    // Any other text: a heading for the level below.
+    after_rows_ = false;
+    title_ = body;
+    title_is_key_ = false;
+}
+
+// A line of an open "Comment:" block: a note of the level above, or its end.
+void Text_reader::Read_block_line(std::string_view line) {
+    std::string_view value;
+    const std::string_view body = Trim_left(line);
+    if (Starts_with_key(body, "comment-end:", value) ||
+        Starts_with_key(body, "comment_end:", value))
+        in_comment_block_ = false;
+    else if (level_ && after_rows_)
+        level_->notes.emplace_back(line);
+    block_rows_ = block_rows_ || Looks_like_row(line, false);
+}
+
+// A row of a level, which it begins or continues; whether line `i` was one.
+bool Text_reader::Read_row(std::size_t i, int number) {
+    const std::string_view line = lines_[i];
+    if (in_rows_ ? Looks_like_row(line, true) : marks_.begins_level[i]) {
+        if (!in_rows_) Begin_level(number);
+        if (static_cast<int>(level_->rows.size()) >= Text_max_rows)
+            level_->Fail(number, "more than " + std::to_string(Text_max_rows) + " rows");
+        else if (!level_->error)
+            if (auto wrong = Decode_row(line, level_->rows)) level_->Fail(number, *wrong);
+        after_rows_ = true;
+        title_.clear();
+        return true;
+    }
+    // A row with a stray character must not be taken for a title, which
+    // would drop it and split its level in two.
+    if (auto wrong = Broken_row(line); wrong && (in_rows_ || marks_.begins_level[i + 1])) {
+        if (!in_rows_) Begin_level(number);
+        level_->Fail(number, *wrong);
+        after_rows_ = true;
+        return true;
+    }
+    return false;
+}
+
+// A ';' or '\'' line: about the squares of the level above, a note of it,
+// and a title for a level that follows.
+void Text_reader::Read_comment(std::string_view body, int number) {
+    std::string_view comment = body.substr(1);
+    if (!comment.empty() && comment.front() == ' ') comment.remove_prefix(1);
+    if (Read_square_line(comment, number)) return;
+    if (level_ && after_rows_) level_->notes.emplace_back(comment);
+    title_ = comment;
+    title_is_key_ = false;
+}
+
+// "code 7 at (3,2)" or "no start square", which export writes after a level's
+// rows; whether the comment was one.
+bool Text_reader::Read_square_line(std::string_view comment, int number) {
+    std::int32_t code = 0;
+    int x = 0, y = 0;
+    const bool is_code = Parse_code_line(comment, code, x, y);
+    if (!is_code && comment != "no start square") return false;
+    if (!level_ || !after_rows_) {
+        out_.errors.push_back({number, "a line about a level's squares that follows no level"});
+    } else if (!is_code) {
+        level_->no_start_line = number;
+    } else if (!Is_interior(x, y)) {
+        level_->Fail(number, "(" + std::to_string(x) + "," + std::to_string(y) +
+                                 ") of a code line is outside the 7 x 6 interior");
+    } else {
+        level_->codes.push_back({number, code, x, y});
+    }
+    return true;
+}
+
+// "Title:", "Author:" or "Comment:"; whether the line was one of them.
+bool Text_reader::Read_key_line(std::string_view body, int number) {
+    std::string_view value;
+    if (Starts_with_key(body, "title:", value)) {
+        // Right after a level's rows it names that level; else the level below.
+        if (level_ && after_rows_ && !level_->titled_by_key) {
+            level_->title = value;
+            level_->titled_by_key = true;
+            title_.clear();
+        } else {
+            title_ = value;
+            title_is_key_ = true;
+        }
+        return true;
+    }
+    if (Starts_with_key(body, "author:", value)) return true;
+    if (Starts_with_key(body, "comment:", value)) {
+        if (value.empty()) {
+            in_comment_block_ = true;
+            block_line_ = number;
+            block_rows_ = false;
+        } else if (level_ && after_rows_)
+            level_->notes.emplace_back(value);
+        return true;
+    }
+    return false;
+}
+
+void Text_reader::Begin_level(int number) {
+    if (level_) Finish(*level_, out_);
+    level_.emplace();
+    level_->number = ++levels_;
+    level_->line = number;
+    level_->title = title_;
+    level_->titled_by_key = title_is_key_;
+    in_rows_ = true;
+}
+
 }  // namespace
 
 Text_levels Read_text(std::string_view text) {
     if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);  // a UTF-8 byte order mark
-    const std::vector<std::string_view> lines = Lines_of(text);
-
-    Text_levels out;
-    std::optional<Pending> level;  // the level read last, until the next one begins
-    int levels = 0;
-    bool in_rows = false;     // the line before was a row of `level`
-    bool after_rows = false;  // in the lines right after the rows, no blank line between
-    bool in_comment_block = false;
-    int block_line = 0;       // where the open "Comment:" block began
-    bool block_rows = false;  // whether it holds lines that look like rows
-    std::string title;        // the text line right above, a title for a level that follows
-    bool title_is_key = false;
-
-    // Whether a line begins a level: a row, or a row of floor alone ("-------",
-    // an open level's top) with rows right below it.
-    std::vector<bool> separator(lines.size(), false), begins_level(lines.size() + 1, false);
-    for (std::size_t i = lines.size(); i-- > 0;) {
-        separator[i] = Is_separator(lines, i);
-        begins_level[i] =
-            !separator[i] && (Looks_like_row(lines[i], false) ||
-                              (Looks_like_row(lines[i], true) && begins_level[i + 1]));
-    }
-
-    auto begin_level = [&](int number) {
-        if (level) Finish(*level, out);
-        level.emplace();
-        level->number = ++levels;
-        level->line = number;
-        level->title = title;
-        level->titled_by_key = title_is_key;
-        in_rows = true;
-    };
-
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const int number = static_cast<int>(i) + 1;
-        std::string_view value;
-
-        if (in_comment_block) {
-            const std::string_view body = Trim_left(line);
-            if (Starts_with_key(body, "comment-end:", value) ||
-                Starts_with_key(body, "comment_end:", value))
-                in_comment_block = false;
-            else if (level && after_rows)
-                level->notes.emplace_back(line);
-            block_rows = block_rows || Looks_like_row(line, false);
-            continue;
-        }
-        if (line.empty()) {
-            in_rows = after_rows = false;
-            title.clear();
-            continue;
-        }
-        if (separator[i]) {  // ends a level; a heading above it still names the next
-            in_rows = after_rows = false;
-            continue;
-        }
-        if (in_rows ? Looks_like_row(line, true) : begins_level[i]) {
-            if (!in_rows) begin_level(number);
-            if (static_cast<int>(level->rows.size()) >= Text_max_rows)
-                level->Fail(number, "more than " + std::to_string(Text_max_rows) + " rows");
-            else if (!level->error)
-                if (auto wrong = Decode_row(line, level->rows)) level->Fail(number, *wrong);
-            after_rows = true;
-            title.clear();
-            continue;
-        }
-        // A row with a stray character must not be taken for a title, which
-        // would drop it and split its level in two.
-        if (auto wrong = Broken_row(line); wrong && (in_rows || begins_level[i + 1])) {
-            if (!in_rows) begin_level(number);
-            level->Fail(number, *wrong);
-            after_rows = true;
-            continue;
-        }
-        in_rows = false;
-
-        const std::string_view body = Trim_left(line);
-        if (body.front() == ';' || body.front() == '\'') {
-            std::string_view comment = body.substr(1);
-            if (!comment.empty() && comment.front() == ' ') comment.remove_prefix(1);
-            std::int32_t code = 0;
-            int x = 0, y = 0;
-            const bool is_code = Parse_code_line(comment, code, x, y);
-            if (is_code || comment == "no start square") {
-                if (!level || !after_rows) {
-                    out.errors.push_back(
-                        {number, "a line about a level's squares that follows no level"});
-                } else if (!is_code) {
-                    level->no_start_line = number;
-                } else if (!Is_interior(x, y)) {
-                    level->Fail(number, "(" + std::to_string(x) + "," + std::to_string(y) +
-                                            ") of a code line is outside the 7 x 6 interior");
-                } else {
-                    level->codes.push_back({number, code, x, y});
-                }
-                continue;
-            }
-            if (level && after_rows) level->notes.emplace_back(comment);
-            title = comment;
-            title_is_key = false;
-            continue;
-        }
-        if (Starts_with_key(body, "title:", value)) {
-            // Right after a level's rows it names that level; else the level below.
-            if (level && after_rows && !level->titled_by_key) {
-                level->title = value;
-                level->titled_by_key = true;
-                title.clear();
-            } else {
-                title = value;
-                title_is_key = true;
-            }
-            continue;
-        }
-        if (Starts_with_key(body, "author:", value)) continue;
-        if (Starts_with_key(body, "comment:", value)) {
-            if (value.empty()) {
-                in_comment_block = true;
-                block_line = number;
-                block_rows = false;
-            } else if (level && after_rows)
-                level->notes.emplace_back(value);
-            continue;
-        }
-        // Any other text: a heading for the level below.
-        after_rows = false;
-        title = body;
-        title_is_key = false;
-    }
-    if (level) Finish(*level, out);
-    // A block left open would swallow every level after it without a word.
-    if (in_comment_block && block_rows)
-        out.errors.push_back(
-            {block_line, "a \"Comment:\" block that no \"Comment-End:\" closes, with rows in it"});
-    std::stable_sort(out.errors.begin(), out.errors.end(),
-                     [](const Text_error& a, const Text_error& b) { return a.line < b.line; });
-    return out;
+    return Text_reader(Lines_of(text)).Read();
 }
 
 Text_import Import_text(std::string_view text) {
