@@ -76,7 +76,9 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     auto* splitter = new QSplitter;
     splitter->addWidget(level_list_);
     splitter->addWidget(board_);
-    splitter->setStretchFactor(1, 1);
+    // A smaller window takes a third of what it loses from the list.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
     setCentralWidget(splitter);

@@ -421,6 +421,70 @@ class Editor_window_test : public QObject {
         QVERIFY(!window->Current_document().Modified());
     }
 
+    // 10,000 bad levels: the box lists ten of them and says how many more,
+    // with all of them in its scrolling details, and stays within the screen.
+    void the_errors_of_a_large_paste_are_listed_ten_and_the_rest_in_the_details() {
+        QString text;
+        for (int i = 0; i < 10000; ++i) text += "#####\n#$.#\n#####\n\n";  // no player
+        QGuiApplication::clipboard()->setText(text);
+        testing::Seen_box seen;
+        QString details;
+        int height = 0;
+        Answer_next_modal<QMessageBox>([&](QMessageBox* box) {
+            seen.text = box->text();
+            seen.seen = true;
+            details = box->detailedText();
+            height = box->sizeHint().height();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(Board(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(seen.seen);
+        QVERIFY2(seen.text.startsWith("Nothing was pasted: 10000 errors in the text."),
+                 qPrintable(seen.text));
+        QCOMPARE(seen.text.count("no player"), 10);
+        QVERIFY2(seen.text.contains("…and 9990 more"), qPrintable(seen.text));
+        QCOMPARE(details.count("no player"), 10000);
+        QVERIFY2(height < 600, qPrintable(QString::number(height)));
+        QCOMPARE(window->Current_document().Level_count(), 1);
+    }
+
+    // A notice of the status bar and the verdict side by side, never one
+    // drawn over the other.
+    void a_notice_leaves_the_verdict_in_view() {
+        const std::string path = dir / "trailing.mp";
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << Encode_levels({Level_from_text(one_push)}) << "xyz";
+        window->Start_with(QString::fromStdString(path));
+        const QString notice = window->statusBar()->currentMessage();
+        QVERIFY2(notice.contains("3 bytes"), qPrintable(notice));
+        QVERIFY(Eventually([&] { return Label_text().startsWith("solvable"); }));
+        auto* verdict = window->findChild<QLabel*>("verdict");
+        QVERIFY(verdict->isVisible());
+        const int notice_end = window->statusBar()->fontMetrics().horizontalAdvance(notice);
+        QVERIFY2(verdict->geometry().left() > notice_end,
+                 qPrintable(QString("%1 %2").arg(verdict->geometry().left()).arg(notice_end)));
+    }
+
+    // In a small window the board keeps room for squares a mouse can hit.
+    void a_small_window_leaves_the_board_its_room() {
+        window->resize(640, 480);
+        QVERIFY(QTest::qWaitFor([&] { return window->width() == 640; }));
+        QCoreApplication::processEvents();
+        const int square = Board()->Square_rect(0).width();
+        QVERIFY2(square >= 50, qPrintable(QString::number(square)));
+    }
+
+    // Resizing through many sizes keeps the pictures of a few sizes only.
+    void the_tile_cache_keeps_a_few_sizes() {
+        for (int size = 200; size < 400; size += 3) {
+            Board()->resize(size, size);
+            Board()->grab();
+        }
+        QVERIFY(Board()->Tiles().Cached_sizes().size() <= Tile_pictures::Sizes_kept);
+        QCOMPARE(Board()->Tiles().Cached_sizes().front(),
+                 Board()->Square_rect(0).width() * int(Board()->devicePixelRatioF()));
+    }
+
     void generate_adds_a_level_with_its_solution_known() {
         Answer_next_modal<QDialog>([](QDialog* dialog) {
             dialog->findChild<QSpinBox*>("boxes")->setValue(2);
