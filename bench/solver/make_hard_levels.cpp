@@ -4,26 +4,26 @@
 //
 //   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS
 //                         [MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS
-//                         [CLIMB_STEPS [THREADS [FROM]]]]]]]]]
+//                         [CLIMB_STEPS [THREADS [FROM [ROUNDS]]]]]]]]]]
 //
 // FROM: a file holding the rows of a level whose floor and goals every room
-// starts from.
+// starts from, or - for new rooms. ROUNDS: climbs one after the other, each
+// from the farthest level so far, with the next seed.
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "solver/generator.h"
 #include "solver/level_text.h"
 
-int main(int argc, char** argv) {
-    using namespace tuko::solver;
-    if (argc < 3) {
-        std::cerr
-            << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS "
-               "[MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS [CLIMB_STEPS [THREADS [FROM]]]]]]]]]\n";
-        return 2;
-    }
+namespace {
+
+using namespace tuko::solver;
+
+Generate_options Options_of(int argc, char** argv) {
     Generate_options o;
     o.seed = static_cast<std::uint32_t>(std::atoi(argv[1]));
     o.boxes = std::atoi(argv[2]);
@@ -33,34 +33,65 @@ int main(int argc, char** argv) {
     o.starts_per_room = 2;
     const int max_floor = argc > 6 ? std::atoi(argv[6]) : 32;
     o.max_pull_positions = argc > 7 ? std::strtoul(argv[7], nullptr, 10) : 400000;
-    const double seconds = argc > 8 ? std::atof(argv[8]) : 900;
     o.climb_steps = argc > 9 ? std::atoi(argv[9]) : 0;
     o.threads = argc > 10 ? std::atoi(argv[10]) : 1;
     o.room = {2 * o.boxes + 4, max_floor};
-    if (argc > 11) {
-        std::ifstream in(argv[11]);
-        std::vector<std::string> rows;
-        for (std::string row; std::getline(in, row);)
-            if (!row.empty() && row[0] != ';') rows.push_back(row);
-        o.from = Level_from_rows(rows);
+    o.progress = [](const Generate_progress& p) {
+        std::cerr << "rooms " << p.attempts << ", best " << p.best_pushes << " pushes\n";
+    };
+    return o;
+}
+
+std::optional<Level> Read_level(const char* path) {
+    std::ifstream in(path);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);)
+        if (!row.empty() && row[0] != ';') rows.push_back(row);
+    return Level_from_rows(rows);
+}
+
+void Print(const Generated& g, std::uint32_t seed, int boxes) {
+    std::cout << "; seed " << seed << ", " << boxes << " boxes, " << g.solution.pushes
+              << " pushes, " << g.solution.moves << " moves\n";
+    for (const auto& row : Level_rows(g.level)) std::cout << row << "\n";
+    std::cout << "; solution: " << g.solution.lurd << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS "
+                     "[MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS [CLIMB_STEPS [THREADS [FROM "
+                     "[ROUNDS]]]]]]]]]]\n";
+        return 2;
+    }
+    Generate_options o = Options_of(argc, argv);
+    const double seconds = argc > 8 ? std::atof(argv[8]) : 900;
+    if (argc > 11 && std::string(argv[11]) != "-") {
+        o.from = Read_level(argv[11]);
         if (!o.from) {
             std::cerr << argv[11] << ": not a level\n";
             return 2;
         }
     }
-    o.progress = [](const Generate_progress& p) {
-        std::cerr << "rooms " << p.attempts << ", best " << p.best_pushes << " pushes\n";
-    };
-    bool stopped = false;
-    const auto g = Generate(o, Limits{seconds, std::size_t{1536} << 20, nullptr}, stopped);
-    if (stopped) std::cout << "; seed " << o.seed << ": stopped at the limits\n";
-    if (!g) {
-        std::cout << "; seed " << o.seed << ": no level\n";
+    const int rounds = argc > 12 ? std::atoi(argv[12]) : 1;
+    std::optional<Generated> best;
+    std::uint32_t best_seed = o.seed;
+    for (int round = 0; round < rounds; ++round, ++o.seed) {
+        bool stopped = false;
+        const auto g = Generate(o, Limits{seconds, std::size_t{1536} << 20, nullptr}, stopped);
+        if (stopped) std::cout << "; seed " << o.seed << ": stopped at the limits\n";
+        if (!g || (best && g->solution.pushes < best->solution.pushes)) continue;
+        best = g;
+        best_seed = o.seed;
+        o.from = g->level;
+        if (rounds > 1) std::cerr << "round " << round + 1 << ": " << g->solution.pushes << "\n";
+    }
+    if (!best) {
+        std::cout << "; seed " << best_seed << ": no level\n";
         return 1;
     }
-    std::cout << "; seed " << o.seed << ", " << o.boxes << " boxes, " << g->solution.pushes
-              << " pushes, " << g->solution.moves << " moves\n";
-    for (const auto& row : Level_rows(g->level)) std::cout << row << "\n";
-    std::cout << "; solution: " << g->solution.lurd << "\n";
+    Print(*best, best_seed, o.boxes);
     return 0;
 }
