@@ -133,6 +133,7 @@ void Editor_window::Make_list() {
     level_list_->setIconSize(QSize(Interior_columns, Interior_rows) *
                              Level_list_model::Thumbnail_square);
     level_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    level_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Wide enough for a row's text, narrow enough to leave the board room
     // in a small window.
     level_list_->setMinimumWidth(200);

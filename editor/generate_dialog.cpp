@@ -92,6 +92,7 @@ Generate_run Run_generator(QWidget* parent, const Generate_settings& settings,
     QProgressDialog progress(Words::tr("Generating a level…"), Words::tr("Cancel"), 0,
                              settings.options.attempts, parent);
     progress.setObjectName("generating");
+    progress.setWindowTitle(Words::tr("Generate Level"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setValue(0);
@@ -101,10 +102,13 @@ Generate_run Run_generator(QWidget* parent, const Generate_settings& settings,
     options.progress = [&progress](const solver::Generate_progress& so_far) {
         QMetaObject::invokeMethod(&progress, [&progress, so_far] {
             progress.setValue(std::min(so_far.attempts, progress.maximum()));
-            progress.setLabelText(Words::tr("Rooms tried: %1 of %2. Best level so far: %n pushes.",
-                                            nullptr, so_far.best_pushes)
+            const QString best = so_far.best_pushes > 0 ? Words::tr("Best level so far: %n pushes.",
+                                                                    nullptr, so_far.best_pushes)
+                                                        : Words::tr("No level yet.");
+            progress.setLabelText(Words::tr("Rooms tried: %1 of %2. %3")
                                       .arg(so_far.attempts)
-                                      .arg(progress.maximum()));
+                                      .arg(progress.maximum())
+                                      .arg(best));
         });
     };
     std::thread worker([&] {

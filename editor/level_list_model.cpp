@@ -25,7 +25,7 @@ QVariant Level_list_model::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || row < 0 || row >= document_.Level_count()) return {};
     const Records& level = document_.Level(row);
     if (role == Qt::DisplayRole)
-        return tr("%1.  boxes: %2 — %3")
+        return tr("%1.  boxes: %2\n%3")
             .arg(row + 1)
             .arg(Box_count(level))
             .arg(Verdict_text(book_.Find(level)));

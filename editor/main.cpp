@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     for (const QString& file : files.isEmpty() ? QStringList{QString()} : files) {
         auto* window = new tuko::editor::Editor_window;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (!file.isEmpty()) window->Start_with(file);
+        // Shown first: a file that cannot be opened is said so over its window.
         window->show();
+        if (!file.isEmpty()) window->Start_with(file);
     }
     return application.exec();
 }

@@ -62,7 +62,7 @@ void Show_list(QWidget* parent, QMessageBox::Icon icon, const QString& title, co
 QString Open_error_text(const QString& path, const Document_error& error) {
     const QString name = QFileInfo(path).fileName();
     if (error.cause == Document_error::Too_large)
-        return Words::tr("%1 is larger than the editor opens: up to %2 MiB, about %n levels.",
+        return Words::tr("%1 is larger than the editor opens: up to %2 MiB, about %Ln levels.",
                          nullptr, static_cast<int>(Max_file_bytes / (Level_records * Record_bytes)))
             .arg(name)
             .arg(Max_file_bytes >> 20);

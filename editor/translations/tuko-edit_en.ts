@@ -56,10 +56,10 @@
     <context>
         <name>tuko::editor::Generate_dialog</name>
         <message numerus="yes">
-            <source>Rooms tried: %1 of %2. Best level so far: %n pushes.</source>
+            <source>Best level so far: %n pushes.</source>
             <translation>
-                <numerusform>Rooms tried: %1 of %2. Best level so far: %n push.</numerusform>
-                <numerusform>Rooms tried: %1 of %2. Best level so far: %n pushes.</numerusform>
+                <numerusform>Best level so far: %n push.</numerusform>
+                <numerusform>Best level so far: %n pushes.</numerusform>
             </translation>
         </message>
     </context>
@@ -73,10 +73,10 @@
             </translation>
         </message>
         <message numerus="yes">
-            <source>%1 is larger than the editor opens: up to %2 MiB, about %n levels.</source>
+            <source>%1 is larger than the editor opens: up to %2 MiB, about %Ln levels.</source>
             <translation>
-                <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %n level.</numerusform>
-                <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %n levels.</numerusform>
+                <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %Ln level.</numerusform>
+                <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %Ln levels.</numerusform>
             </translation>
         </message>
     </context>

@@ -292,7 +292,7 @@
         </message>
         <message>
             <source>Mirror &amp;Top to Bottom</source>
-            <translation>Отразить сверху вниОтразить сверху в&amp;низamp;з</translation>
+            <translation>Отразить сверху вни&amp;з</translation>
         </message>
         <message>
             <source>Shift &amp;Left</source>
@@ -406,19 +406,29 @@
             <translation>Отмена</translation>
         </message>
         <message numerus="yes">
-            <source>Rooms tried: %1 of %2. Best level so far: %n pushes.</source>
+            <source>Best level so far: %n pushes.</source>
             <translation>
-                <numerusform>Опробовано комнат: %1 из %2. Лучший уровень пока: %n толчок.</numerusform>
-                <numerusform>Опробовано комнат: %1 из %2. Лучший уровень пока: %n толчка.</numerusform>
-                <numerusform>Опробовано комнат: %1 из %2. Лучший уровень пока: %n толчков.</numerusform>
+                <numerusform>Лучший уровень пока: %n толчок.</numerusform>
+                <numerusform>Лучший уровень пока: %n толчка.</numerusform>
+                <numerusform>Лучший уровень пока: %n толчков.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>No level yet.</source>
+            <translation>Уровня пока нет.</translation>
+        </message>
+        <message>
+            <source>Rooms tried: %1 of %2. %3</source>
+            <translation>Опробовано комнат: %1 из %2. %3</translation>
         </message>
     </context>
     <context>
         <name>tuko::editor::Level_list_model</name>
         <message>
-            <source>%1.  boxes: %2 — %3</source>
-            <translation>%1.  тюков: %2 — %3</translation>
+            <source>%1.  boxes: %2
+%3</source>
+            <translation>%1.  тюков: %2
+%3</translation>
         </message>
     </context>
     <context>
@@ -480,11 +490,11 @@
             </translation>
         </message>
         <message numerus="yes">
-            <source>%1 is larger than the editor opens: up to %2 MiB, about %n levels.</source>
+            <source>%1 is larger than the editor opens: up to %2 MiB, about %Ln levels.</source>
             <translation>
-                <numerusform>Файл %1 больше, чем открывает редактор: до %2 МиБ, это около %n уровня.</numerusform>
-                <numerusform>Файл %1 больше, чем открывает редактор: до %2 МиБ, это около %n уровней.</numerusform>
-                <numerusform>Файл %1 больше, чем открывает редактор: до %2 МиБ, это около %n уровней.</numerusform>
+                <numerusform>Файл %1 больше, чем открывает редактор: до %2 МиБ, это около %Ln уровня.</numerusform>
+                <numerusform>Файл %1 больше, чем открывает редактор: до %2 МиБ, это около %Ln уровней.</numerusform>
+                <numerusform>Файл %1 больше, чем открывает редактор: до %2 МиБ, это около %Ln уровней.</numerusform>
             </translation>
         </message>
         <message>
