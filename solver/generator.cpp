@@ -140,10 +140,18 @@ int Clear_depth(Mask floor, Mask goals, std::size_t max_positions) {
     return pulls.complete ? pulls.clear_depth : -1;
 }
 
-// One random change of the room: a goal moved, or a square that holds no
-// goal turned from wall to floor or back; false when the room it gives is
-// not one to keep.
+// One random change of the room: a goal moved, added or taken away, or a
+// square that holds no goal turned from wall to floor or back; false when
+// the room it gives is not one to keep.
 bool Change(Mask& floor, Mask& goals, const Generate_options& options, Random& random) {
+    if (options.max_boxes > options.boxes && random.Below(8) == 0) {
+        const bool add = random.Below(2) == 0;
+        const std::vector<int> squares = Squares_of(add ? floor & ~goals : goals);
+        if (squares.empty()) return false;
+        goals ^= Bit(squares[random.Below(static_cast<int>(squares.size()))]);
+        const int count = Count(goals);
+        return count >= options.boxes && count <= options.max_boxes && Roomy(floor, count);
+    }
     if (random.Below(2) == 0) {
         const std::vector<int> from = Squares_of(goals), to = Squares_of(floor & ~goals);
         if (from.empty() || to.empty()) return false;

@@ -40,6 +40,9 @@ struct Generate_options {
     // closer, early on now and then when it comes a little closer, and the
     // farthest room met is taken. This is what reaches levels of 100 pushes.
     int climb_steps = 0;
+    // When above `boxes`, the climb may also add a goal (and so a box) or
+    // take one away, keeping between `boxes` and this many.
+    int max_boxes = 0;
     // When set, every room starts from this level's floor and goals instead
     // of a new room (its boxes and player do not matter), to deepen it.
     std::optional<Level> from;

@@ -4,11 +4,12 @@
 //
 //   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS
 //                         [MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS
-//                         [CLIMB_STEPS [THREADS [FROM [ROUNDS]]]]]]]]]]
+//                         [CLIMB_STEPS [THREADS [FROM [ROUNDS [MAX_BOXES]]]]]]]]]]]
 //
 // FROM: a file holding the rows of a level whose floor and goals every room
 // starts from, or - for new rooms. ROUNDS: climbs one after the other, each
-// from the farthest level so far, with the next seed.
+// from the farthest level so far, with the next seed. MAX_BOXES: the climb
+// may add goals and boxes up to this many.
 
 #include <cstdlib>
 #include <fstream>
@@ -36,6 +37,7 @@ Generate_options Options_of(int argc, char** argv) {
     o.climb_steps = argc > 9 ? std::atoi(argv[9]) : 0;
     o.threads = argc > 10 ? std::atoi(argv[10]) : 1;
     o.room = {2 * o.boxes + 4, max_floor};
+    o.max_boxes = argc > 13 ? std::atoi(argv[13]) : 0;
     o.progress = [](const Generate_progress& p) {
         std::cerr << "rooms " << p.attempts << ", best " << p.best_pushes << " pushes\n";
     };
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS "
                      "[MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS [CLIMB_STEPS [THREADS [FROM "
-                     "[ROUNDS]]]]]]]]]]\n";
+                     "[ROUNDS [MAX_BOXES]]]]]]]]]]]\n";
         return 2;
     }
     Generate_options o = Options_of(argc, argv);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,8 +92,10 @@ TEST_P(Generated_levels, LooksLikeADesignedRoom) {
     ASSERT_TRUE(g.has_value());
     const Level& level = g->level;
     const int boxes = Count_code(level, Box) + Count_code(level, Box_on_goal);
-    EXPECT_EQ(boxes, o.boxes);
-    EXPECT_EQ(Count_code(level, Goal) + Count_code(level, Box_on_goal), o.boxes);
+    // As many as asked, or with a climb that may add boxes, up to its most.
+    EXPECT_GE(boxes, o.boxes);
+    EXPECT_LE(boxes, std::max(o.boxes, o.max_boxes));
+    EXPECT_EQ(Count_code(level, Goal) + Count_code(level, Box_on_goal), boxes);
     // One start square, on plain floor, as a map file can store it.
     EXPECT_EQ(level.cells[level.player_x][level.player_y], Floor);
 
@@ -156,6 +159,13 @@ const Generate_options kOptions[] = {
         o.threads = 3;
         return o;
     }(),
+    [] {
+        Generate_options o = Options(8, 2);
+        o.climb_steps = 400;
+        o.max_boxes = 4;
+        o.threads = 2;
+        return o;
+    }(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Generator, Generated_levels, ::testing::ValuesIn(kOptions),
@@ -207,6 +217,16 @@ TEST(Generator, ClimbsFromAGivenLevel) {
     EXPECT_EQ(Count_code(deeper->level, Goal) + Count_code(deeper->level, Box_on_goal), 3);
     EXPECT_GE(deeper->solution.pushes, depth);
     EXPECT_GT(deeper->solution.pushes, start->solution.pushes);
+}
+
+// More boxes make for longer solutions: a climb that may add them does.
+TEST(Generator, ClimbMayAddBoxes) {
+    Generate_options o = Climbing(400, 2);
+    o.boxes = 2;
+    o.max_boxes = 4;
+    const auto g = Generate(o);
+    ASSERT_TRUE(g);
+    EXPECT_GT(Count_code(g->level, Box) + Count_code(g->level, Box_on_goal), 2);
 }
 
 TEST(Generator, SideBySideReportsEveryRoomOnTheCallersThread) {
