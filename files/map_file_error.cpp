@@ -30,7 +30,7 @@ std::string Io_error_message(int code) {
 Map_file_error::Map_file_error(int code) : Map_file_error(code, Io_error_message(code)) {}
 
 Map_file_error::Map_file_error(int number, const std::string& message)
-    : std::runtime_error(message), Error_number(number) {}
+    : std::runtime_error(message), error_number_(number) {}
 
 Map_file_error Map_file_error::System(int error) {
     return Map_file_error(error, System_message(error));

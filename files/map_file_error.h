@@ -20,7 +20,8 @@ class Map_file_error : public std::runtime_error {
   public:
     // One of the failures above, with its own message.
     explicit Map_file_error(int code);
-    int Error_number;
+    // The failure's number: one of the game's own above, else the system's.
+    int Error_number() const { return error_number_; }
 
     // Any other failure, by the system's error number: "I/O error N", also
     // when N happens to equal one of the numbers above (EIO is 5).
@@ -28,6 +29,7 @@ class Map_file_error : public std::runtime_error {
 
   private:
     Map_file_error(int number, const std::string& message);
+    int error_number_;
 };
 
 // The message of one of the game's own failures, e.g. "File not found";

@@ -9,34 +9,35 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace tuko::files {
 
 namespace {
 
-constexpr int kStop_signals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCount = 3;
+constexpr int Stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int Signal_count = std::size(Stop_signals);
 
 // What the handler knows, in plain memory that a signal handler may read.
 char pending_name[PATH_MAX];
 volatile sig_atomic_t has_pending = 0;
-struct sigaction previous[kCount];
-bool installed[kCount];
+struct sigaction previous[Signal_count];
+bool installed[Signal_count];
 
 extern "C" void On_stop_signal(int signal_number) {
     if (has_pending) unlink(pending_name);
     has_pending = 0;
     // The signal again, now with what it did before: blocked until this handler
     // returns, then by default the end of the program with the signal's status.
-    for (int i = 0; i < kCount; ++i)
-        if (kStop_signals[i] == signal_number) sigaction(signal_number, &previous[i], nullptr);
+    for (int i = 0; i < Signal_count; ++i)
+        if (Stop_signals[i] == signal_number) sigaction(signal_number, &previous[i], nullptr);
     raise(signal_number);
 }
 
 sigset_t Stop_set() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : kStop_signals) sigaddset(&set, s);
+    for (int s : Stop_signals) sigaddset(&set, s);
     return set;
 }
 
@@ -70,22 +71,22 @@ std::string Program_name() {
 
 Temporary_file::Temporary_file() {
     const Signals_held held;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < Signal_count; ++i) {
         struct sigaction ours {};
         ours.sa_handler = On_stop_signal;
         ours.sa_mask = Stop_set();
         ours.sa_flags = SA_RESTART;
-        installed[i] = sigaction(kStop_signals[i], nullptr, &previous[i]) == 0 &&
+        installed[i] = sigaction(Stop_signals[i], nullptr, &previous[i]) == 0 &&
                        previous[i].sa_handler != SIG_IGN &&  // nohup's SIGHUP stays ignored
-                       sigaction(kStop_signals[i], &ours, nullptr) == 0;
+                       sigaction(Stop_signals[i], &ours, nullptr) == 0;
     }
 }
 
 Temporary_file::~Temporary_file() {
     const Signals_held held;
     has_pending = 0;
-    for (int i = 0; i < kCount; ++i)
-        if (installed[i]) sigaction(kStop_signals[i], &previous[i], nullptr);
+    for (int i = 0; i < Signal_count; ++i)
+        if (installed[i]) sigaction(Stop_signals[i], &previous[i], nullptr);
 }
 
 int Temporary_file::Create(const std::string& folder) {

@@ -65,7 +65,7 @@ std::string Compare_with_file(const Game& game, const std::string& file, std::in
     const std::int64_t first = (std::int64_t{level} - 1) * Level_records;
     std::int32_t start_x = 0, start_y = 0;
     for (int k = 0; k < Level_records; ++k) {
-        const int x = k % Interior_columns + 1, y = k / Interior_columns + 1;
+        const auto [x, y] = Square_of_record(k);
         std::int32_t code = Record(file, first + k);
         if (code == Start) {
             start_x = x;

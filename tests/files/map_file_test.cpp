@@ -17,7 +17,7 @@ namespace tuko::testing {
 using namespace tuko::files;
 namespace {
 
-const std::vector<std::string> kPlain = {
+const std::vector<std::string> Plain = {
     "#######", "#@ $ .#", "#  $ .#", "# *   #", "#    .#", "#######",
 };
 
@@ -41,14 +41,14 @@ class Loader : public ::testing::Test {
 };
 
 TEST_F(Loader, ShowsEverySquareInReadingOrderRightAfterReadingIt) {
-    Write_map(dir / "a.mp", Level_of(kPlain));
+    Write_map(dir / "a.mp", Level_of(Plain));
     Use("a.mp");
     Load(1);
 
-    ASSERT_EQ(sink.log.size(), 42u);
-    const auto codes = Level_of(kPlain);
-    for (int k = 0; k < 42; ++k) {
-        const int x = k % 7 + 1, y = k / 7 + 1;
+    ASSERT_EQ(sink.log.size(), static_cast<std::size_t>(Level_records));
+    const auto codes = Level_of(Plain);
+    for (int k = 0; k < Level_records; ++k) {
+        const auto [x, y] = Square_of_record(k);
         EXPECT_EQ(sink.log[k], "show " + std::to_string(x) + " " + std::to_string(y) + " " +
                                    std::to_string(codes[k]));
     }
@@ -63,7 +63,7 @@ TEST_F(Loader, ShowsEverySquareInReadingOrderRightAfterReadingIt) {
 }
 
 TEST_F(Loader, KeepsOddCodesAndStandsOnTheLastStartSquare) {
-    std::vector<std::int32_t> codes(42, 0);
+    std::vector<std::int32_t> codes(Level_records, 0);
     codes[0] = 4;
     codes[1] = 5;
     codes[2] = 7;
@@ -89,7 +89,7 @@ TEST_F(Loader, KeepsOddCodesAndStandsOnTheLastStartSquare) {
 }
 
 TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
-    auto other = Level_of(kPlain);
+    auto other = Level_of(Plain);
     other[8] = 0;  // no start square
     Write_map(dir / "two.mp",
               Concat({Level_of({"@      ", "       ", "       ", "       ", "       ", "       "}),
@@ -103,7 +103,7 @@ TEST_F(Loader, LevelWithoutStartSquareLeavesThePlayerWhereHeWas) {
 }
 
 TEST_F(Loader, ReloadRestoresTheLevel) {
-    Write_map(dir / "a.mp", Level_of(kPlain));
+    Write_map(dir / "a.mp", Level_of(Plain));
     Use("a.mp");
     Load(1);
     game.Board[4][2] = Floor;
@@ -148,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Level_count_test,
                                            Count_case{83, 3, 1}, Count_case{126, 0, 3}));
 
 TEST_F(Loader, LevelPastTheLastStoresTheTrailingRecordsThenFails) {
-    auto trailing = Level_of(kPlain);
+    auto trailing = Level_of(Plain);
     trailing.resize(10);  // #######, #@ $
-    Write_map(dir / "t.mp", Concat({Level_of(kPlain), trailing}), 2);
+    Write_map(dir / "t.mp", Concat({Level_of(Plain), trailing}), 2);
     Use("t.mp");
     Load(1);
     game.Player_x = 5;
@@ -161,7 +161,7 @@ TEST_F(Loader, LevelPastTheLastStoresTheTrailingRecordsThenFails) {
         Load(2);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
-        EXPECT_EQ(e.Error_number, 100);
+        EXPECT_EQ(e.Error_number(), 100);
         EXPECT_STREQ(e.what(), "Read beyond end of file");
     }
     EXPECT_EQ(game.Level_count, 1);
@@ -187,7 +187,7 @@ TEST_F(Loader, GoalsAmongPartlyReadCellsAreCounted) {
 class Skip_failure : public Loader, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(Skip_failure, ChangesOnlyTheBorderAndTheCount) {
-    Write_map(dir / "two.mp", Concat({Level_of(kPlain), Level_of(kPlain)}));
+    Write_map(dir / "two.mp", Concat({Level_of(Plain), Level_of(Plain)}));
     Use("two.mp");
     game.Board[3][3] = 77;
     game.Goals_left = 9;
@@ -197,7 +197,7 @@ TEST_P(Skip_failure, ChangesOnlyTheBorderAndTheCount) {
         Load(GetParam());
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
-        EXPECT_EQ(e.Error_number, 100);
+        EXPECT_EQ(e.Error_number(), 100);
     }
     EXPECT_TRUE(Border_is_wall());
     EXPECT_EQ(game.Level_count, 2);
@@ -234,7 +234,7 @@ TEST_P(Open_failure, ReportsTheCauseAndChangesOnlyTheBorder) {
         Load(1);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
-        EXPECT_EQ(e.Error_number, GetParam().code);
+        EXPECT_EQ(e.Error_number(), GetParam().code);
         EXPECT_STREQ(e.what(), GetParam().message);
     }
     EXPECT_TRUE(Border_is_wall());
@@ -251,32 +251,32 @@ INSTANTIATE_TEST_SUITE_P(Causes, Open_failure,
                          [](const auto& info) { return "code" + std::to_string(info.param.code); });
 
 TEST_F(Loader, FileFolderInThePathIsAnInvalidName) {
-    Write_map(dir / "a.mp", Level_of(kPlain));
+    Write_map(dir / "a.mp", Level_of(Plain));
     Use("a.mp/b.mp");
     try {
         Load(1);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
-        EXPECT_EQ(e.Error_number, 3);
+        EXPECT_EQ(e.Error_number(), 3);
     }
 }
 
 TEST_F(Loader, UnreadableFileIsAccessDenied) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    Write_map(dir / "a.mp", Level_of(kPlain));
+    Write_map(dir / "a.mp", Level_of(Plain));
     chmod((dir / "a.mp").c_str(), 0);
     Use("a.mp");
     try {
         Load(1);
         FAIL() << "no error";
     } catch (const Map_file_error& e) {
-        EXPECT_EQ(e.Error_number, 5);
+        EXPECT_EQ(e.Error_number(), 5);
         EXPECT_STREQ(e.what(), "File access denied");
     }
 }
 
 TEST_F(Loader, NoFreeDescriptorIsTooManyOpenFiles) {
-    Write_map(dir / "a.mp", Level_of(kPlain));
+    Write_map(dir / "a.mp", Level_of(Plain));
     Use("a.mp");
     // Copies of a descriptor of the test's own (standard input may be closed)
     // until the process has no free one left.
@@ -289,7 +289,7 @@ TEST_F(Loader, NoFreeDescriptorIsTooManyOpenFiles) {
     try {
         Load(1);
     } catch (const Map_file_error& e) {
-        code = e.Error_number;
+        code = e.Error_number();
     }
     for (int fd : held) close(fd);
     EXPECT_EQ(code, 4);
@@ -317,14 +317,14 @@ TEST_F(Loader, SystemErrorsOutsideTheTableNeverReadAsARow) {
     };
     for (const auto& row : table) {
         const Map_file_error e = Open_error(row.error, dir / "a.mp");
-        EXPECT_EQ(e.Error_number, row.number) << row.error;
+        EXPECT_EQ(e.Error_number(), row.number) << row.error;
         EXPECT_STREQ(e.what(), row.message) << row.error;
     }
     EXPECT_STREQ(Map_file_error::System(EIO).what(), "I/O error 5");
 }
 
 TEST_F(Loader, ReadOnlyFileLoadsAndIsLeftUntouched) {
-    Write_map(dir / "ro.mp", Level_of(kPlain));
+    Write_map(dir / "ro.mp", Level_of(Plain));
     chmod((dir / "ro.mp").c_str(), 0444);
     struct stat before, after;
     stat((dir / "ro.mp").c_str(), &before);
@@ -337,7 +337,7 @@ TEST_F(Loader, ReadOnlyFileLoadsAndIsLeftUntouched) {
 }
 
 TEST_F(Loader, FailedLoadsLeaveNoDescriptorOpen) {
-    Write_map(dir / "a.mp", Level_of(kPlain));
+    Write_map(dir / "a.mp", Level_of(Plain));
     Use("a.mp");
     const int probe_before = dup(0);
     close(probe_before);

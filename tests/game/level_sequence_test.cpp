@@ -18,7 +18,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Each level is completed by one push to the right.
-const auto kOnePush = Level_of({"@$.    ", "       ", "       ", "       ", "       ", "       "});
+const auto One_push = Level_of({"@$.    ", "       ", "       ", "       ", "       ", "       "});
 
 class Sequence : public ::testing::Test {
   protected:
@@ -32,7 +32,7 @@ class Sequence : public ::testing::Test {
     void TearDown() override { std::filesystem::current_path(old_cwd); }
 
     void Map(const std::string& name, int count) {
-        Write_map(dir / name, Concat(std::vector<std::vector<std::int32_t>>(count, kOnePush)));
+        Write_map(dir / name, Concat(std::vector<std::vector<std::int32_t>>(count, One_push)));
     }
     // Title state with level 1 of mups.mp under it.
     void Start(int count) {

@@ -193,7 +193,7 @@ TEST_F(Board_fixture, OnlyArrowKeysMoveAndOnlyWhilePlaying) {
 }
 
 TEST_F(Board_fixture, OddSquaresAreRedrawnWithTheirCodeAndBoxesLeaveFloor) {
-    std::vector<std::int32_t> codes(42, 0);
+    std::vector<std::int32_t> codes(Level_records, 0);
     codes[0] = 4;
     codes[1] = 7;
     codes[2] = 2;

@@ -21,7 +21,7 @@ std::vector<std::int32_t> Levels(int count) {
     for (int n = 1; n <= count; ++n) {
         std::vector<std::string> rows(6, "       ");
         rows[2] = " $.    ";
-        rows[0][(n - 1) % 7] = '@';
+        rows[0][(n - 1) % Interior_columns] = '@';
         levels.push_back(Level_of(rows));
     }
     return Concat(levels);
@@ -41,7 +41,7 @@ struct Change {
     bool next_loads;
 };
 
-const Change kChanges[] = {
+const Change Change_cases[] = {
     {"grown_in_place", 2, 2, 5, 0, How::In_place, 5, 5, true},
     {"grown_by_replacing", 2, 1, 4, 0, How::Replaced, 4, 4, true},
     {"shrunk_below_the_level", 5, 5, 2, 0, How::In_place, 5, 2, false},
@@ -80,17 +80,18 @@ TEST_P(Changing_file, NextLoadFollowsTheFile) {
     try {
         Load_file_level(game, map, c.next_load);
         EXPECT_TRUE(c.next_loads);
-        EXPECT_EQ(game.Player_x, (c.next_load - 1) % 7 + 1);  // the level loaded is the new file's
+        EXPECT_EQ(game.Player_x,
+                  (c.next_load - 1) % Interior_columns + 1);  // the level loaded is the new file's
         EXPECT_EQ(game.Player_y, 1);
         EXPECT_EQ(game.Goals_left, 1);
     } catch (const Map_file_error& e) {
         EXPECT_FALSE(c.next_loads) << e.what();
-        EXPECT_EQ(e.Error_number, Io_read_beyond_end);
+        EXPECT_EQ(e.Error_number(), Io_read_beyond_end);
     }
     EXPECT_EQ(game.Level_count, c.expected_count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, Changing_file, ::testing::ValuesIn(kChanges),
+INSTANTIATE_TEST_SUITE_P(Changes, Changing_file, ::testing::ValuesIn(Change_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

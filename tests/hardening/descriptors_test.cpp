@@ -22,7 +22,7 @@ int Open_descriptors() {
     return n;
 }
 
-const std::vector<std::string> kLevel = {
+const std::vector<std::string> One_level = {
     "#######", "#@ $ .#", "#     #", "#     #", "#     #", "#######",
 };
 
@@ -33,7 +33,7 @@ struct Failure {
     std::int32_t level;
 };
 
-const Failure kFailures[] = {
+const Failure Failures[] = {
     {"missing_file", Io_file_not_found, [](Temp_dir& d) { return d / "none.mp"; }, 1},
     {"missing_folder", Io_invalid_filename, [](Temp_dir& d) { return d / "no/none.mp"; }, 1},
     {"folder", Io_access_denied,
@@ -44,19 +44,19 @@ const Failure kFailures[] = {
      1},
     {"level_past_the_end", Io_read_beyond_end,
      [](Temp_dir& d) {
-         Write_map(d / "a.mp", Level_of(kLevel));
+         Write_map(d / "a.mp", Level_of(One_level));
          return d / "a.mp";
      },
      2},
     {"level_zero", Io_read_beyond_end,
      [](Temp_dir& d) {
-         Write_map(d / "a.mp", Level_of(kLevel));
+         Write_map(d / "a.mp", Level_of(One_level));
          return d / "a.mp";
      },
      0},
     {"short_last_level", Io_read_beyond_end,
      [](Temp_dir& d) {
-         auto records = Level_of(kLevel);
+         auto records = Level_of(One_level);
          records.resize(30);
          Write_map(d / "short.mp", records);
          return d / "short.mp";
@@ -80,7 +80,7 @@ class Failed_loads : public ::testing::TestWithParam<Failure> {};
 TEST_P(Failed_loads, TenThousandLeaveNoDescriptorOpen) {
     const Failure& failure = GetParam();
     Temp_dir dir;
-    Write_map(dir / "good.mp", Concat({Level_of(kLevel), Level_of(kLevel)}));
+    Write_map(dir / "good.mp", Concat({Level_of(One_level), Level_of(One_level)}));
     Recording_sink sink;
     Game game{sink};
     const std::string path = failure.make(dir);
@@ -92,7 +92,7 @@ TEST_P(Failed_loads, TenThousandLeaveNoDescriptorOpen) {
             Load_file_level(game, path, failure.level);
             ++wrong_errors;
         } catch (const Map_file_error& e) {
-            if (e.Error_number != failure.error) ++wrong_errors;
+            if (e.Error_number() != failure.error) ++wrong_errors;
         }
     }
     EXPECT_EQ(wrong_errors, 0);
@@ -106,7 +106,7 @@ TEST_P(Failed_loads, TenThousandLeaveNoDescriptorOpen) {
     EXPECT_EQ(Open_descriptors(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, Failed_loads, ::testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Causes, Failed_loads, ::testing::ValuesIn(Failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

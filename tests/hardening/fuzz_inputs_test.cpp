@@ -16,7 +16,7 @@ struct Target {
     std::string (*check)(const std::uint8_t*, std::size_t);
 };
 
-const Target kTargets[] = {
+const Target Targets[] = {
     {"loader", fuzz::Check_loader},
     {"import", fuzz::Check_import},
     {"moves", fuzz::Check_moves},
@@ -47,7 +47,7 @@ TEST_P(Fuzz_inputs, PassTheirCheck) {
     EXPECT_GT(inputs, 0) << "no saved inputs for " << target.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Saved, Fuzz_inputs, ::testing::ValuesIn(kTargets),
+INSTANTIATE_TEST_SUITE_P(Saved, Fuzz_inputs, ::testing::ValuesIn(Targets),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

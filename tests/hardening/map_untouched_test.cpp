@@ -22,17 +22,17 @@ using files::Map_file_error;
 namespace {
 
 // Three levels and the keys that complete each.
-const std::vector<std::vector<std::string>> kLevels = {
+const std::vector<std::vector<std::string>> Levels = {
     {"@$.    ", "       ", "       ", "       ", "       ", "       "},
     {"  @    ", "  $    ", "  .    ", "       ", "       ", "#######"},
     {" @$.   ", "  $    ", "  .    ", "       ", "       ", "       "},
 };
-const std::vector<std::vector<std::uint16_t>> kSolutions = {
+const std::vector<std::vector<std::uint16_t>> Solutions = {
     {Arrow_right}, {Arrow_down}, {Arrow_left, Arrow_right, Arrow_right, Arrow_down}};
 
 std::vector<std::int32_t> All_levels() {
     std::vector<std::vector<std::int32_t>> levels;
-    for (const auto& rows : kLevels) levels.push_back(Level_of(rows));
+    for (const auto& rows : Levels) levels.push_back(Level_of(rows));
     return Concat(levels);
 }
 
@@ -58,7 +58,7 @@ struct Modes {
 };
 
 using std::filesystem::perms;
-const Modes kModes[] = {
+const Modes Mode_cases[] = {
     {"read_only_file", perms(0444), perms(0755)},
     {"read_only_folder", perms(0644), perms(0555)},
     {"both_read_only", perms(0444), perms(0555)},
@@ -124,7 +124,7 @@ TEST_P(Untouched, AWholeGameLeavesTheFilesAsTheyWere) {
     files::Map_file_levels levels{files::Default_map_file};
     Game game{sink};
     auto play_all = [&] {
-        for (const auto& keys : kSolutions)
+        for (const auto& keys : Solutions)
             for (std::uint16_t key : keys) Key_down(game, levels, key);
     };
     First_level(game, levels);  // mups.mp of the current folder
@@ -149,7 +149,7 @@ TEST_P(Untouched, AWholeGameLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(State_of(folder), folder_before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Untouched, ::testing::ValuesIn(kModes),
+INSTANTIATE_TEST_SUITE_P(Modes, Untouched, ::testing::ValuesIn(Mode_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The lock probe itself finds the locks a process holds, so that its silence
@@ -159,7 +159,7 @@ struct Held_lock {
     bool (*take)(int fd);
 };
 
-const Held_lock kHeldLocks[] = {
+const Held_lock Held_locks[] = {
     {"fcntl_read_lock",
      [](int fd) {
          struct flock lock {};
@@ -187,7 +187,7 @@ TEST_P(Lock_probe, SeesALockThatIsHeld) {
     EXPECT_EQ(Locks_on(dir / "a.mp"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Lock_probe, ::testing::ValuesIn(kHeldLocks),
+INSTANTIATE_TEST_SUITE_P(Kinds, Lock_probe, ::testing::ValuesIn(Held_locks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace tuko::testing {
 namespace {
 
 // Texts that the rows' arguments name in capitals; each is imported into NAME.mp.
-const std::vector<std::pair<std::string, std::string>> kTexts = {
+const std::vector<std::pair<std::string, std::string>> Texts = {
     {"GOOD", "#####\n#@$.#\n#####\n"},  // solved by one push to the right
     {"DEAD", "#####\n#.@$#\n#####\n"},  // the box stands in a corner
     {"NOSTART", "#####\n#.$ #\n#####\n; no start square\n"},
@@ -36,7 +36,7 @@ class Exit_code : public ::testing::TestWithParam<Exit_case> {
     Temp_dir dir;
 
     void SetUp() override {
-        for (const auto& [name, text] : kTexts) {
+        for (const auto& [name, text] : Texts) {
             std::ofstream(dir / (name + ".xsb")) << text;
             const Run_result r = Run_program(
                 {TUKO_MAP, "import", "-o", dir / (name + ".mp"), dir / (name + ".xsb")}, dir / ".");
@@ -49,7 +49,7 @@ class Exit_code : public ::testing::TestWithParam<Exit_case> {
 
     std::vector<std::string> Arguments(std::vector<std::string> args) const {
         for (auto& a : args) {
-            for (const auto& [name, text] : kTexts)
+            for (const auto& [name, text] : Texts)
                 if (a == name) a = dir / (name + ".mp");
             if (a == "TEXT") a = dir / "GOOD.xsb";
             if (a == "BAD") a = dir / "bad.xsb";

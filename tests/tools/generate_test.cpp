@@ -13,12 +13,12 @@ namespace tuko::testing {
 namespace {
 
 // Far more work than a second holds on any machine.
-const std::vector<std::string> kLongSearch = {
+const std::vector<std::string> Long_search = {
     TUKO_MAP, "generate", "--seed", "3", "--boxes", "6", "--attempts", "100000", "--deepen", "50"};
 
 TEST(Generate, StoppedByItsLimitPrintsTheBestLevelSoFarAndExitsThree) {
     Temp_dir dir;
-    auto args = kLongSearch;
+    auto args = Long_search;
     args.insert(args.end(), {"--max-seconds", "1"});
     const Run_result r = Run_program(args, dir / ".");
     EXPECT_EQ(r.code, 3) << r.err;
@@ -39,7 +39,7 @@ std::string On_a_terminal(const Temp_dir& dir) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no terminal";
     const std::string slave = ptsname(master);
-    auto args = kLongSearch;
+    auto args = Long_search;
     args.insert(args.end(), {"--max-seconds", "2"});
     // The script keeps the tool's stderr on the terminal and its output in a file.
     std::string shown;

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kLevelText = "#####\n#@$.#\n#####\n";
+const char* Level_rows = "#####\n#@$.#\n#####\n";
 
 std::vector<std::int32_t> Good_level() {
     return Level_of({"  @$.  ", "       ", "       ", "       ", "       ", "       "});
@@ -64,7 +64,7 @@ class Hostile : public ::testing::Test {
         map = dir / "good.mp";
         Write_map(map, Good_level());
         text = dir / "good.xsb";
-        std::ofstream(text) << kLevelText;
+        std::ofstream(text) << Level_rows;
         target = dir / "target";
         fs::create_directory(target);
     }
@@ -223,12 +223,12 @@ TEST_F(Hostile, AnEmptyOutputNameIsAnError) {
 
 TEST_F(Hostile, AnInputIsNeverTheOutputUnasked) {
     const std::string named_like_a_map = target + "/levels.mp";
-    std::ofstream(named_like_a_map) << kLevelText;
+    std::ofstream(named_like_a_map) << Level_rows;
     const Run_result r = Tool({"import", named_like_a_map});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "tuko-map: " + named_like_a_map +
                          ": the map file would replace this text; name it with -o\n");
-    EXPECT_EQ(Read_file(named_like_a_map), kLevelText);
+    EXPECT_EQ(Read_file(named_like_a_map), Level_rows);
 }
 
 TEST_F(Hostile, ALinkToAFileIsFollowedAndKept) {
@@ -362,7 +362,7 @@ TEST_F(Hostile, AFullDiskFailsExportAndLeavesImportsTargetWhole) {
     Write_map(dir / "big.mp", big);
     {
         std::ofstream out(dir / "big.xsb");
-        for (int i = 0; i < 2000; ++i) out << kLevelText << "\n";
+        for (int i = 0; i < 2000; ++i) out << Level_rows << "\n";
     }
     const Run_result r = In_namespace(dir / ".", target,
                                       "cp " + map +
@@ -437,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hostile, ALongFileIsReadUpToTheLimit) {
     const std::string big = dir / "big.xsb";
-    std::ofstream(big) << kLevelText;
+    std::ofstream(big) << Level_rows;
     fs::resize_file(big, 5 * 1024 * 1024);  // the rest reads as NUL bytes
     const Run_result r = Tool({"import", "-o", target + "/out.mp", big});
     EXPECT_EQ(r.code, 2);
@@ -451,7 +451,7 @@ TEST_F(Hostile, ALongFileIsReadUpToTheLimit) {
 TEST_F(Hostile, TheLimitHoldsForAllInputsTogether) {
     const std::string big = dir / "big.xsb", other = dir / "other.xsb";
     std::string levels;
-    while (levels.size() < 3 * 1024 * 1024) levels += std::string(kLevelText) + "\n";
+    while (levels.size() < 3 * 1024 * 1024) levels += std::string(Level_rows) + "\n";
     std::ofstream(big) << levels;
     std::ofstream(other) << levels;
     for (const auto& second : {big, other}) {
@@ -541,7 +541,7 @@ TEST_F(Hostile, ANamedPipeWaitsForItsWriterAsCatDoes) {
     std::thread writer([&] {
         signal(SIGPIPE, SIG_IGN);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        std::ofstream(fifo) << kLevelText << "\n" << kLevelText;
+        std::ofstream(fifo) << Level_rows << "\n" << Level_rows;
     });
     const Run_result r = Tool({"import", "-o", target + "/out.mp", fifo});
     const int unblock = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // in case the tool never read

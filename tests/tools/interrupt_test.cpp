@@ -99,7 +99,7 @@ TEST_P(Interrupted_import, LeavesNoTemporaryFile) {
             EXPECT_EQ(Read_file(target), "old");
         } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_EQ(Read_file(target).size(), 800000u * 168);
+            EXPECT_EQ(Read_file(target).size(), 800000u * static_cast<std::size_t>(Level_bytes));
         }
         EXPECT_TRUE(Names_starting(dir / ".", ".tuko-map-").empty()) << "a temporary file was left";
     }

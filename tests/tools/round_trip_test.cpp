@@ -50,7 +50,7 @@ std::vector<std::int32_t> Three_start_squares() {
     return level;
 }
 std::vector<std::int32_t> Only_odd_codes() {
-    return std::vector<std::int32_t>(42, 5);
+    return std::vector<std::int32_t>(Level_records, 5);
 }
 
 class Round_trip : public ::testing::TestWithParam<Map_case> {

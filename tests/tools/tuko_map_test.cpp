@@ -40,7 +40,7 @@ class Tool : public ::testing::Test {
     }
 };
 
-const char* kTwoLevels =
+const char* Two_levels =
     "Title: a set of ours\n"
     "Author: us\n"
     "\n"
@@ -56,7 +56,7 @@ const char* kTwoLevels =
     "######\n";
 
 TEST_F(Tool, ImportInfoExportAndBackGiveTheSameFile) {
-    const auto xsb = Text_file("set.xsb", kTwoLevels);
+    const auto xsb = Text_file("set.xsb", Two_levels);
     Result r = Tuko_map("import -o " + (dir / "set.mp") + " " + xsb);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(std::filesystem::file_size(dir / "set.mp"), 2u * 168u);
@@ -128,7 +128,7 @@ TEST_F(Tool, PlayStopsAtTheCompletingPush) {
 }
 
 TEST_F(Tool, PlayShowsCodesOutsideTheTable) {
-    std::vector<std::int32_t> codes(42, 1);
+    std::vector<std::int32_t> codes(Level_records, 1);
     codes[0] = 4;
     codes[1] = 33554432;
     codes[2] = 2;

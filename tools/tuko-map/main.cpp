@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* Usage =
     "usage: tuko-map COMMAND ...\n"
     "  info FILE                       levels of a map file and what they hold\n"
     "  export FILE [LEVEL]             levels as text\n"
@@ -40,11 +40,11 @@ int Run(int argc, char** argv) {
         {"play", Play}, {"solve", Solve},   {"generate", Generate}};
     if (argc < 2 || commands.count(argv[1]) == 0) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-            std::cout << kUsage;
+            std::cout << Usage;
             return 0;
         }
         if (argc < 2)
-            std::cerr << kUsage;
+            std::cerr << Usage;
         else
             std::cerr << "tuko-map: unknown command '" << Quoted(argv[1])
                       << "' (tuko-map --help lists them)\n";

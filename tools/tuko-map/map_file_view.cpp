@@ -25,7 +25,8 @@ Map_file_view::Map_file_view(std::string path, bool note_unused_tail) : path_(st
     try {
         if (first.failure) std::rethrow_exception(first.failure);
     } catch (const files::Map_file_error& e) {
-        if (e.Error_number != files::Io_read_beyond_end) throw Tool_error(path_ + ": " + e.what());
+        if (e.Error_number() != files::Io_read_beyond_end)
+            throw Tool_error(path_ + ": " + e.what());
     }
     level_count_ = first.level_count.value_or(0);
     // The size the game's loader counts levels by: 0 for a device, as for the game.

@@ -10,13 +10,13 @@ namespace tuko::map_tool {
 
 namespace {
 
-constexpr long kDefault_seconds = 60;
-constexpr std::size_t kMegabyte = 1024 * 1024;
+constexpr long Default_seconds = 60;
+constexpr std::size_t Megabyte = 1024 * 1024;
 
 // A quarter of the machine's memory: room for a long search that leaves the desktop usable.
 std::size_t Default_memory() {
     const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || page <= 0) return 1024 * kMegabyte;
+    if (pages <= 0 || page <= 0) return 1024 * Megabyte;
     return static_cast<std::size_t>(pages) * static_cast<std::size_t>(page) / 4;
 }
 
@@ -32,7 +32,7 @@ std::string Fixed(double value, int digits) {
 int Solve(const Args& args) {
     const char* usage = "usage: tuko-map solve [--max-seconds N] [--max-memory MB] FILE LEVEL";
     solver::Limits limits;
-    limits.max_seconds = kDefault_seconds;
+    limits.max_seconds = Default_seconds;
     limits.max_memory_bytes = Default_memory();
     Args names;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -48,7 +48,7 @@ int Solve(const Args& args) {
             limits.max_seconds = static_cast<double>(Parse_number(value, arg, 1, 31536000));
         else
             limits.max_memory_bytes =
-                static_cast<std::size_t>(Parse_number(value, arg, 1, 1048576)) * kMegabyte;
+                static_cast<std::size_t>(Parse_number(value, arg, 1, 1048576)) * Megabyte;
     }
     if (names.size() != 2) throw Tool_error(usage);
 
@@ -76,7 +76,7 @@ int Solve(const Args& args) {
                 solution.stopped_by == solver::Stopped_by::Time
                     ? "time limit " + Fixed(limits.max_seconds, 0) + " s"
                 : solution.stopped_by == solver::Stopped_by::Memory
-                    ? "memory limit " + std::to_string(limits.max_memory_bytes / kMegabyte) + " MB"
+                    ? "memory limit " + std::to_string(limits.max_memory_bytes / Megabyte) + " MB"
                     : "cancelled";
             std::cout << "gave up after " << Fixed(solution.seconds, 1) << " s (" << limit
                       << "), positions " << solution.expanded << "\n";
