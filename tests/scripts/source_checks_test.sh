@@ -54,9 +54,12 @@ expect() {  # expect STATUS WHAT COMMAND...: the command's status, and WHAT in i
     echo '    int a;'
     echo '    void (*run)();'
     echo '};'
+    echo 'INSTANTIATE_TEST_SUITE_P(Table, Move, ::testing::Values('
+    i=0; while [ $i -lt 70 ]; do echo "    Case{$i},"; i=$((i + 1)); done
+    echo '    Case{70}), [](const auto& info) { return info.param.name; });'
     echo '}  // namespace outer'
 } >"$dir/fine.cpp"
-expect 0 "at most 60 lines" python3 "$top/scripts/check-function-length" "$dir/fine.cpp"
+expect 0 "every function checked is at most 60 lines" python3 "$top/scripts/check-function-length" "$dir/fine.cpp"
 
 {
     echo 'namespace outer {'
