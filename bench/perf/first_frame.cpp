@@ -40,6 +40,47 @@ std::string Title_of(Display* display, Window window) {
     return title;
 }
 
+// Waits up to 100 ms for the display's connection; false once the child has ended.
+bool Wait_for_events(Display* display, pid_t child) {
+    const int fd = ConnectionNumber(display);
+    fd_set ready;
+    FD_ZERO(&ready);
+    FD_SET(fd, &ready);
+    timeval wait{0, 100000};
+    select(fd + 1, &ready, nullptr, nullptr, &wait);
+    return waitpid(child, nullptr, WNOHANG) != child;
+}
+
+// The milliseconds from `start` to the first damage of a mapped window titled
+// `name`; negative when none came within 20 s or the child ended first.
+double First_frame_ms(Display* display, int damage_event, pid_t child, const std::string& name,
+                      Clock::time_point start) {
+    std::set<Window> mapped;
+    while (Clock::now() - start < std::chrono::seconds(20)) {
+        if (XPending(display) == 0) {
+            if (!Wait_for_events(display, child)) break;
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify &&
+            event.xcreatewindow.parent == DefaultRootWindow(display)) {
+            // Damage is tracked from the window's creation, before it can paint.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify) {
+            mapped.insert(event.xmap.window);
+        } else if (event.type == damage_event + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (mapped.count(damage.drawable) &&
+                Title_of(display, damage.drawable).find(name) != std::string::npos)
+                return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            // not yet the window looked for: report its next damage too
+            XDamageSubtract(display, damage.damage, None, None);
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +100,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(Ignore_errors);
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
     const auto start = Clock::now();
@@ -69,36 +109,7 @@ int main(int argc, char** argv) {
         execvp(argv[2], argv + 2);
         _exit(127);
     }
-
-    std::set<Window> mapped;
-    double ms = -1;
-    while (ms < 0 && Clock::now() - start < std::chrono::seconds(20)) {
-        if (XPending(display) == 0) {
-            const int fd = ConnectionNumber(display);
-            fd_set ready;
-            FD_ZERO(&ready);
-            FD_SET(fd, &ready);
-            timeval wait{0, 100000};
-            select(fd + 1, &ready, nullptr, nullptr, &wait);
-            if (waitpid(child, nullptr, WNOHANG) == child) break;
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-            // Damage is tracked from the window's creation, before it can paint.
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-        } else if (event.type == MapNotify) {
-            mapped.insert(event.xmap.window);
-        } else if (event.type == damage_event + XDamageNotify) {
-            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (mapped.count(damage.drawable) &&
-                Title_of(display, damage.drawable).find(name) != std::string::npos)
-                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            else  // not yet the window looked for: report its next damage too
-                XDamageSubtract(display, damage.damage, None, None);
-        }
-    }
+    const double ms = First_frame_ms(display, damage_event, child, name, start);
 
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

@@ -20,11 +20,11 @@ using namespace tuko;
 // Counts paint events per kind of widget.
 class Paint_counter : public QObject {
   public:
-    Main_window* form = nullptr;
+    Main_window* main_window = nullptr;
     std::map<std::string, int> paints;
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && form) paints[Kind_of(object)]++;
+        if (event->type() == QEvent::Paint && main_window) paints[Kind_of(object)]++;
         return false;
     }
 
@@ -33,7 +33,7 @@ class Paint_counter : public QObject {
         if (dynamic_cast<Cell*>(object)) return "cells";
         if (object->objectName() == "background") return "background";
         if (object->objectName() == "title_picture") return "title";
-        if (object == form) return "window";
+        if (object == main_window) return "window";
         return "other";
     }
 };
@@ -56,10 +56,10 @@ class Default_folder {
 void BM_Main_window_start_up_work(benchmark::State& state) {
     Default_folder folder;
     for (auto _ : state) {
-        auto form = std::make_unique<Main_window>();
-        benchmark::DoNotOptimize(form.get());
+        auto main_window = std::make_unique<Main_window>();
+        benchmark::DoNotOptimize(main_window.get());
         state.PauseTiming();
-        form.reset();
+        main_window.reset();
         state.ResumeTiming();
     }
 }
@@ -96,19 +96,19 @@ BENCHMARK(BM_Picture_decoding)->Unit(benchmark::kMillisecond);
 // The window shown and playing, past its opening animation.
 std::unique_ptr<Main_window> Playing_window(const std::vector<std::string>& rows) {
     tuko::testing::Write_map("mups.mp", tuko::testing::Level_of(rows));
-    auto form = std::make_unique<Main_window>();
-    form->show();
-    while (form->findChild<Window_shape*>("window_shape")->Running())
+    auto main_window = std::make_unique<Main_window>();
+    main_window->show();
+    while (main_window->findChild<Window_shape*>("window_shape")->Running())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    form->Restart_chosen();
-    form->Title_clicked();
+    main_window->Restart_chosen();
+    main_window->Title_clicked();
     QApplication::processEvents();
-    return form;
+    return main_window;
 }
 
-void Press(Main_window& form, Qt::Key key) {
+void Press(Main_window& main_window, Qt::Key key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&form, &event);
+    QApplication::sendEvent(&main_window, &event);
     QApplication::processEvents();  // the repaint the move asked for
 }
 
@@ -120,13 +120,14 @@ void Report_paints(benchmark::State& state, const Paint_counter& counter, std::i
 // Steps left and right: two cells change each time.
 void BM_Step(benchmark::State& state) {
     Default_folder folder;
-    auto form = Playing_window({"       ", "       ", "  @    ", "       ", "       ", "       "});
+    auto main_window =
+        Playing_window({"       ", "       ", "  @    ", "       ", "       ", "       "});
     Paint_counter counter;
     qApp->installEventFilter(&counter);
-    counter.form = form.get();
+    counter.main_window = main_window.get();
     bool left = true;
     for (auto _ : state) {
-        Press(*form, left ? Qt::Key_Left : Qt::Key_Right);
+        Press(*main_window, left ? Qt::Key_Left : Qt::Key_Right);
         left = !left;
     }
     qApp->removeEventFilter(&counter);
@@ -138,21 +139,22 @@ BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
 // untimed, when the box reaches the wall.
 void BM_Push(benchmark::State& state) {
     Default_folder folder;
-    auto form = Playing_window({"@$     ", "       ", "       ", "       ", "       ", "      ."});
+    auto main_window =
+        Playing_window({"@$     ", "       ", "       ", "       ", "       ", "      ."});
     Paint_counter counter;
-    counter.form = form.get();
+    counter.main_window = main_window.get();
     int pushes = 0;
     std::int64_t timed = 0;
     for (auto _ : state) {
         if (pushes == 5) {
             state.PauseTiming();
-            form->Restart_chosen();
+            main_window->Restart_chosen();
             QApplication::processEvents();
             pushes = 0;
             state.ResumeTiming();
         }
         qApp->installEventFilter(&counter);
-        Press(*form, Qt::Key_Right);
+        Press(*main_window, Qt::Key_Right);
         qApp->removeEventFilter(&counter);
         ++pushes;
         ++timed;
