@@ -266,6 +266,26 @@ std::vector<Window> Desktop::Stacking() const {
                             : stacking;
 }
 
+std::vector<Window> Desktop::Popups() const {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> out;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return out;
+    const auto old = XSetErrorHandler(Ignore_errors);
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display_, children[i], &a)) continue;
+        const bool on_screen = a.x + a.width > 0 && a.y + a.height > 0 &&
+                               a.x < DisplayWidth(display_, 0) && a.y < DisplayHeight(display_, 0);
+        if (a.override_redirect && a.map_state == IsViewable && a.width * a.height > 1 && on_screen)
+            out.push_back(children[i]);
+    }
+    XSetErrorHandler(old);
+    if (children) XFree(children);
+    return out;
+}
+
 std::optional<Window> Desktop::Find_window(const std::string& name,
                                            std::chrono::milliseconds timeout) const {
     std::optional<Window> found;

@@ -102,6 +102,9 @@ class Desktop {
     // Client windows, bottom first (_NET_CLIENT_LIST_STACKING), or in the
     // order of mapping where the window manager keeps only that (_NET_CLIENT_LIST).
     std::vector<Window> Stacking() const;
+    // Windows on the screen that no window manager frames (override-redirect),
+    // as lists and menus are: mapped, more than one pixel, on the screen.
+    std::vector<Window> Popups() const;
     // The client window whose _NET_WM_NAME is `name`, once there is one.
     std::optional<Window> Find_window(const std::string& name,
                                       std::chrono::milliseconds timeout = Patience) const;

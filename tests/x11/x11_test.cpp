@@ -131,6 +131,21 @@ class Desktop_test : public ::testing::Test {
         args.insert(args.end(), keys.begin(), keys.end());
         desktop.Xdotool(args);
     }
+    // Load map by the keyboard; the dialog, once it has the focus.
+    Window Open_load_dialog() {
+        const auto before = desktop.Stacking();
+        Menu({"Right", "Return"});  // Загрузить карту
+        Window dialog = None;
+        EXPECT_TRUE(Wait_until([&] {
+            for (Window w : desktop.Stacking())
+                if (std::find(before.begin(), before.end(), w) == before.end() &&
+                    desktop.Viewable(w))
+                    dialog = w;
+            return dialog != None;
+        })) << "no dialog";
+        if (dialog != None) Wait_until_active(dialog);
+        return dialog;
+    }
     Window Open_about_box() {
         Menu({"Right", "Right", "Return", "Return"});  // Справка, О программе
         const auto box = desktop.Find_window(About_caption);
@@ -425,6 +440,117 @@ TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
     EXPECT_EQ(desktop.Text_property(box, "_NET_WM_NAME"), About_caption);
 }
 
+// Every road through the load map dialog leaves no list or menu of it on the
+// screen, and the next arrow key moves the player: the name typed slowly
+// enough for the completer's list to come up, the file chosen in the dialog's
+// list by a double-click or by Enter, and the dialog cancelled.
+enum class Dialog_road { Typed_name, Double_click, Enter_in_list, Cancel };
+
+class Load_dialog_test : public Desktop_test, public ::testing::WithParamInterface<Dialog_road> {
+  protected:
+    // The first file of the dialog's list chosen by the keyboard, its row
+    // found as what the choice changed on the screen: where to double-click.
+    std::optional<std::pair<int, int>> Choose_first_file(Window dialog) {
+        const Rect area = desktop.Geometry(dialog);
+        const auto unchosen = desktop.Pixels(area);
+        desktop.Xdotool({"key", "--delay", "200", "shift+Tab", "Down", "Up"});
+        std::vector<std::uint32_t> chosen;
+        if (!Wait_until([&] { return (chosen = desktop.Pixels(area)) != unchosen; }, 5s))
+            return std::nullopt;
+        Settle();
+        chosen = desktop.Pixels(area);
+        // The chosen row: the tallest band of lines changed across a third of
+        // the width or more (the name field below takes the name too, and its
+        // frame loses the focus).
+        const auto changed = [&](int y) {
+            int count = 0;
+            for (int x = 0; x < area.width; ++x)
+                count += chosen[y * area.width + x] != unchosen[y * area.width + x];
+            return count * 3 >= area.width;
+        };
+        int best_top = -1, best_height = 0;
+        for (int y = 0, top = 0; y <= area.height; ++y) {
+            if (y < area.height && changed(y)) continue;
+            if (y - top > best_height) best_top = top, best_height = y - top;
+            top = y + 1;
+        }
+        if (best_height < 5) return std::nullopt;
+        // Its name, at the left of the row.
+        const int y = best_top + best_height / 2;
+        int left = 0;
+        while (left < area.width &&
+               chosen[y * area.width + left] == unchosen[y * area.width + left])
+            ++left;
+        return std::pair{area.x + left + 40, area.y + y};
+    }
+};
+
+TEST_P(Load_dialog_test, LeavesNoPopupAndTheNextArrowKeyMovesThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    // First in the dialog's list; its player in the top row.
+    const auto another = game->Folder() / "another.mp";
+    tuko::testing::Write_map(
+        another, Level_of({"   @   ", "       ", "       ", "       ", "       ", "       "}));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const auto before = desktop.Pixels(Board());
+    const Window dialog = Open_load_dialog();
+    ASSERT_NE(dialog, None);
+    switch (GetParam()) {
+        case Dialog_road::Typed_name:
+            desktop.Xdotool({"type", "--delay", "80", another});
+            std::this_thread::sleep_for(1s);  // the completer's list up meanwhile
+            Screenshot(desktop, "load-map-typed-name");
+            desktop.Xdotool({"key", "Return"});
+            break;
+        case Dialog_road::Double_click: {
+            const auto row = Choose_first_file(dialog);
+            ASSERT_TRUE(row) << "the dialog's list showed no choice";
+            desktop.Xdotool({"mousemove", std::to_string(row->first), std::to_string(row->second),
+                             "click", "--repeat", "2", "--delay", "80", "1"});
+            Screenshot(desktop, "load-map-double-click");
+            break;
+        }
+        case Dialog_road::Enter_in_list:
+            ASSERT_TRUE(Choose_first_file(dialog)) << "the dialog's list showed no choice";
+            desktop.Xdotool({"key", "Return"});
+            break;
+        case Dialog_road::Cancel:
+            desktop.Xdotool({"key", "Escape"});
+            break;
+    }
+    ASSERT_TRUE(Wait_until([&] { return !desktop.Viewable(dialog); })) << "the dialog stayed";
+    if (GetParam() == Dialog_road::Cancel)
+        EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) == before; }, 5s))
+            << "the board changed";
+    else
+        ASSERT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) != before; }))
+            << "the other map was not loaded";
+    Settle();
+    EXPECT_EQ(desktop.Popups(), std::vector<Window>{}) << "a list or menu is still up";
+    Screenshot(desktop, "after-load-map-dialog");
+    const auto shown = desktop.Pixels(Board());
+    desktop.Xdotool({"key", "Left"});
+    EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) != shown; }, 5s))
+        << "the arrow key did not move the player";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, Load_dialog_test,
+                         ::testing::Values(Dialog_road::Typed_name, Dialog_road::Double_click,
+                                           Dialog_road::Enter_in_list, Dialog_road::Cancel),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Dialog_road::Typed_name:
+                                     return "TypedName";
+                                 case Dialog_road::Double_click:
+                                     return "DoubleClick";
+                                 case Dialog_road::Enter_in_list:
+                                     return "EnterInTheList";
+                                 default:
+                                     return "Cancel";
+                             }
+                         });
+
 // A whole run with the Load map dialog confirmed writes nothing into the home
 // or XDG folders, which start empty.
 TEST_F(Desktop_test, RunLeavesHomeEmpty) {
@@ -435,16 +561,8 @@ TEST_F(Desktop_test, RunLeavesHomeEmpty) {
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     ASSERT_NO_FATAL_FAILURE(Play());
     const auto board = desktop.Pixels(Board());
-    const auto before = desktop.Stacking();
-    Menu({"Right", "Return"});  // Загрузить карту
-    Window dialog = None;
-    ASSERT_TRUE(Wait_until([&] {
-        for (Window w : desktop.Stacking())
-            if (std::find(before.begin(), before.end(), w) == before.end() && desktop.Viewable(w))
-                dialog = w;
-        return dialog != None;
-    })) << "no dialog";
-    Wait_until_active(dialog);
+    const Window dialog = Open_load_dialog();
+    ASSERT_NE(dialog, None);
     Screenshot(desktop, "load-map-dialog");
     desktop.Xdotool({"type", "--delay", "20", game->Folder() / "other.mp"});
     desktop.Xdotool({"key", "Return"});
