@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
@@ -138,15 +139,17 @@ void Editor_window::Make_list() {
     // in a small window.
     level_list_->setMinimumWidth(200);
     level_list_->resize(330, level_list_->height());
-    connect(level_list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index) {
-                toolkit::Guarded([&] {
-                    if (!index.isValid() || index.row() == document_.Current()) return;
-                    Stop_play();
-                    document_.Set_current(index.row());
-                    Refresh();
-                });
+    connect(
+        level_list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& index) {
+            toolkit::Guarded([&] {
+                if (following_document_ || !index.isValid() || index.row() == document_.Current())
+                    return;
+                Stop_play();
+                document_.Set_current(index.row());
+                Refresh();
             });
+        });
     // Rows scrolled into view may want a verdict before the others.
     connect(level_list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { toolkit::Guarded([&] { Ask_for_verdicts(); }); });
@@ -335,14 +338,17 @@ void Editor_window::Refresh() {
         board_->Show_all(pictures);
     }
     Refresh_checks();
-    const std::vector<Change> changes = document_.Take_changes();
-    model_->Follow(changes);
-    for (const Change& change : changes) scan_row_ = std::min(scan_row_, change.at);
     {
-        const QSignalBlocker quiet(level_list_->selectionModel());
+        // The view moves its current row as rows come and go, and says so:
+        // that is no choice of the user's.
+        const QScopedValueRollback following(following_document_, true);
+        const std::vector<Change> changes = document_.Take_changes();
+        model_->Follow(changes);
+        for (const Change& change : changes) scan_row_ = std::min(scan_row_, change.at);
         const QModelIndex current = model_->index(document_.Current());
-        level_list_->selectionModel()->setCurrentIndex(current,
-                                                       QItemSelectionModel::ClearAndSelect);
+        if (level_list_->currentIndex() != current)
+            level_list_->selectionModel()->setCurrentIndex(current,
+                                                           QItemSelectionModel::ClearAndSelect);
         level_list_->scrollTo(current);
     }
     const QString name =
@@ -384,10 +390,14 @@ QString Editor_window::Verdict_text() const {
 
 std::pair<int, int> Editor_window::Rows_in_view() const {
     const QRect area = level_list_->viewport()->rect();
-    const QModelIndex top = level_list_->indexAt(area.topLeft());
-    const QModelIndex bottom = level_list_->indexAt(QPoint(0, area.bottom()));
+    const QModelIndex top = level_list_->indexAt(QPoint(area.center().x(), area.top()));
+    const QModelIndex bottom = level_list_->indexAt(QPoint(area.center().x(), area.bottom()));
     const int first = top.isValid() ? top.row() : 0;
-    return {first, bottom.isValid() ? bottom.row() : model_->rowCount() - 1};
+    // Below the last row the view is empty: the rows end there. A view has
+    // room for a few dozen rows at most, whatever happens to the layout.
+    constexpr int Most_rows_in_view = 200;
+    const int last = bottom.isValid() ? bottom.row() : model_->rowCount() - 1;
+    return {first, std::min(last, first + Most_rows_in_view)};
 }
 
 // The current level first, then the rows in view, then the others in order,

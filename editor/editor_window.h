@@ -132,6 +132,7 @@ class Editor_window : public QMainWindow, private Null_sink {
     std::unique_ptr<Searcher> searcher_;
     std::optional<Records> searching_;  // the level the search thread is working on
     int scan_row_ = 0;                  // the levels before it all have verdicts
+    bool following_document_ = false;   // the list is being brought up to date
     std::int32_t drawing_code_ = Wall;  // the chosen tool's
     std::int32_t stroke_code_ = Floor;  // what the stroke under way draws
 

@@ -401,9 +401,18 @@ class Editor_window_test : public QObject {
         QCOMPARE(levels[3], Level_from_text(box_in_corner));
         QCOMPARE(window->Current_document().Current(), 1);
         QCOMPARE(List()->model()->rowCount(), 4);
-        // One edit: one undo takes all of it back.
+        // One edit: one undo takes all of it back, with the level that was current.
         Item("undo")->trigger();
         QCOMPARE(int(window->Current_document().Levels().size()), 2);
+        QCOMPARE(window->Current_document().Current(), 0);
+        QCOMPARE(List()->currentIndex().row(), 0);
+        QCOMPARE(List()->model()->rowCount(), 2);
+        // And deleting the current level leaves the list on the one after it.
+        List()->setCurrentIndex(List()->model()->index(0, 0));
+        Item("delete")->trigger();
+        QCOMPARE(window->Current_document().Level(0), Level_from_text(box_in_corner));
+        QCOMPARE(List()->currentIndex().row(), 0);
+        QVERIFY2(Row_text(0).startsWith("1."), qPrintable(Row_text(0)));
     }
 
     void a_paste_with_errors_pastes_nothing() {
