@@ -282,6 +282,9 @@ void Editor_window::Make_menus() {
     file->addAction(item("open"));
     recent_menu_ = file->addMenu(tr("Open &Recent"));
     recent_menu_->setObjectName("recent");
+    // Looked at again each time it opens: files deleted meanwhile are gone from it.
+    connect(recent_menu_, &QMenu::aboutToShow, this,
+            [this] { toolkit::Guarded([&] { Refresh_recent(); }); });
     file->addSeparator();
     file->addAction(item("save"));
     file->addAction(item("save as"));

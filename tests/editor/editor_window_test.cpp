@@ -5,9 +5,11 @@
 #include "editor/editor_window.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -601,6 +603,29 @@ class Editor_window_test : public QObject {
         QCOMPARE(Read_file(keep) == old_bytes, !replace);
         QCOMPARE(window->Current_document().Modified(), !replace);
         if (replace) QCOMPARE(Document::Open(keep).Level_count(), 2);
+    }
+
+    // The recent files are those still on disk; Open starts in the folder of
+    // the file being edited.
+    void recent_files_are_pruned_and_open_starts_in_the_files_folder() {
+        const std::string gone = dir / "gone.mp";
+        std::ofstream(gone, std::ios::binary) << Encode_levels({Empty_level()});
+        QVERIFY(window->Open_file(QString::fromStdString(gone)));
+        auto* recent = window->findChild<QMenu*>("recent");
+        QCOMPARE(recent->actions().first()->text(), QString::fromStdString(gone));
+        std::filesystem::remove(gone);
+        emit recent->aboutToShow();
+        for (QAction* file : recent->actions())
+            QVERIFY2(file->text() != QString::fromStdString(gone), qPrintable(file->text()));
+
+        QString folder;
+        Answer_next_modal<QFileDialog>([&folder](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        Item("open")->trigger();
+        QCOMPARE(folder, QFileInfo(QString::fromStdString(gone)).absolutePath());
+        QVERIFY(folder != QDir::currentPath());
     }
 
     void closing_with_unsaved_changes_asks() {
