@@ -18,6 +18,7 @@
 
 #include "editor/generate_dialog.h"
 #include "editor/level_checks.h"
+#include "editor/level_list_view.h"
 #include "editor/level_transform.h"
 #include "editor/messages.h"
 #include "editor/verdict_text.h"
@@ -126,7 +127,7 @@ Editor_window::~Editor_window() {
 
 void Editor_window::Make_list() {
     model_ = new Level_list_model(document_, book_, board_->Tiles(), this);
-    level_list_ = new QListView;
+    level_list_ = new Level_list_view;
     level_list_->setObjectName("levels");
     level_list_->setModel(model_);
     // Rows of one height: the view places 100,000 of them without asking each.
