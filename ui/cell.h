@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/toolkit/image_list.h"
 #include "ui/toolkit/picture.h"
@@ -8,7 +9,8 @@
 namespace tuko {
 
 // One square of the board: a picture that draws tiles into a 50 x 50
-// bitmap of its own. No click handler: clicks on the board do nothing.
+// bitmap of its own, at the screen's pixel ratio. No click handler: clicks on
+// the board do nothing.
 class Cell : public toolkit::Picture {
     Q_OBJECT
 
@@ -20,6 +22,12 @@ class Cell : public toolkit::Picture {
     // Shows picture n: the tile n for 0..5, the box for 6 (a box on a goal),
     // else a white square with a black outline.
     void Draw_tile(std::int32_t n);
+
+  protected:
+    void Draw_at(int scale) override;
+
+  private:
+    std::optional<std::int32_t> picture_;  // the picture shown, once one is
 };
 
 }  // namespace tuko

@@ -29,12 +29,6 @@ constexpr int Client_width = 350;
 constexpr int Client_height = 299;
 constexpr int Victory_text_top = 300;
 
-QImage Asset(const char* name) {
-    QImage image(QString(":/") + name);
-    Q_ASSERT(!image.isNull());
-    return image;
-}
-
 QFont Victory_font() {
     QFont font;
     // The closest the system has to MS Sans Serif, narrowest first.
@@ -59,7 +53,7 @@ Main_window::Main_window()
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       shape_(*this),
-      tile_set_(Asset("tiles.png"), 50, 50),
+      tile_set_(":/tiles.png", 50, 50),
       scroll_timer_(
           100, [this] { Scroll_tick(); }, this) {
     setWindowTitle("Тюковик");
@@ -115,13 +109,13 @@ void Main_window::Make_pictures() {
     auto* background = new toolkit::Picture(client_);
     background->setObjectName("background");
     background->setGeometry(0, 0, Client_width, Client_height);
-    background->Set_bitmap(Asset("background.png"));
+    background->Set_picture(":/background.png");
 
     title_picture_ = new toolkit::Picture(client_);
     title_picture_->setObjectName("title_picture");
     title_picture_->setGeometry(0, 0, 350, 300);
     title_picture_->setCursor(Qt::PointingHandCursor);
-    title_picture_->Set_bitmap(Asset("title.png"));
+    title_picture_->Set_picture(":/title.png");
     On_click(title_picture_, this, &Main_window::Title_clicked);
 }
 

@@ -36,13 +36,15 @@ QPainterPath Line(const QString& text, double max_height) {
 
 // The letters turned by `angle` about the horizontal axis through their middle, seen
 // from straight ahead: the face shrinks by cos(angle), the sides show by sin(angle).
-QImage Frame(const QPainterPath& line, double angle) {
+// Drawn `scale` times finer.
+QImage Frame(const QPainterPath& line, double angle, int scale) {
     // Premultiplied, so that Qt never divides by alpha while drawing (see
     // Straight_colours).
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) painter.scale(scale, scale);
     painter.translate((width - depth * slant) / 2.0, height / 2.0);
 
     const double squash = std::max(std::abs(std::cos(angle)), 0.035);
@@ -50,9 +52,9 @@ QImage Frame(const QPainterPath& line, double angle) {
     const QRectF box = line.boundingRect();
     const QPainterPath face = QTransform::fromScale(1, squash).map(line);
 
-    // The sides, as copies stepping back from the face, every half pixel so no gap
-    // shows; the back is darkest.
-    const int steps = int(std::ceil(depth * (std::abs(rise) + slant) * 2));
+    // The sides, as copies stepping back from the face, every half pixel of the
+    // image so no gap shows; the back is darkest.
+    const int steps = int(std::ceil(depth * (std::abs(rise) + slant) * 2 * scale));
     painter.setPen(Qt::NoPen);
     for (int k = steps; k >= 1; --k) {
         const double z = depth * k / steps;
@@ -81,7 +83,7 @@ QImage Frame(const QPainterPath& line, double angle) {
 
 }  // namespace
 
-Animation Banner() {
+Animation Banner(int scale) {
     const QPainterPath lines[] = {Line(QString::fromUtf8("Тюковик"), 42),
                                   Line(QString::fromUtf8("Команда Tuko, 2026"), 30)};
     QList<QImage> rgba;
@@ -89,11 +91,11 @@ Animation Banner() {
         for (int i = 0; i < frames_per_line; ++i) {
             // From edge on through face on (the middle frame) to edge on.
             const double angle = std::numbers::pi * (double(i) / (frames_per_line - 1) - 0.5);
-            rgba.append(Frame(line, angle));
+            rgba.append(Frame(line, angle, scale));
         }
     }
     Animation banner;
-    banner.size = QSize(width, height);
+    banner.size = QSize(width * scale, height * scale);
     banner.palette = Palette{qRgba(0, 0, 0, 0)} + Median_cut(rgba, 127);
     while (banner.palette.size() < 128) banner.palette.append(qRgb(0, 0, 0));
     for (const QImage& frame : rgba) banner.frames.append(To_indexed(frame, banner.palette));

@@ -29,9 +29,14 @@ bool Make_all(const QDir& dir, QString& error) {
            Save(Tiles(2), dir, "tiles@2x.png", error) &&
            Save(Tiles(3), dir, "tiles@3x.png", error) &&
            Save(Background(), dir, "background.png", error) &&
-           Save(Title(), dir, "title.png", error) && Save(Window_icon(), dir, "icon.png", error) &&
+           Save(Background(2), dir, "background@2x.png", error) &&
+           Save(Background(3), dir, "background@3x.png", error) &&
+           Save(Title(), dir, "title.png", error) && Save(Title(2), dir, "title@2x.png", error) &&
+           Save(Title(3), dir, "title@3x.png", error) &&
+           Save(Window_icon(), dir, "icon.png", error) &&
            Save(About_icon(), dir, "about-icon.png", error) &&
-           Write_gif(dir.filePath("banner.gif"), Banner(), error);
+           Write_gif(dir.filePath("banner.gif"), Banner(), error) &&
+           Write_gif(dir.filePath("banner@2x.gif"), Banner(2), error);
 }
 
 }  // namespace

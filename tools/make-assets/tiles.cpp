@@ -226,13 +226,14 @@ QImage Tiles(int scale) {
     return To_indexed(strip, Tile_palette());
 }
 
-QImage Background() {
-    const QImage floor = Floor(1);
-    QImage board(7 * tile_size, 6 * tile_size, QImage::Format_RGB32);
+QImage Background(int scale) {
+    const QImage floor = Floor(scale);
+    const int size = tile_size * scale;
+    QImage board(7 * size, 6 * size, QImage::Format_RGB32);
     QPainter painter(&board);
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 7; ++column) {
-            painter.drawImage(column * tile_size, row * tile_size, floor);
+            painter.drawImage(column * size, row * size, floor);
         }
     }
     painter.end();

@@ -12,7 +12,7 @@ constexpr int tile_size = 50;
 // anew at that size where the drawing allows and in blocks of pixels elsewhere.
 QImage Tiles(int scale = 1);
 
-// The empty board behind a level: 7 by 6 floor squares.
-QImage Background();
+// The empty board behind a level: 7 by 6 floor squares, of the tiles at `scale`.
+QImage Background(int scale = 1);
 
 }  // namespace tuko::assets

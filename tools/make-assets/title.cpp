@@ -22,26 +22,33 @@ constexpr int floor_top = 238;
 constexpr double crate_size = 68;
 const QString game_name = QString::fromUtf8("Тюковик");
 
-// Wood for a plank of the given size; the grain runs along the longer side.
-QImage Planks(QSize size, int seed, QRgb dark, QRgb light) {
+// Wood for a plank of the given size, drawn `scale` times finer; the grain
+// runs along the longer side.
+QImage Planks(QSize size, int seed, QRgb dark, QRgb light, int scale) {
     const bool upright = size.height() > size.width();
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    for (int Y = 0; Y < image.height(); ++Y) {
+        for (int X = 0; X < image.width(); ++X) {
+            // The centre of this pixel in the picture's units; at scale 1 exactly (X, Y).
+            const double x = (X + 0.5) / scale - 0.5, y = (Y + 0.5) / scale - 0.5;
             const double along = upright ? y : x, across = upright ? x : y;
             const double ring = Grain(along * 0.8, across * 1.4, seed);
-            const double t = 0.2 + 0.65 * std::min(1.0, ring * 1.8) + 0.15 * Noise(x, y, seed);
-            image.setPixel(x, y, Mix(dark, light, t));
+            const double noise = Noise(X / scale, Y / scale, seed);
+            const double t = 0.2 + 0.65 * std::min(1.0, ring * 1.8) + 0.15 * noise;
+            image.setPixel(X, Y, Mix(dark, light, t));
         }
     }
     return image;
 }
 
-// A plank of wood filling a polygon, with a dark edge.
+// A plank of wood filling a polygon, with a dark edge; its wood drawn at the
+// painter's scale.
 void Plank(QPainter& painter, const QPolygonF& shape, int seed) {
+    const int scale = int(painter.worldTransform().m11());
     const QRect box = shape.boundingRect().toAlignedRect();
-    QBrush wood(Planks(box.size(), seed, 0xff7a4218, 0xffd89550));
-    wood.setTransform(QTransform::fromTranslate(box.left(), box.top()));
+    QBrush wood(Planks(box.size(), seed, 0xff7a4218, 0xffd89550, scale));
+    wood.setTransform(
+        QTransform::fromTranslate(box.left(), box.top()).scale(1.0 / scale, 1.0 / scale));
     painter.setBrush(wood);
     painter.setPen(QPen(QColor(0xff2a1406), 1.4));
     painter.drawPolygon(shape);
@@ -196,11 +203,12 @@ void Name(QPainter& painter) {
 
 }  // namespace
 
-QImage Title() {
-    QImage image(width, height, QImage::Format_RGB32);
+QImage Title(int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) painter.scale(scale, scale);
 
     Plank_floor(painter);
     const double middle = width / 2.0, floor_line = floor_top + 4;

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "ui/toolkit/guard.h"
+#include "ui/toolkit/render.h"
 
 namespace tuko::toolkit {
 
@@ -46,11 +47,21 @@ void Animated_picture::Set_clock(Clock clock) {
 }
 
 const std::vector<Animated_picture::Frame>& Animated_picture::Frames() const {
-    if (!frames_.empty()) return frames_;
-    QImageReader reader(file_);
-    for (QImage image; reader.read(&image);)
+    const int wanted = Render_scale(devicePixelRatioF());
+    if (!frames_.empty() && wanted == frames_wanted_) return frames_;
+    // Asked for by another pixel ratio (or not yet): the render for this one.
+    const Render_file file = Render_file_of(file_, wanted);
+    frames_.clear();
+    pixmaps_.clear();
+    changed_.clear();
+    frames_wanted_ = wanted;
+    frames_scale_ = file.scale;
+    QImageReader reader(file.path);
+    for (QImage image; reader.read(&image);) {
         frames_.push_back({image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                            Delay_ms(reader.nextImageDelay())});
+        frames_.back().image.setDevicePixelRatio(file.scale);
+    }
     if (frames_.empty()) frames_.push_back({QImage(), Delay_ms(0)});  // nothing to show
     return frames_;
 }
@@ -114,7 +125,7 @@ QRect Animated_picture::Changed_rect(int frame) {
     if (!changed) {
         const QImage& now = frames[frame].image;
         const QImage& before = frames[(frame + frames.size() - 1) % frames.size()].image;
-        if (now.size() != before.size() || now.size() != size()) {
+        if (now.size() != before.size() || now.size() != size() * frames_scale_) {
             changed = rect();
         } else {
             QRect box;
@@ -124,7 +135,11 @@ QRect Animated_picture::Changed_rect(int frame) {
                 for (int x = 0; x < now.width(); ++x)
                     if (a[x] != b[x]) box |= QRect(x, y, 1, 1);
             }
-            changed = box;
+            // In points, covering every pixel that changed.
+            const qreal scale = frames_scale_;
+            changed =
+                QRectF(box.x() / scale, box.y() / scale, box.width() / scale, box.height() / scale)
+                    .toAlignedRect();
         }
     }
     return *changed;
@@ -134,7 +149,8 @@ const QPixmap& Animated_picture::Pixmap_of(int frame) {
     if (pixmaps_.empty()) pixmaps_.resize(Frames().size());
     QPixmap& pixmap = pixmaps_[frame];
     if (pixmap.isNull()) {
-        pixmap = QPixmap(size());
+        pixmap = QPixmap(size() * frames_scale_);
+        pixmap.setDevicePixelRatio(frames_scale_);
         pixmap.fill(palette().color(QPalette::Window));
         QPainter(&pixmap).drawImage(0, 0, Frames()[frame].image);
     }
@@ -142,8 +158,15 @@ const QPixmap& Animated_picture::Pixmap_of(int frame) {
 }
 
 void Animated_picture::paintEvent(QPaintEvent* event) {
+    Frames();  // for the pixel ratio of now
+    const QPixmap& pixmap = Pixmap_of(shown_);
+    // The source in the pixmap's own pixels.
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QRectF area(event->rect());
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), Pixmap_of(shown_), event->rect());
+    // A render coarser than the screen (none at its ratio) enlarged smoothly.
+    if (ratio != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(area, pixmap, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 }  // namespace tuko::toolkit

@@ -23,7 +23,8 @@ std::int64_t Since_start_up();
 // the cycle goes on while the widget is hidden without anything running:
 // frames change, and the widget repaints, only while it is visible, on a
 // timer of the user-interface thread. Transparent pixels show the palette's
-// window colour.
+// window colour. Its frames come from the picture's render for the screen's
+// pixel ratio (see Render), where there is one.
 class Animated_picture : public QWidget {
     Q_OBJECT
 
@@ -52,7 +53,8 @@ class Animated_picture : public QWidget {
         QImage image;
         int delay_ms;
     };
-    // Decoded on first use: most runs never show the picture.
+    // Decoded on first use (most runs never show the picture), and again
+    // when the pixel ratio asks for another render.
     const std::vector<Frame>& Frames() const;
     // The frame the cycle is in at `now`, and the milliseconds until it ends.
     int Frame_at(std::int64_t now, std::int64_t* left_ms = nullptr) const;
@@ -64,8 +66,10 @@ class Animated_picture : public QWidget {
     QString file_;
     Clock clock_ = Since_start_up;
     mutable std::vector<Frame> frames_;
-    std::vector<QPixmap> pixmaps_;               // the frames over the window colour, made as shown
-    std::vector<std::optional<QRect>> changed_;  // made as shown
+    mutable int frames_wanted_ = 1;         // the scale the pixel ratio asked for
+    mutable int frames_scale_ = 1;          // the scale of their render
+    mutable std::vector<QPixmap> pixmaps_;  // the frames over the window colour, made as shown
+    mutable std::vector<std::optional<QRect>> changed_;  // made as shown
     int shown_ = 0;
     QTimer tick_;
 };

@@ -49,7 +49,9 @@ void Label::paintEvent(QPaintEvent* event) {
                               QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                               isEnabled(), text(), foregroundRole());
     }
-    QPainter(this).drawPixmap(event->rect(), picture_, event->rect());
+    // The source in the picture's own pixels.
+    const QRectF area(event->rect());
+    QPainter(this).drawPixmap(area, picture_, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void Label::changeEvent(QEvent* event) {
