@@ -52,7 +52,10 @@ std::optional<Level> Read_level(const char* path) {
     return Level_from_rows(rows);
 }
 
-void Print(const Generated& g, std::uint32_t seed, int boxes) {
+void Print(const Generated& g, std::uint32_t seed) {
+    int boxes = 0;
+    for (const auto& column : g.level.cells)
+        for (std::int32_t c : column) boxes += c == tuko::Box || c == tuko::Box_on_goal;
     std::cout << "; seed " << seed << ", " << boxes << " boxes, " << g.solution.pushes
               << " pushes, " << g.solution.moves << " moves\n";
     for (const auto& row : Level_rows(g.level)) std::cout << row << "\n";
@@ -94,6 +97,6 @@ int main(int argc, char** argv) {
         std::cout << "; seed " << best_seed << ": no level\n";
         return 1;
     }
-    Print(*best, best_seed, o.boxes);
+    Print(*best, best_seed);
     return 0;
 }

@@ -61,10 +61,10 @@ TEST(Default_set, TheBuildShipsTheTextSetImported) {
 
 TEST(Default_set, GrowsFromAFirstPushToALongLastLevel) {
     const auto levels = Recorded_levels();
-    ASSERT_GE(levels.size(), 30u);
+    ASSERT_GE(levels.size(), 44u);
     EXPECT_LE(levels.front().pushes, 5);
-    EXPECT_GE(levels.back().pushes, 50);
-    EXPECT_GE(levels.back().moves, 150);
+    EXPECT_GE(levels.back().pushes, 85);
+    EXPECT_GE(levels.back().moves, 200);
     for (std::size_t i = 1; i < levels.size(); ++i)
         if (i % 10 != 0) {
             EXPECT_GE(levels[i].pushes, levels[i - 1].pushes) << "level " << i + 1;
