@@ -8,6 +8,7 @@
 #include "fuzz/checks.h"
 #include "game/cell_text.h"
 #include "game/text_format.h"
+#include "game/utf8.h"
 
 namespace tuko::fuzz {
 
@@ -19,14 +20,8 @@ using tuko::Records;
 bool Is_clean_text(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xe  ? 3
-                                   : (lead >> 3) == 0x1e ? 4
-                                                         : 0;
-        if (length == 0 || i + length > s.size() || lead < 0x20 || lead == 0x7f) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return false;
+        const std::size_t length = Character_length(s, i);
+        if (length == 0 || lead < 0x20 || lead == 0x7f) return false;
         i += length;
     }
     return true;
