@@ -106,6 +106,18 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     connect(board_, &Board_view::Released, this, [this] { toolkit::Guarded([&] { Released(); }); });
     connect(board_, &Board_view::Key, this,
             [this](QKeyEvent* event) { toolkit::Guarded([&] { Key(event); }); });
+    Make_timers();
+
+    resize(1000, 640);
+    Refresh();
+    board_->setFocus();
+}
+
+Editor_window::~Editor_window() {
+    searcher_.reset();  // no answer may arrive for a window that is going
+}
+
+void Editor_window::Make_timers() {
     solution_timer_ = new QTimer(this);
     solution_timer_->setObjectName("solution timer");
     solution_timer_->setInterval(Solution_step_ms);
@@ -115,14 +127,6 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     scan_timer_->setSingleShot(true);
     connect(scan_timer_, &QTimer::timeout, this,
             [this] { toolkit::Guarded([&] { Ask_for_verdicts(); }); });
-
-    resize(1000, 640);
-    Refresh();
-    board_->setFocus();
-}
-
-Editor_window::~Editor_window() {
-    searcher_.reset();  // no answer may arrive for a window that is going
 }
 
 void Editor_window::Make_list() {

@@ -65,6 +65,7 @@ class Editor_window : public QMainWindow, private Null_sink {
     void Make_menus();
     void Make_tool_bar();
     void Make_list();
+    void Make_timers();
 
     // After every change of the document: board, list, title, actions, verdict.
     void Refresh();
