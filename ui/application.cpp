@@ -19,12 +19,11 @@ QByteArray Platform_to_use(const QByteArray& chosen_platform, const QByteArray& 
 std::unique_ptr<QApplication> Make_application(int& argc, char** argv) {
     const QByteArray platform = Platform_to_use(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
-    // On Wayland (no X display) Qt draws the title bar itself when the desktop
-    // does not, and its title bar offers to maximize any window, one of fixed
-    // size too: the game goes without it there. The user's own choice stands.
-    if ((platform.isEmpty() || platform.startsWith("wayland")) &&
-        !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    // On Wayland (no X display) Qt draws the title bar itself where the
+    // desktop does not, unless the user has switched that off
+    // (QT_WAYLAND_DISABLE_WINDOWDECORATION): the window is moved, minimized and
+    // closed by it. Its maximize button cannot be switched off; the window
+    // undoes a maximize (Main_window::changeEvent).
     toolkit::Keep_settings_untouched();
     toolkit::Send_window_updates_by_socket();
     auto application = std::make_unique<QApplication>(argc, argv);

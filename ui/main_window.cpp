@@ -249,6 +249,12 @@ void Main_window::Bring_back_about_box() {
 
 void Main_window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // A window of one size has nothing to maximize; some title bars offer it
+    // all the same (Qt's own on Wayland, openbox's), and it is undone.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] {
+            toolkit::Guarded([this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+        });
     if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
         event->type() == QEvent::WindowStateChange)
         toolkit::Guarded([this] { Bring_back_about_box(); });

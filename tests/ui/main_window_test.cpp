@@ -318,6 +318,19 @@ class Main_window_test : public QObject {
                  QString::fromStdString(*folder / "other.mp"));
     }
 
+    // The window has one size: a maximize some title bar offers is undone,
+    // a minimize is not.
+    void maximizeIsUndone() {
+        Open();
+        const QSize size = main_window->size();
+        main_window->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!(main_window->windowState() & Qt::WindowMaximized));
+        QCOMPARE(main_window->size(), size);
+        main_window->setWindowState(Qt::WindowMinimized);
+        QTest::qWait(50);
+        QCOMPARE(main_window->windowState(), Qt::WindowMinimized);
+    }
+
     void failedLoadShowsTheErrorBox() {
         Open();
         Answer_dialog(QString::fromStdString(*folder / "missing.mp"));

@@ -1,10 +1,12 @@
 // The game on a Wayland desktop (weston, headless): with an X display beside
 // it (XWayland) the game runs on X11 and every circle of its shape reaches
-// that server; with Wayland alone it runs without an error. Exits 77 (the
-// test is skipped) when weston cannot run on this machine.
+// that server; with Wayland alone it runs without an error, in Qt's own title
+// bar unless the user has switched it off. Exits 77 (the test is skipped)
+// when weston cannot run on this machine.
 #include <gtest/gtest.h>  // before X11's headers, whose macros (None) it would trip on
 #include <sys/stat.h>
 
+#include <QImage>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -31,10 +33,11 @@ class Weston {
     explicit Weston(bool xwayland) {
         chmod((runtime_ / "").c_str(), 0700);
         socket_ = runtime_ / "wayland-tuko";
-        std::vector<std::string> argv{"weston",       "--backend=headless-backend.so",
-                                      "--use-pixman", "--socket=wayland-tuko",
-                                      "--width=800",  "--height=600",
-                                      "--idle-time=0"};
+        // --debug lets its screenshooter take pictures of the screen.
+        std::vector<std::string> argv{"weston",        "--backend=headless-backend.so",
+                                      "--use-pixman",  "--socket=wayland-tuko",
+                                      "--width=800",   "--height=600",
+                                      "--idle-time=0", "--debug"};
         if (xwayland) argv.push_back("--xwayland");
         process_ = std::make_unique<Process>(argv,
                                              Environment{{"XDG_RUNTIME_DIR", runtime_ / ""},
@@ -68,6 +71,15 @@ class Weston {
         return env;
     }
     const std::string& X_display() const { return display_; }
+    // The screen, from weston's screenshooter; empty if it took none.
+    QImage Screenshot() const {
+        tuko::testing::Temp_dir folder;  // it writes wayland-screenshot-*.png here
+        Process shooter({"weston-screenshooter"}, Env(), folder / "");
+        if (shooter.Wait() != 0) return {};
+        for (const auto& entry : std::filesystem::directory_iterator(folder / ""))
+            return QImage(QString::fromStdString(entry.path().string()));
+        return {};
+    }
 
   private:
     tuko::testing::Temp_dir runtime_;
@@ -122,6 +134,64 @@ TEST(Wayland_desktop, OnWaylandAloneTheGameRuns) {
     EXPECT_EQ(output.find("rror"), std::string::npos) << output;
     EXPECT_EQ(output.find("xcb"), std::string::npos) << output;  // not on X11
     game.Program().Stop();
+}
+
+// What changed between two pictures of the screen below its panel (whose
+// clock ticks): the bounding box, empty if nothing.
+QRect Changed(const QImage& before, const QImage& after) {
+    QRect box;
+    if (before.size() != after.size()) return box;
+    for (int y = 40; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The window the game shows on Wayland alone, as the screen shows it, with
+// or without QT_WAYLAND_DISABLE_WINDOWDECORATION set by the user.
+QRect Window_on_screen(bool decoration_switched_off, const std::string& name) {
+    Weston weston(false);
+    QImage desktop;
+    // The desktop drawn, its panel and its wallpaper: two pictures alike.
+    Wait_until([&] {
+        const QImage shot = weston.Screenshot();
+        const bool drawn = !shot.isNull() && shot.pixel(400, 10) != shot.pixel(400, 300);
+        const bool same = drawn && shot == desktop;
+        desktop = shot;
+        return same;
+    });
+    if (desktop.isNull()) return {};
+    Environment env = weston.Env();
+    env["QT_WAYLAND_DISABLE_WINDOWDECORATION"] =
+        decoration_switched_off ? std::optional<std::string>("1") : std::nullopt;
+    Game game(env, Open_floor());
+    QRect box;
+    QImage shot;
+    // The window up and drawn: the same box twice.
+    Wait_until([&] {
+        shot = weston.Screenshot();
+        const QRect now = Changed(desktop, shot);
+        const bool same = !now.isEmpty() && now == box;
+        box = now;
+        return same;
+    });
+    if (const char* folder = std::getenv("TUKO_X11_SCREENSHOTS"))
+        shot.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+    return box;
+}
+
+// Qt's title bar around the window: three pixels of frame either side and
+// below, a bar of thirty above; none where the user switched it off.
+TEST(Wayland_desktop, OnWaylandAloneTheWindowHasQtsTitleBarUnlessSwitchedOff) {
+    const QRect bare = Window_on_screen(true, "wayland-no-decoration");
+    const QRect framed = Window_on_screen(false, "wayland-decoration");
+    ASSERT_FALSE(bare.isEmpty()) << "no window on the screen";
+    ASSERT_FALSE(framed.isEmpty()) << "no window on the screen";
+    std::cout << "the window " << bare.width() << " x " << bare.height() << ", framed "
+              << framed.width() << " x " << framed.height() << "\n";
+    EXPECT_EQ(bare.width(), 350);  // the client area alone
+    EXPECT_EQ(framed.width(), bare.width() + 6);
+    EXPECT_EQ(framed.height(), bare.height() + 33);
 }
 
 int main(int argc, char** argv) {
