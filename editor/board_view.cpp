@@ -36,8 +36,9 @@ void Board_view::Show_marks(const Square_marks& marks) {
 
 void Board_view::Show(int x, int y, std::int32_t n) {
     if (!Is_interior(x, y)) return;
-    pictures_[(y - 1) * Interior_columns + (x - 1)] = n;
-    update(Square_rect((y - 1) * Interior_columns + (x - 1)));
+    const int square = Record_of_square(x, y);
+    pictures_[square] = n;
+    update(Square_rect(square));
 }
 
 int Board_view::Tile_size() const {

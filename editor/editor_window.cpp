@@ -386,8 +386,8 @@ void Editor_window::Refresh_checks() {
                                                           : Square_marks{});
     const std::optional<int> lost = editing ? Lost_box(level) : std::nullopt;
     warning_label_->setText(lost ? tr("The box at column %1, row %2 can never reach a goal.")
-                                       .arg(*lost % Interior_columns + 1)
-                                       .arg(*lost / Interior_columns + 1)
+                                       .arg(Square_of_record(*lost).x)
+                                       .arg(Square_of_record(*lost).y)
                                  : QString());
     warning_label_->setVisible(lost.has_value());
 }

@@ -22,8 +22,9 @@ std::optional<solver::Level> Solver_level_of(Records level) {
     return solver::Level_of_records(level);
 }
 
-int Square_of_record(int square) {
-    return solver::Square_of(square % Interior_columns + 1, square / Interior_columns + 1);
+int Solver_square_of_record(int record) {
+    const Square square = tuko::Square_of_record(record);
+    return solver::Square_of(square.x, square.y);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ Square_marks Dead_squares_of(const Records& level) {
     if (!board) return marks;
     const solver::Square_map dead = solver::Dead_squares(*board);
     for (int square = 0; square < Level_records; ++square)
-        marks[square] = dead.at[square % Interior_columns + 1][square / Interior_columns + 1] &&
+        marks[square] = dead.at[Square_of_record(square).x][Square_of_record(square).y] &&
                         (level[square] == Floor || level[square] == Start || level[square] == Box);
     return marks;
 }
@@ -47,7 +48,7 @@ std::optional<int> Lost_box(const Records& level) {
     if (spare < 0 || puzzle.goals == 0) return std::nullopt;  // said otherwise, or done at once
     for (int square = 0; square < Level_records; ++square)
         if (Holds_box(level[square]) &&
-            solver::Is_deadlocked(puzzle, puzzle.boxes, Square_of_record(square), spare))
+            solver::Is_deadlocked(puzzle, puzzle.boxes, Solver_square_of_record(square), spare))
             return square;
     return std::nullopt;
 }
