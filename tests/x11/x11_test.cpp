@@ -4,9 +4,11 @@
 // the user's home left untouched.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -62,8 +64,11 @@ class Desktop_test : public ::testing::Test {
     Window main = None;
     int cx = 0, cy = 0, R = 0;
 
-    void Start(const std::vector<std::int32_t>& map) {
-        game = std::make_unique<Game>(desktop.Env(), map);
+    // `language`: the variables of the user's language, over the desktop's.
+    void Start(const std::vector<std::int32_t>& map, const Environment& language = {}) {
+        Environment env = desktop.Env();
+        for (const auto& [name, value] : language) env[name] = value;
+        game = std::make_unique<Game>(env, map);
         const auto found = desktop.Find_window(Main_caption);
         ASSERT_TRUE(found) << "the main window did not come up";
         main = *found;
@@ -550,6 +555,49 @@ INSTANTIATE_TEST_SUITE_P(Roads, Load_dialog_test,
                                      return "Cancel";
                              }
                          });
+
+// The load map dialog speaks the user's language, from Qt's own
+// translations: its caption is Qt's "Open" in Russian under a Russian locale,
+// whether the locale is generated on the machine or not (Qt reads LANG), and
+// under LANGUAGE=ru with a C locale; in English otherwise.
+struct Language_case {
+    std::string name;
+    Environment language;
+    std::string caption;
+};
+void PrintTo(const Language_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Dialog_language_test : public Desktop_test,
+                             public ::testing::WithParamInterface<Language_case> {};
+
+TEST_P(Dialog_language_test, DialogSpeaksTheUsersLanguage) {
+    const QString russian = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm";
+    if (!QFile::exists(russian)) GTEST_SKIP() << "no Qt translations: " << russian.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor(), GetParam().language));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    const Window dialog = Open_load_dialog();
+    ASSERT_NE(dialog, None);
+    Screenshot(desktop, "load-map-dialog-" + GetParam().name);
+    EXPECT_EQ(desktop.Text_property(dialog, "_NET_WM_NAME"), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, Dialog_language_test,
+    ::testing::Values(
+        Language_case{
+            "Russian",
+            {{"LANG", "ru_RU.UTF-8"}, {"LANGUAGE", {}}, {"LC_ALL", {}}, {"LC_MESSAGES", {}}},
+            "Открыть"},
+        Language_case{
+            "LanguageRu",
+            {{"LANG", "C.UTF-8"}, {"LANGUAGE", "ru"}, {"LC_ALL", {}}, {"LC_MESSAGES", {}}},
+            "Открыть"},
+        Language_case{"C",
+                      {{"LANG", "C.UTF-8"}, {"LANGUAGE", {}}, {"LC_ALL", {}}, {"LC_MESSAGES", {}}},
+                      "Open"}),
+    [](const auto& info) { return info.param.name; });
 
 // A whole run with the Load map dialog confirmed writes nothing into the home
 // or XDG folders, which start empty.
