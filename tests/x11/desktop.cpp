@@ -137,7 +137,9 @@ std::vector<Window_manager> Window_managers() {
             // Xfce's needs a session bus for its settings.
             {"xfwm4", {"dbus-run-session", "--", "xfwm4"}, 15},
             {"icewm", {"icewm"}, 16},
-            {"fluxbox", {"fluxbox"}, 9},
+            // No wallpaper: its wallpaper setter, finding no tool to set one,
+            // would put up its complaint in a window over the game's.
+            {"fluxbox", {"fluxbox"}, 9, {{".fluxbox/overlay", "background: none\n"}}},
             {"metacity", {"metacity"}, 24}};
 }
 
@@ -169,6 +171,11 @@ Desktop::Desktop(const Window_manager& window_manager) {
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) throw std::runtime_error("cannot open display " + name_);
 
+    for (const auto& [name, text] : window_manager.home_files) {
+        const std::filesystem::path file = home_ / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
     window_manager_ = std::make_unique<Process>(window_manager.argv,
                                                 Environment{{"DISPLAY", name_},
                                                             {"HOME", home_ / ""},
@@ -266,7 +273,8 @@ std::vector<Window> Desktop::Stacking() const {
                             : stacking;
 }
 
-std::vector<Window> Desktop::Popups() const {
+std::vector<Window> Desktop::Popups_of(Window window) const {
+    const auto program = Strings_property(window, "_NET_WM_PID");
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     std::vector<Window> out;
@@ -278,7 +286,8 @@ std::vector<Window> Desktop::Popups() const {
         if (!XGetWindowAttributes(display_, children[i], &a)) continue;
         const bool on_screen = a.x + a.width > 0 && a.y + a.height > 0 &&
                                a.x < DisplayWidth(display_, 0) && a.y < DisplayHeight(display_, 0);
-        if (a.override_redirect && a.map_state == IsViewable && a.width * a.height > 1 && on_screen)
+        if (a.override_redirect && a.map_state == IsViewable && a.width * a.height > 1 &&
+            on_screen && Strings_property(children[i], "_NET_WM_PID") == program)
             out.push_back(children[i]);
     }
     XSetErrorHandler(old);

@@ -76,6 +76,8 @@ struct Window_manager {
     // The centre of the close button of a frame, this far left of the
     // frame's right edge, in the middle of its title bar.
     int close_button_from_right = 16;
+    // Files written into its home before it starts: name in the home, text.
+    std::vector<std::pair<std::string, std::string>> home_files = {};
 };
 Window_manager Openbox();
 // Its name, in the test's messages.
@@ -102,9 +104,10 @@ class Desktop {
     // Client windows, bottom first (_NET_CLIENT_LIST_STACKING), or in the
     // order of mapping where the window manager keeps only that (_NET_CLIENT_LIST).
     std::vector<Window> Stacking() const;
-    // Windows on the screen that no window manager frames (override-redirect),
-    // as lists and menus are: mapped, more than one pixel, on the screen.
-    std::vector<Window> Popups() const;
+    // The windows of the program that shows `window` (its _NET_WM_PID) on the
+    // screen that no window manager frames (override-redirect), as lists and
+    // menus are: mapped, more than one pixel, on the screen.
+    std::vector<Window> Popups_of(Window window) const;
     // The client window whose _NET_WM_NAME is `name`, once there is one.
     std::optional<Window> Find_window(const std::string& name,
                                       std::chrono::milliseconds timeout = Patience) const;

@@ -448,11 +448,30 @@ TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
 // Every road through the load map dialog leaves no list or menu of it on the
 // screen, and the next arrow key moves the player: the name typed slowly
 // enough for the completer's list to come up, the file chosen in the dialog's
-// list by a double-click or by Enter, and the dialog cancelled.
+// list by a double-click or by Enter, and the dialog cancelled; under each of
+// the five window managers, which give the focus back each their own way.
 enum class Dialog_road { Typed_name, Double_click, Enter_in_list, Cancel };
 
-class Load_dialog_test : public Desktop_test, public ::testing::WithParamInterface<Dialog_road> {
+std::string Name_of(Dialog_road road) {
+    switch (road) {
+        case Dialog_road::Typed_name:
+            return "TypedName";
+        case Dialog_road::Double_click:
+            return "DoubleClick";
+        case Dialog_road::Enter_in_list:
+            return "EnterInTheList";
+        default:
+            return "Cancel";
+    }
+}
+
+class Load_dialog_test
+    : public Desktop_test,
+      public ::testing::WithParamInterface<std::tuple<Window_manager, Dialog_road>> {
   protected:
+    Load_dialog_test() : Desktop_test(std::get<0>(GetParam())) {}
+    Dialog_road Road() const { return std::get<1>(GetParam()); }
+
     // The first file of the dialog's list chosen by the keyboard, its row
     // found as what the choice changed on the screen: where to double-click.
     std::optional<std::pair<int, int>> Choose_first_file(Window dialog) {
@@ -501,7 +520,7 @@ TEST_P(Load_dialog_test, LeavesNoPopupAndTheNextArrowKeyMovesThePlayer) {
     const auto before = desktop.Pixels(Board());
     const Window dialog = Open_load_dialog();
     ASSERT_NE(dialog, None);
-    switch (GetParam()) {
+    switch (Road()) {
         case Dialog_road::Typed_name:
             desktop.Xdotool({"type", "--delay", "80", another});
             std::this_thread::sleep_for(1s);  // the completer's list up meanwhile
@@ -525,14 +544,14 @@ TEST_P(Load_dialog_test, LeavesNoPopupAndTheNextArrowKeyMovesThePlayer) {
             break;
     }
     ASSERT_TRUE(Wait_until([&] { return !desktop.Viewable(dialog); })) << "the dialog stayed";
-    if (GetParam() == Dialog_road::Cancel)
+    if (Road() == Dialog_road::Cancel)
         EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) == before; }, 5s))
             << "the board changed";
     else
         ASSERT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) != before; }))
             << "the other map was not loaded";
     Settle();
-    EXPECT_EQ(desktop.Popups(), std::vector<Window>{}) << "a list or menu is still up";
+    EXPECT_EQ(desktop.Popups_of(main), std::vector<Window>{}) << "a list or menu is still up";
     Screenshot(desktop, "after-load-map-dialog");
     const auto shown = desktop.Pixels(Board());
     desktop.Xdotool({"key", "Left"});
@@ -540,21 +559,14 @@ TEST_P(Load_dialog_test, LeavesNoPopupAndTheNextArrowKeyMovesThePlayer) {
         << "the arrow key did not move the player";
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, Load_dialog_test,
-                         ::testing::Values(Dialog_road::Typed_name, Dialog_road::Double_click,
-                                           Dialog_road::Enter_in_list, Dialog_road::Cancel),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Dialog_road::Typed_name:
-                                     return "TypedName";
-                                 case Dialog_road::Double_click:
-                                     return "DoubleClick";
-                                 case Dialog_road::Enter_in_list:
-                                     return "EnterInTheList";
-                                 default:
-                                     return "Cancel";
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, Load_dialog_test,
+    ::testing::Combine(::testing::ValuesIn(Window_managers()),
+                       ::testing::Values(Dialog_road::Typed_name, Dialog_road::Double_click,
+                                         Dialog_road::Enter_in_list, Dialog_road::Cancel)),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + "_" + Name_of(std::get<1>(info.param));
+    });
 
 // The load map dialog speaks the user's language, from Qt's own
 // translations: its caption is Qt's "Open" in Russian under a Russian locale,
