@@ -272,6 +272,8 @@ class About_box_test : public QObject {
         Paint_count box_paints(about_box.get());
         Paint_count banner_paints(box_parts->Banner);
         QImage on_screen, afresh;
+        int cycle_paints = 0;  // counted before the grabs below, which paint too
+        QRegion cycle_region;
         About(
             [&] {
                 QTest::qWait(100);  // the box's first paint
@@ -279,6 +281,8 @@ class About_box_test : public QObject {
                 banner_paints.count = 0;
                 banner_paints.region = {};
                 QTest::qWait(1050);
+                cycle_paints = banner_paints.count;
+                cycle_region = banner_paints.region;
                 toolkit::Animated_picture* banner = box_parts->Banner;
                 std::int64_t now = Since_start_up();
                 banner->Set_clock([&now] { return now; });  // held still for the look
@@ -293,10 +297,10 @@ class About_box_test : public QObject {
             [&] { box_parts->Ok_button->click(); });
         QCOMPARE(box_paints.count, 0);
         // About ten; fewer on a loaded machine, where frames are skipped, never more.
-        QVERIFY2(banner_paints.count >= 1 && banner_paints.count <= 12,
-                 qPrintable(QString::number(banner_paints.count)));
-        QVERIFY(!banner_paints.region.isEmpty());
-        QVERIFY(box_parts->Banner->rect().contains(banner_paints.region.boundingRect()));
+        QVERIFY2(cycle_paints >= 1 && cycle_paints <= 12,
+                 qPrintable(QString::number(cycle_paints)));
+        QVERIFY(!cycle_region.isEmpty());
+        QVERIFY(box_parts->Banner->rect().contains(cycle_region.boundingRect()));
         QCOMPARE(on_screen, afresh);
     }
 };
