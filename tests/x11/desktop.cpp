@@ -143,12 +143,13 @@ std::vector<Window_manager> Window_managers() {
             {"metacity", {"metacity"}, 24}};
 }
 
-Desktop::Desktop(const Window_manager& window_manager) {
+Desktop::Desktop(const Window_manager& window_manager, const std::string& screen_size) {
     int pipe_fds[2];
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     server_ = std::make_unique<Process>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
-                                 "800x600x24", "-nolisten", "tcp", "-fbdir", framebuffer_ / ""},
+                                 screen_size + "x24", "-nolisten", "tcp", "-fbdir",
+                                 framebuffer_ / ""},
         Environment{}, std::filesystem::path{}, pipe_fds[1]);
     close(pipe_fds[1]);
     std::string number;

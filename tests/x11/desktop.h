@@ -87,8 +87,10 @@ std::vector<Window_manager> Window_managers();
 
 class Desktop {
   public:
-    // Xvfb 800 x 600 x 24 with the window manager, ready for windows.
-    explicit Desktop(const Window_manager& window_manager = Openbox());
+    // Xvfb 800 x 600 x 24 (or as large as told) with the window manager,
+    // ready for windows.
+    explicit Desktop(const Window_manager& window_manager = Openbox(),
+                     const std::string& screen_size = "800x600");
     ~Desktop();
 
     const std::string& Name() const { return name_; }  // ":N"

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLibraryInfo>
 #include <algorithm>
 #include <cstdlib>
@@ -55,8 +56,9 @@ void Screenshot(const Desktop& desktop, const std::string& name) {
 
 class Desktop_test : public ::testing::Test {
   protected:
-    explicit Desktop_test(const Window_manager& window_manager = Openbox())
-        : desktop(window_manager) {}
+    explicit Desktop_test(const Window_manager& window_manager = Openbox(),
+                          const std::string& screen_size = "800x600")
+        : desktop(window_manager, screen_size) {}
 
     Desktop desktop;
     Shape_recorder shapes{desktop.Env()};
@@ -567,6 +569,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::get<0>(info.param).name + "_" + Name_of(std::get<1>(info.param));
     });
+
+// At two pixels a point (QT_SCALE_FACTOR=2) the screen shows the title
+// picture and the tiles as their renders at 2x are drawn, pixel for pixel:
+// neither enlarged from 1x, doubled or smoothed.
+class Hidpi_desktop_test : public Desktop_test {
+  protected:
+    Hidpi_desktop_test() : Desktop_test(Openbox(), "1600x1200") {}
+
+    // `area` of a committed picture, as 0xRRGGBB.
+    static std::vector<std::uint32_t> Render(const char* name, const QRect& area) {
+        const QImage image =
+            QImage(QString(TUKO_ASSETS) + "/" + name).convertToFormat(QImage::Format_RGB32);
+        std::vector<std::uint32_t> out;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                out.push_back(image.pixel(x, y) & 0xffffff);
+        return out;
+    }
+};
+
+TEST_F(Hidpi_desktop_test, PicturesAsTheirRendersAt2x) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor(), {{"QT_SCALE_FACTOR", "2"}}));
+    const Rect window = desktop.Geometry(main);
+    ASSERT_EQ(window.width, 700);
+    ASSERT_TRUE(Wait_until([&] {
+        const Rect e = desktop.Shape_extents(main);
+        return e.x <= 0 && e.y <= 0 && e.x + e.width >= window.width &&
+               e.y + e.height >= window.height;
+    })) << "the window did not open";
+    desktop.Xdotool({"mousemove", "0", "0"});  // the pointer, drawn on the screen, away
+    Settle();
+    const Rect board{window.x, window.y + window.height - 598, 700, 598};
+    const auto title = desktop.Pixels(board);
+    EXPECT_TRUE(title == Render("title@2x.png", QRect(0, 0, 700, 598))) << "the title differs";
+    Screenshot(desktop, "hidpi-title");
+    Click(board.x + 350, board.y + 300);
+    ASSERT_TRUE(Wait_until([&] { return desktop.Pixels(board) != title; }))
+        << "the title picture did not go";
+    desktop.Xdotool({"mousemove", "0", "0"});
+    Settle();
+    // The player's square, in the bottom row (its last point row hidden).
+    const auto player = desktop.Pixels({board.x + 300, board.y + 500, 100, 98});
+    EXPECT_TRUE(player == Render("tiles@2x.png", QRect(400, 0, 100, 98))) << "the tile differs";
+    Screenshot(desktop, "hidpi-board");
+}
 
 // The load map dialog speaks the user's language, from Qt's own
 // translations: its caption is Qt's "Open" in Russian under a Russian locale,
