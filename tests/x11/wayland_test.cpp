@@ -39,6 +39,10 @@ class Weston {
                                       "--width=800",   "--height=600",
                                       "--idle-time=0", "--debug"};
         if (xwayland) argv.push_back("--xwayland");
+        // A desktop of one colour, which a window stands out from.
+        std::ofstream(runtime_ / "weston.ini")
+            << "[shell]\nbackground-image=\nbackground-color=0xff203040\n";
+        argv.push_back("--config=" + runtime_ / "weston.ini");
         process_ = std::make_unique<Process>(argv,
                                              Environment{{"XDG_RUNTIME_DIR", runtime_ / ""},
                                                          {"DISPLAY", std::nullopt},
@@ -136,14 +140,16 @@ TEST(Wayland_desktop, OnWaylandAloneTheGameRuns) {
     game.Program().Stop();
 }
 
-// What changed between two pictures of the screen below its panel (whose
-// clock ticks): the bounding box, empty if nothing.
-QRect Changed(const QImage& before, const QImage& after) {
+// The desktop's colour (weston.ini).
+constexpr QRgb Desktop_colour = qRgb(0x20, 0x30, 0x40);
+
+// What stands out from the desktop's colour below its panel: the bounding
+// box, empty if nothing.
+QRect Standing_out(const QImage& shot) {
     QRect box;
-    if (before.size() != after.size()) return box;
-    for (int y = 40; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    for (int y = 40; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if ((shot.pixel(x, y) | 0xff000000u) != Desktop_colour) box |= QRect(x, y, 1, 1);
     return box;
 }
 
@@ -151,16 +157,13 @@ QRect Changed(const QImage& before, const QImage& after) {
 // or without QT_WAYLAND_DISABLE_WINDOWDECORATION set by the user.
 QRect Window_on_screen(bool decoration_switched_off, const std::string& name) {
     Weston weston(false);
-    QImage desktop;
-    // The desktop drawn, its panel and its wallpaper: two pictures alike.
-    Wait_until([&] {
-        const QImage shot = weston.Screenshot();
-        const bool drawn = !shot.isNull() && shot.pixel(400, 10) != shot.pixel(400, 300);
-        const bool same = drawn && shot == desktop;
-        desktop = shot;
-        return same;
-    });
-    if (desktop.isNull()) return {};
+    // The desktop drawn, and nothing on it.
+    if (!Wait_until([&] {
+            const QImage shot = weston.Screenshot();
+            return !shot.isNull() && (shot.pixel(400, 300) | 0xff000000u) == Desktop_colour &&
+                   Standing_out(shot).isEmpty();
+        }))
+        return {};
     Environment env = weston.Env();
     env["QT_WAYLAND_DISABLE_WINDOWDECORATION"] =
         decoration_switched_off ? std::optional<std::string>("1") : std::nullopt;
@@ -170,7 +173,7 @@ QRect Window_on_screen(bool decoration_switched_off, const std::string& name) {
     // The window up and drawn: the same box twice.
     Wait_until([&] {
         shot = weston.Screenshot();
-        const QRect now = Changed(desktop, shot);
+        const QRect now = shot.isNull() ? QRect() : Standing_out(shot);
         const bool same = !now.isEmpty() && now == box;
         box = now;
         return same;
