@@ -10,9 +10,10 @@ namespace tuko::solver {
 
 namespace {
 
-// Above every reduced cost the assignment meets (at most 42 goals of No_way each).
-constexpr int kInfinite = 1 << 30;
-constexpr std::size_t kRemembered = 1 << 15;
+// Above every reduced cost the assignment meets (at most Lower_bound::Most goals of
+// No_way each).
+constexpr int Infinite = 1 << 30;
+constexpr std::size_t Remembered_slots = 1 << 15;
 
 }  // namespace
 
@@ -103,9 +104,9 @@ int Lower_bound::Pushes(Mask boxes) {
             asked_ = true;
             return Assign(boxes, scratch_);
         }
-        remembered_.resize(kRemembered);
+        remembered_.resize(Remembered_slots);
     }
-    Remembered& r = remembered_[Mix(boxes) & (kRemembered - 1)];
+    Remembered& r = remembered_[Mix(boxes) & (Remembered_slots - 1)];
     if (r.boxes != boxes) r = {boxes, Assign(boxes, scratch_)};
     return r.pushes;
 }
@@ -136,7 +137,7 @@ void Lower_bound::Prepare_matching(Mask boxes) {
     Mask gone = a.set & ~boxes, come = boxes & ~a.set;
     if (a.whole && Count(gone) <= 3 && Count(boxes) == a.boxes) {
         a.set = boxes;
-        int freed[kMost], count = 0;
+        int freed[Most], count = 0;
         for (; gone != 0; gone &= gone - 1, come &= come - 1) {
             const int in = Lowest(come), b = a.index_of[Lowest(gone)];
             a.index_of[in] = b;
@@ -155,9 +156,9 @@ void Lower_bound::Prepare_matching(Mask boxes) {
         if (a.whole) return;
     }
     a.set = boxes;
-    int squares[kMost];
+    int squares[Most];
     a.boxes = 0;
-    for (; boxes != 0 && a.boxes < kMost; boxes &= boxes - 1) {
+    for (; boxes != 0 && a.boxes < Most; boxes &= boxes - 1) {
         squares[a.boxes] = Lowest(boxes);
         a.index_of[squares[a.boxes]] = a.boxes;
         ++a.boxes;
@@ -181,8 +182,8 @@ bool Lower_bound::Matchable_after(int from, int to) const {
     const int goal = a.owner[b];
     if (goal < 0 || Distance(goal, to) != No_way) return true;
     // The box's goal must find another: the matching with the box's new reach.
-    std::uint64_t can[kMost];
-    int owner[kMost];
+    std::uint64_t can[Most];
+    int owner[Most];
     std::copy(a.owner, a.owner + a.boxes, owner);
     owner[b] = -1;
     for (int g = 0; g < goal_count_; ++g) {
@@ -230,11 +231,11 @@ int Lower_bound::Exact_after(int from, int to, int d) {
     if (!a.valid || a.columns != goal_count_) return Pushes((a.boxes & ~Bit(from)) | Bit(to));
     // Mended in place and put back: only one column and the prices change.
     const int n = goal_count_, b = a.column_of[from];
-    int column[kMost + 1], u[kMost + 1], v[kMost + 1], match[kMost + 1];
+    int column[Most + 1], u[Most + 1], v[Most + 1], match[Most + 1];
     std::copy(a.u, a.u + n + 1, u);
     std::copy(a.v, a.v + n + 1, v);
     std::copy(a.match, a.match + n + 1, match);
-    int price = kInfinite;
+    int price = Infinite;
     for (int g = 1; g <= n; ++g) {
         column[g] = a.cost[g][b];
         a.cost[g][b] = Side_distance(g - 1, to, Behind(d));
@@ -256,7 +257,7 @@ int Lower_bound::Assign(Mask boxes, Assignment& a) const {
     a.valid = false;
     a.boxes = boxes;
     int m = 0;
-    for (; boxes != 0 && m < kMost; boxes &= boxes - 1) {
+    for (; boxes != 0 && m < Most; boxes &= boxes - 1) {
         a.column_of[Lowest(boxes)] = m + 1;
         a.square_of[m + 1] = Lowest(boxes);
         ++m;
@@ -283,7 +284,7 @@ int Lower_bound::Assign(Mask boxes, Assignment& a) const {
     std::fill(a.match, a.match + m + 1, 0);
     // Each goal priced at its nearest box, and given that box where no other
     // goal took it first: often the whole answer, and a start for the rest.
-    bool placed[kMost + 1] = {};
+    bool placed[Most + 1] = {};
     for (int g = 1; g <= n; ++g) {
         int nearest = 1;
         for (int b = 2; b <= m; ++b)
@@ -303,7 +304,7 @@ int Lower_bound::Assign(Mask boxes, Assignment& a) const {
 int Lower_bound::Mend(Mask gone, Mask come, Assignment& a) const {
     const int n = goal_count_;
     a.boxes = (a.boxes & ~gone) | come;
-    int freed[kMost];
+    int freed[Most];
     int count = 0;
     for (; gone != 0; gone &= gone - 1, come &= come - 1) {
         const int out = Lowest(gone), in = Lowest(come);
@@ -311,7 +312,7 @@ int Lower_bound::Mend(Mask gone, Mask come, Assignment& a) const {
         a.column_of[in] = b;
         a.square_of[b] = in;
         const int* d = distance_.data();
-        int price = kInfinite;
+        int price = Infinite;
         for (int g = 1; g <= n; ++g) {
             a.cost[g][b] = d[static_cast<std::size_t>(g - 1) * Square_count + in];
             price = std::min(price, a.cost[g][b] - a.u[g]);
@@ -328,17 +329,17 @@ int Lower_bound::Mend(Mask gone, Mask come, Assignment& a) const {
 // prices kept so that every assigned pair costs exactly its price.
 void Lower_bound::Place(int goal, Assignment& a) const {
     const int m = a.columns;
-    int way[kMost + 1] = {};
-    int least[kMost + 1];
-    bool used[kMost + 1];
+    int way[Most + 1] = {};
+    int least[Most + 1];
+    bool used[Most + 1];
     a.match[0] = goal;
     int column = 0;
-    std::fill(least, least + m + 1, kInfinite);
+    std::fill(least, least + m + 1, Infinite);
     std::fill(used, used + m + 1, false);
     do {
         used[column] = true;
         const int row = a.match[column];
-        int delta = kInfinite, next = 0;
+        int delta = Infinite, next = 0;
         for (int b = 1; b <= m; ++b) {
             if (used[b]) continue;
             const int reduced = a.cost[row][b] - a.u[row] - a.v[b];

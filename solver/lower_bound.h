@@ -49,7 +49,7 @@ class Lower_bound {
     std::size_t Bytes() const;
 
   private:
-    static constexpr int kMost = 42;  // boxes or goals on the 7 x 6 board
+    static constexpr int Most = Level_records;  // boxes or goals: one on each interior square
 
     // The cheapest assignment of boxes (columns 1..m) to goals (rows 1..n)
     // with its dual prices.
@@ -59,9 +59,9 @@ class Lower_bound {
         int columns = 0;
         int total = 0;
         int column_of[Square_count] = {};  // the column of a box square
-        int square_of[kMost + 1] = {};     // the box square of a column
-        int cost[kMost + 1][kMost + 1] = {};
-        int u[kMost + 1] = {}, v[kMost + 1] = {}, match[kMost + 1] = {};
+        int square_of[Most + 1] = {};      // the box square of a column
+        int cost[Most + 1][Most + 1] = {};
+        int u[Most + 1] = {}, v[Most + 1] = {}, match[Most + 1] = {};
     };
     int Assign(Mask boxes, Assignment& a) const;
     // The assignment of `a` with the boxes on `gone` moved to `come`, one box each.
@@ -100,8 +100,8 @@ class Lower_bound {
         Mask set = 0;        // the boxes
         int boxes = 0;
         int index_of[Square_count] = {};
-        std::uint64_t can[kMost] = {};
-        int owner[kMost] = {};
+        std::uint64_t can[Most] = {};
+        int owner[Most] = {};
     };
     Matching matching_;
 

@@ -12,7 +12,7 @@ using Pattern = std::array<const char*, 3>;
 
 // Our own pieces of rooms: '#' wall, '.' floor. Each is laid turned and mirrored at
 // random; the open piece is listed twice to keep rooms from filling up with wall.
-constexpr Pattern kPatterns[] = {
+constexpr Pattern Patterns[] = {
     {"...", "...", "..."}, {"...", "...", "..."}, {"#..", "...", "..."}, {"##.", "#..", "..."},
     {"###", "...", "..."}, {"###", "#..", "#.."}, {"#..", "#..", "#.."}, {".#.", ".#.", "..."},
     {"##.", "##.", "..."}, {"#.#", "...", "..."}, {"...", ".##", "..."}, {"#..", "##.", "..."},
@@ -38,7 +38,7 @@ Mask Stamp(Random& random) {
     const int ox = random.Below(3) - 1, oy = random.Below(3) - 1;
     for (int by = 1 + oy - 3; by <= 6; by += 3)
         for (int bx = 1 + ox - 3; bx <= 7; bx += 3) {
-            const Pattern& p = kPatterns[random.Below(std::size(kPatterns))];
+            const Pattern& p = Patterns[random.Below(std::size(Patterns))];
             const int turn = random.Below(4);
             const bool mirror = random.Below(2) == 1;
             for (int j = 0; j < 3; ++j)

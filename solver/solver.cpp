@@ -56,7 +56,7 @@ struct Pending {
 // The children of one expansion, with the free squares and the player's
 // region of the position expanded.
 struct Batch {
-    Pending pending[4 * 42];
+    Pending pending[Direction_count * Level_records];  // each box pushed each way
     int count = 0;
     Mask free = 0, region = 0;
 };
@@ -73,7 +73,7 @@ struct Finish {
 enum class Outcome { Solved, Exhausted, Bounded, Stopped, Too_big };
 
 // A bound that drops nothing.
-constexpr int kNo_bound = Lower_bound::No_way - 1;
+constexpr int No_bound = Lower_bound::No_way - 1;
 
 // Breadth-first by pushes, one layer of equal pushes at a time. Every node of
 // a layer is reached from the layer before, so once a layer is generated its
@@ -97,19 +97,19 @@ class Search {
     // nodes of the fewest moves, which gives some solution fast and proves nothing.
     // `most_made`: when not 0, the search ends Too_big once it has made that many nodes.
     Search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, int bound,
-           std::uint32_t most_moves = kAny_moves, std::size_t beam = 0, std::uint64_t most_made = 0)
+           std::uint32_t most_moves = Any_moves, std::size_t beam = 0, std::uint64_t most_made = 0)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
           children_(4 * Count(puzzle.boxes)),
           lower_bound_(lower_bound),
           budget_(budget),
           bound_(bound),
-          bounded_(bound < kNo_bound),
+          bounded_(bound < No_bound),
           most_moves_(most_moves),
           beam_(beam),
           most_made_(most_made) {}
 
-    static constexpr std::uint32_t kAny_moves = 0xffffffff;
+    static constexpr std::uint32_t Any_moves = 0xffffffff;
 
     Outcome Run() {
         if (!Make_room(1)) return Outcome::Stopped;
@@ -148,7 +148,7 @@ class Search {
             begin = kept;
             end = kept + made;
         }
-        return next_bound_ == kNone ? Outcome::Exhausted : Outcome::Bounded;
+        return next_bound_ == No_next_bound ? Outcome::Exhausted : Outcome::Bounded;
     }
 
     // The walk to each push and the push, from the start to the completing push.
@@ -185,7 +185,7 @@ class Search {
     int Next_bound() const { return next_bound_; }
 
   private:
-    static constexpr int kNone = Lower_bound::No_way;
+    static constexpr int No_next_bound = Lower_bound::No_way;
 
     // Room for `more` nodes in the node store and its table, if the budget allows.
     bool Make_room(std::size_t more) {
@@ -214,12 +214,12 @@ class Search {
         members_.clear();
         std::uint32_t groups = 0;
         // In runs whose table slots are asked for together.
-        constexpr std::size_t kRun = 16;
-        Key regions[kRun];
+        constexpr std::size_t Run_length = 16;
+        Key regions[Run_length];
         for (std::size_t index = begin; index < end; ++index) {
-            const std::size_t at = (index - begin) % kRun;
+            const std::size_t at = (index - begin) % Run_length;
             if (at == 0)
-                for (std::size_t i = 0; i < kRun && index + i < end; ++i) {
+                for (std::size_t i = 0; i < Run_length && index + i < end; ++i) {
                     const Node& n = nodes_[index + i];
                     regions[i] = Key_of(Boxes_of(n.key), n.region);
                     regions_.Prefetch(regions[i]);
@@ -332,7 +332,7 @@ class Search {
         const Mask child = boxes ^ Bit(box) ^ Bit(to);
         // Every push still to come is a move too, and before the next one
         // the player walks to a square it can push from.
-        if (most_moves_ != kAny_moves) {
+        if (most_moves_ != Any_moves) {
             const int still = bound_ - (pushes + 1);
             if (moves + still > most_moves_) return;
             if (still > 0 && !Walk_to_push_within(child, box, most_moves_ - (moves + still)))
@@ -426,8 +426,8 @@ class Search {
     const std::uint32_t most_moves_;
     const std::size_t beam_;
     const std::uint64_t most_made_;
-    std::uint64_t made_ = 0;  // nodes made in all
-    int next_bound_ = kNone;  // the least pushes plus bound of a dropped child
+    std::uint64_t made_ = 0;          // nodes made in all
+    int next_bound_ = No_next_bound;  // the least pushes plus bound of a dropped child
     std::vector<Node> nodes_;
     Key_table<std::uint32_t> nodes_at_;  // (boxes, player square) -> node
     Key_table<Region_entry> regions_;    // (boxes, lowest square of region)
@@ -467,7 +467,7 @@ bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
     const std::uint64_t plain_nodes =
         Has_open_block(puzzle.floor) ? plan.plain_nodes / 16 : plan.plain_nodes;
     if (plain_nodes == 0) return false;
-    Search plain(puzzle, lower_bound, budget, kNo_bound, Search::kAny_moves, 0, plain_nodes);
+    Search plain(puzzle, lower_bound, budget, No_bound, Search::Any_moves, 0, plain_nodes);
     const Outcome outcome = plain.Run();
     s.expanded += plain.Expanded();
     if (outcome == Outcome::Solved) Take(s, plain.Rebuild());
@@ -479,7 +479,7 @@ bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
 Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
                        const Search_plan& plan, int least, Solution& s) {
     if (plan.beam == 0) return {};
-    Search narrow(puzzle, lower_bound, budget, least, Search::kAny_moves, plan.beam);
+    Search narrow(puzzle, lower_bound, budget, least, Search::Any_moves, plan.beam);
     const Outcome outcome = narrow.Run();
     s.expanded += narrow.Expanded();
     if (outcome != Outcome::Solved) return {};
@@ -495,12 +495,12 @@ Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& b
 void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
                           const Search_plan& plan, int least, const Solution& quick, Solution& s) {
     const std::uint32_t most_moves =
-        quick.solved ? static_cast<std::uint32_t>(quick.moves - 1) : Search::kAny_moves;
+        quick.solved ? static_cast<std::uint32_t>(quick.moves - 1) : Search::Any_moves;
     int bound = least;
     std::uint64_t last_expanded = 0;
     for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
         Search search(puzzle, lower_bound, budget, bound,
-                      bound == least ? most_moves : Search::kAny_moves);
+                      bound == least ? most_moves : Search::Any_moves);
         const Outcome outcome = search.Run();
         s.expanded += search.Expanded();
         if (outcome == Outcome::Solved) Take(s, search.Rebuild());
@@ -513,7 +513,7 @@ void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
         const std::uint64_t expanded = search.Expanded();
         const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
         last_expanded = expanded;
-        bound = weak ? kNo_bound : std::max(search.Next_bound(), bound + step);
+        bound = weak ? No_bound : std::max(search.Next_bound(), bound + step);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "game/board.h"
 #include "game/text_format.h"
 #include "tests/support/fixture.h"
 
@@ -53,6 +55,10 @@ std::vector<Recorded> Recorded_levels() {
     return levels;
 }
 
+int Boxes_of(const Text_level& level) {
+    return static_cast<int>(std::count_if(level.records.begin(), level.records.end(), Holds_box));
+}
+
 TEST(Default_set, TheBuildShipsTheTextSetImported) {
     Temp_dir dir;
     ASSERT_EQ(Tuko_map("import -o " + (dir / "again.mp") + " " + TUKO_DEFAULT_XSB, dir).code, 0);
@@ -80,6 +86,24 @@ TEST(Default_set, GrowsFromAFirstPushToALongLastLevel) {
         const std::string rest = info.out.substr(at, info.out.find('\n', at) - at);
         EXPECT_NE(rest.find("start squares 1"), std::string::npos) << rest;
         EXPECT_EQ(rest.find("outside the table"), std::string::npos) << rest;
+    }
+}
+
+// Each title reads "N Name (B boxes, P pushes, M moves)": its number, its
+// boxes and the pushes and moves of its recorded solution, so that the title
+// the game shows is the level's own and not a stray line above its rows.
+TEST(Default_set, EveryTitleNamesItsLevelBoxesPushesAndMoves) {
+    const auto levels = Recorded_levels();
+    const auto records = Read_text(Bytes(TUKO_DEFAULT_XSB)).levels;
+    const std::regex form(R"(^(\d+) [^(]+ \((\d+) box(es)?, (\d+) pushes, (\d+) moves\)$)");
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(levels[i].title, m, form))
+            << "level " << i + 1 << ": " << levels[i].title;
+        EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i + 1)) << levels[i].title;
+        EXPECT_EQ(std::stoi(m[2]), Boxes_of(records[i])) << levels[i].title;
+        EXPECT_EQ(std::stoi(m[4]), levels[i].pushes) << levels[i].title;
+        EXPECT_EQ(std::stoi(m[5]), levels[i].moves) << levels[i].title;
     }
 }
 
