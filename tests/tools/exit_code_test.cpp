@@ -130,9 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   true,
                   "import stopped at its time limit of 1 s; nothing written"},
+        // Rooms of 6 boxes deepened 100,000 steps take a minute each here, so
+        // the time limit stops the search long before its attempts run out.
         Exit_case{"GenerateStoppedWithoutALevel",
-                  {"generate", "--boxes", "2", "--attempts", "100000", "--min-pushes", "10000",
-                   "--max-seconds", "1"},
+                  {"generate", "--boxes", "6", "--attempts", "100000", "--deepen", "100000",
+                   "--min-pushes", "10000", "--max-seconds", "1"},
                   3,
                   true,
                   "the time limit of 1 s stopped the search; no level was found by then"}),
