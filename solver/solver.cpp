@@ -348,7 +348,7 @@ class Search {
         }
         const int lower = bounded_ ? lower_bound_.Lower_after(box, to, d) : 0;
         if (lower > left) {
-            if (lower < Lower_bound::No_way) Drop(pushes + 1 + lower);
+            if (pushes + 1 + lower < next_bound_) Drop_beyond(child, box, to, d, pushes + 1);
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
@@ -415,6 +415,16 @@ class Search {
     }
 
     void Drop(int pushes_needed) { next_bound_ = std::min(next_bound_, pushes_needed); }
+
+    // A child beyond the bound by its quick lower bound, which may be low by
+    // far and is low for dead positions too: the next bound from the exact
+    // one, so that a dead child raises no bound (with none raised the search
+    // proves there is no solution) and no bound comes that admits nothing new.
+    void Drop_beyond(Mask child, int from, int to, int d, int pushes) {
+        if (Is_deadlocked(puzzle_, child, to, spare_)) return;
+        const int exact = lower_bound_.Exact_after(from, to, d);
+        if (exact != Lower_bound::No_way) Drop(pushes + exact);
+    }
 
     const Puzzle& puzzle_;
     const int spare_;
