@@ -75,6 +75,23 @@ enum class Outcome { Solved, Exhausted, Bounded, Stopped, Too_big };
 // A bound that drops nothing.
 constexpr int No_bound = Lower_bound::No_way - 1;
 
+// On the board's checkerboard every push moves a box to a square of the
+// other colour, so when every box must end on a goal all solutions have the
+// pushes' parity of the boxes' and the goals' colours together; -1 with
+// spare boxes, which may end anywhere.
+int Pushes_parity(const Puzzle& puzzle) {
+    if (Count(puzzle.boxes) != Count(puzzle.goals)) return -1;
+    Mask odd = 0;
+    for (int s = 0; s < 64; ++s)
+        if ((Column_of(s) + Row_of(s)) % 2 != 0) odd |= Bit(s);
+    return (Count(puzzle.boxes & odd) + Count(puzzle.goals & odd)) % 2;
+}
+
+// The least number of pushes from `pushes` up that a solution can take.
+int Round_to_parity(int pushes, int parity) {
+    return parity < 0 || pushes % 2 == parity ? pushes : pushes + 1;
+}
+
 // Breadth-first by pushes, one layer of equal pushes at a time. Every node of
 // a layer is reached from the layer before, so once a layer is generated its
 // move counts are final, and the first layer holding a completing push gives
@@ -100,6 +117,7 @@ class Search {
            std::uint32_t most_moves = Any_moves, std::size_t beam = 0, std::uint64_t most_made = 0)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
+          parity_(Pushes_parity(puzzle)),
           children_(4 * Count(puzzle.boxes)),
           lower_bound_(lower_bound),
           budget_(budget),
@@ -346,9 +364,14 @@ class Search {
                 finish_ = {true, boxes, box, d, moves};
             return;
         }
-        const int lower = bounded_ ? lower_bound_.Lower_after(box, to, d) : 0;
+        // The quick bound, raised to the solutions' parity where it misses it.
+        const int lower =
+            bounded_ ? Round_to_parity(pushes + 1 + lower_bound_.Lower_after(box, to, d), parity_) -
+                           (pushes + 1)
+                     : 0;
         if (lower > left) {
-            if (pushes + 1 + lower < next_bound_) Drop_beyond(child, box, to, d, pushes + 1);
+            if (Next_bound_wanted() && pushes + 1 + lower < next_bound_)
+                Drop_beyond(child, box, to, d, pushes + 1);
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
@@ -416,6 +439,10 @@ class Search {
 
     void Drop(int pushes_needed) { next_bound_ = std::min(next_bound_, pushes_needed); }
 
+    // A search for fewer moves within the bound, or a narrow one, ends the
+    // solve or hands on a ceiling of moves, never a bound.
+    bool Next_bound_wanted() const { return most_moves_ == Any_moves && beam_ == 0; }
+
     // A child beyond the bound by its quick lower bound, which may be low by
     // far and is low for dead positions too: the next bound from the exact
     // one, so that a dead child raises no bound (with none raised the search
@@ -428,6 +455,7 @@ class Search {
 
     const Puzzle& puzzle_;
     const int spare_;
+    const int parity_;            // of every solution's pushes, -1 when unknown
     const std::size_t children_;  // the most children one expansion can make
     Lower_bound& lower_bound_;
     Budget& budget_;
@@ -523,7 +551,9 @@ void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
         const std::uint64_t expanded = search.Expanded();
         const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
         last_expanded = expanded;
-        bound = weak ? No_bound : std::max(search.Next_bound(), bound + step);
+        bound = weak ? No_bound
+                     : std::max(search.Next_bound(),
+                                Round_to_parity(bound + step, Pushes_parity(puzzle)));
     }
 }
 
