@@ -375,7 +375,7 @@ class Search {
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
-        if (!Within_bound(box, to, d, left)) return;
+        if (!Within_bound(child, box, to, d, left)) return;
         const Key key = Key_of(child, box);
         nodes_at_.Prefetch(key);
         batches_[current_].pending[count++] = {key, box, to, moves, static_cast<std::uint32_t>(d)};
@@ -428,9 +428,11 @@ class Search {
     // Whether the boxes with the one on `from` moved to `to` may need no more
     // than `left` pushes; a dead position may not. The quick bounds mostly decide.
     // (The lower one has been asked already.)
-    bool Within_bound(int from, int to, int d, int left) {
+    bool Within_bound(Mask child, int from, int to, int d, int left) {
         if (!bounded_) return lower_bound_.Matchable_after(from, to);
         if (lower_bound_.Upper_after(from, to, d) <= left) return true;
+        // A position this layer holds already passed the bound.
+        if (nodes_at_.Holds(nodes_at_.Find(Key_of(child, from)))) return true;
         const int exact = lower_bound_.Exact_after(from, to, d);
         if (exact == Lower_bound::No_way) return false;
         if (exact > left) Drop(bound_ - left + exact);
