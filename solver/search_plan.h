@@ -21,6 +21,10 @@ struct Search_plan {
     // The size of search from which the growth from one bound to the next
     // tells a weak bound (and the last search goes without one).
     std::uint64_t weak_from = 256;
+    // Threads that expand a layer together, the caller's among them, once
+    // the layer holds more than `parallel_from` regions.
+    int threads = 1;
+    std::size_t parallel_from = 256;
 };
 
 Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan);

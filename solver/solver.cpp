@@ -1,6 +1,8 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "solver/position_tables.h"
 #include "solver/puzzle.h"
 #include "solver/search_plan.h"
+#include "solver/thread_pool.h"
 #include "solver/walks.h"
 
 namespace tuko::solver {
@@ -46,19 +49,13 @@ struct Member {
 };
 
 // A push of the expansion that passed the quick tests: the child's key,
-// the box's squares before and after, the moves and the direction.
+// the box's squares before and after, the moves and the direction, with the
+// free squares and the player's region of the position expanded.
 struct Pending {
     Key key;
     int from, to;
     std::uint32_t moves, direction;
-};
-
-// The children of one expansion, with the free squares and the player's
-// region of the position expanded.
-struct Batch {
-    Pending pending[Direction_count * Level_records];  // each box pushed each way
-    int count = 0;
-    Mask free = 0, region = 0;
+    Mask free, region;
 };
 
 // The best completing push found in the current layer.
@@ -69,6 +66,20 @@ struct Finish {
     int direction = 0;
     std::uint32_t moves = 0;
 };
+
+// What the expansions on one thread keep apart from the other threads': a
+// lower bound of its own (Prepare() leaves state in it), the children made,
+// the best completion, the next bound and the positions expanded.
+struct Worker {
+    Lower_bound* lower_bound = nullptr;
+    std::vector<Pending> pending;
+    Finish finish;
+    int next_bound = Lower_bound::No_way;
+    std::uint64_t expanded = 0;
+};
+
+// Groups a thread expands at a time in a layer expanded on several threads.
+constexpr std::size_t Slice_groups = 64;
 
 enum class Outcome { Solved, Exhausted, Bounded, Stopped, Too_big };
 
@@ -113,8 +124,10 @@ class Search {
     // better are dropped. `beam`: when not 0, each layer is cut to that many
     // nodes of the fewest moves, which gives some solution fast and proves nothing.
     // `most_made`: when not 0, the search ends Too_big once it has made that many nodes.
-    Search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, int bound,
-           std::uint32_t most_moves = Any_moves, std::size_t beam = 0, std::uint64_t most_made = 0)
+    // The plan tells the threads to expand large layers on.
+    Search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, const Search_plan& plan,
+           int bound, std::uint32_t most_moves = Any_moves, std::size_t beam = 0,
+           std::uint64_t most_made = 0)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
           parity_(Pushes_parity(puzzle)),
@@ -125,7 +138,14 @@ class Search {
           bounded_(bound < No_bound),
           most_moves_(most_moves),
           beam_(beam),
-          most_made_(most_made) {}
+          most_made_(most_made),
+          threads_(std::max(1, plan.threads)),
+          parallel_from_(plan.parallel_from),
+          workers_(1) {
+        workers_[0].lower_bound = &lower_bound_;
+        workers_[0].pending.reserve(children_);
+        settling_.reserve(children_);
+    }
 
     static constexpr std::uint32_t Any_moves = 0xffffffff;
 
@@ -142,14 +162,15 @@ class Search {
             if (!Group(begin, end, pushes)) return Outcome::Stopped;
             next_layer_ = static_cast<std::uint32_t>(end);
             nodes_at_.Clear();  // it tells apart the nodes of one layer only
-            for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
-                for (b = a; b < members_.size() && members_[b].group == members_[a].group;) ++b;
-                if (!budget_.Go_on() || !Make_room(children_)) return Outcome::Stopped;
+            const bool parallel = threads_ > 1 && group_start_.size() > parallel_from_;
+            for (std::size_t a = 0; a < members_.size();) {
+                if (!budget_.Go_on()) return Outcome::Stopped;
                 if (most_made_ != 0 && made_ >= most_made_) return Outcome::Too_big;
-                Expand(a, b, pushes);
+                if (!(parallel ? Expand_slice(a, pushes) : Expand_one(a, pushes)))
+                    return Outcome::Stopped;
             }
             if (!Make_room(children_)) return Outcome::Stopped;
-            Settle(batches_[1 - current_]);
+            Settle(settling_);
             if (finish_.found) return Outcome::Solved;
             if (beam_ != 0 && nodes_.size() - end > beam_) {
                 const auto by_moves = [](const Node& a, const Node& b) {
@@ -218,7 +239,15 @@ class Search {
     std::size_t Bytes() const {
         return nodes_.capacity() * sizeof(Node) + nodes_at_.Bytes() + regions_.Bytes() +
                (members_.capacity() + sorted_.capacity()) * sizeof(Member) +
-               group_start_.capacity() * sizeof(std::uint32_t) + lower_bound_.Bytes();
+               group_start_.capacity() * sizeof(std::uint32_t) + lower_bound_.Bytes() +
+               Worker_bytes();
+    }
+
+    std::size_t Worker_bytes() const {
+        std::size_t bytes = settling_.capacity() * sizeof(Pending);
+        for (const Worker& w : workers_) bytes += w.pending.capacity() * sizeof(Pending);
+        for (const Lower_bound& copy : copies_) bytes += copy.Bytes();
+        return bytes;
     }
 
     // Sorts the layer's nodes into groups by region, each group by moves;
@@ -299,7 +328,87 @@ class Search {
         return static_cast<std::size_t>(kept - nodes_.begin());
     }
 
-    void Expand(std::size_t first, std::size_t last, int pushes) {
+    // The end of the group of members that begins at `first`.
+    std::size_t Group_end(std::size_t first) const {
+        std::size_t last = first + 1;
+        while (last < members_.size() && members_[last].group == members_[first].group) ++last;
+        return last;
+    }
+
+    // Expands the group at `first` and moves it past; the children of the
+    // group before go into the table meanwhile, so that the memory had this
+    // group's walk to bring in their slots.
+    bool Expand_one(std::size_t& first, int pushes) {
+        if (!Make_room(children_)) return false;
+        const std::size_t last = Group_end(first);
+        Worker& w = workers_[0];
+        Expand(first, last, pushes, w);
+        Settle(settling_);
+        settling_.swap(w.pending);
+        Collect(w);
+        first = last;
+        return true;
+    }
+
+    // Expands a slice of groups from `first` on every thread, each its own
+    // run of groups, and moves past them; their children go into the table
+    // in the order of the groups, as from one thread. (A layer is expanded
+    // all in slices or all a group at a time: no group before waits.)
+    bool Expand_slice(std::size_t& first, int pushes) {
+        if (!Start_threads()) return false;
+        std::vector<std::size_t> from(workers_.size() + 1, first);
+        std::size_t groups = 0;
+        for (std::size_t t = 0; t < workers_.size(); ++t) {
+            std::size_t at = from[t];
+            for (std::size_t g = 0; g < Slice_groups && at < members_.size(); ++g, ++groups)
+                at = Group_end(at);
+            from[t + 1] = at;
+        }
+        if (!Make_room(groups * children_)) return false;
+        pool_->Run([&](int t) {
+            for (std::size_t a = from[t]; a < from[t + 1];) {
+                const std::size_t b = Group_end(a);
+                Expand(a, b, pushes, workers_[t]);
+                a = b;
+            }
+        });
+        for (Worker& w : workers_) {
+            Settle(w.pending);
+            Collect(w);
+        }
+        first = from.back();
+        return true;
+    }
+
+    // The threads, each with a lower bound of its own, once a layer is large.
+    bool Start_threads() {
+        if (pool_) return true;
+        const std::size_t bytes = (threads_ - 1) * lower_bound_.Bytes() +
+                                  threads_ * Slice_groups * children_ * sizeof(Pending) * 2;
+        if (!budget_.May_hold(Bytes() + bytes)) return false;
+        copies_.assign(threads_ - 1, lower_bound_);
+        workers_.resize(threads_);
+        for (int t = 0; t < threads_; ++t) {
+            if (t > 0) workers_[t].lower_bound = &copies_[t - 1];
+            workers_[t].pending.reserve(Slice_groups * children_);
+        }
+        pool_ = std::make_unique<Thread_pool>(threads_);
+        return budget_.May_hold(Bytes());
+    }
+
+    // A thread's best completion, next bound and count taken into the
+    // search's; its best completion is the search's where it has fewer
+    // moves, which keeps the first of equals in the order of the groups.
+    void Collect(Worker& w) {
+        if (w.finish.found && (!finish_.found || w.finish.moves < finish_.moves))
+            finish_ = w.finish;
+        w.finish.found = false;
+        next_bound_ = std::min(next_bound_, w.next_bound);
+        expanded_ += w.expanded;
+        w.expanded = 0;
+    }
+
+    void Expand(std::size_t first, std::size_t last, int pushes, Worker& w) {
         const Mask boxes = Boxes_of(nodes_[members_[first].node].key);
         const Mask free = puzzle_.floor & ~boxes;
         // Where the player stands to push a box in each direction.
@@ -307,15 +416,13 @@ class Search {
         for (int d = 0; d < Direction_count; ++d)
             push_from[d] = free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
         if (bounded_)
-            lower_bound_.Prepare(boxes);
+            w.lower_bound->Prepare(boxes);
         else
-            lower_bound_.Prepare_matching(boxes);
-        ++expanded_;
+            w.lower_bound->Prepare_matching(boxes);
+        ++w.expanded;
 
         const int left = bound_ - (pushes + 1);
-        Batch& batch = batches_[current_];
-        batch.count = 0;
-        int& count = batch.count;
+        const std::size_t made_before = w.pending.size();
         Mask reached = 0, front = 0;
         std::size_t next = first;
         for (std::uint32_t walked = members_[first].moves; front != 0 || next < last; ++walked) {
@@ -330,22 +437,20 @@ class Search {
             reached |= front;
             for (int d = 0; d < Direction_count; ++d)
                 for (Mask at = front & push_from[d]; at != 0; at &= at - 1)
-                    Offer(boxes, Lowest(at) + Offset[d], d, walked + 1, pushes, left, count);
+                    Offer(boxes, Lowest(at) + Offset[d], d, walked + 1, pushes, left, w);
             front = (Shifted(front, 1) | Shifted(front, -1) | Shifted(front, Board_columns) |
                      Shifted(front, -Board_columns)) &
                     free & ~reached;
         }
-        batch.free = free;
-        batch.region = reached;
-        // The children of the group before go into the table now, so that
-        // the memory had this group's walk to bring in their slots.
-        Settle(batches_[1 - current_]);
-        current_ = 1 - current_;
+        for (std::size_t i = made_before; i < w.pending.size(); ++i) {
+            w.pending[i].free = free;
+            w.pending[i].region = reached;
+        }
     }
 
     // A push of the box on `box` in direction d, `moves` in all: completion,
     // or a child checked by the quick tests and queued for the table.
-    void Offer(Mask boxes, int box, int d, std::uint32_t moves, int pushes, int left, int& count) {
+    void Offer(Mask boxes, int box, int d, std::uint32_t moves, int pushes, int left, Worker& w) {
         const int to = box + Offset[d];
         const Mask child = boxes ^ Bit(box) ^ Bit(to);
         // Every push still to come is a move too, and before the next one
@@ -359,26 +464,27 @@ class Search {
         if ((puzzle_.goals & ~child) == 0) {
             // Beyond the bound a shorter solution may have been dropped.
             if (pushes + 1 > bound_)
-                Drop(pushes + 1);
-            else if (!finish_.found || moves < finish_.moves)
-                finish_ = {true, boxes, box, d, moves};
+                Drop(pushes + 1, w);
+            else if (!w.finish.found || moves < w.finish.moves)
+                w.finish = {true, boxes, box, d, moves};
             return;
         }
         // The quick bound, raised to the solutions' parity where it misses it.
         const int lower =
-            bounded_ ? Round_to_parity(pushes + 1 + lower_bound_.Lower_after(box, to, d), parity_) -
-                           (pushes + 1)
-                     : 0;
+            bounded_
+                ? Round_to_parity(pushes + 1 + w.lower_bound->Lower_after(box, to, d), parity_) -
+                      (pushes + 1)
+                : 0;
         if (lower > left) {
-            if (Next_bound_wanted() && pushes + 1 + lower < next_bound_)
-                Drop_beyond(child, box, to, d, pushes + 1);
+            if (Next_bound_wanted() && pushes + 1 + lower < w.next_bound)
+                Drop_beyond(child, box, to, d, pushes + 1, w);
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
-        if (!Within_bound(child, box, to, d, left)) return;
+        if (!Within_bound(child, box, to, d, left, w)) return;
         const Key key = Key_of(child, box);
         nodes_at_.Prefetch(key);
-        batches_[current_].pending[count++] = {key, box, to, moves, static_cast<std::uint32_t>(d)};
+        w.pending.push_back({key, box, to, moves, static_cast<std::uint32_t>(d), 0, 0});
     }
 
     // Whether a player on `square` reaches, within `steps` steps, a square
@@ -401,12 +507,11 @@ class Search {
 
     // The queued children into the table: new ones, and fewer moves for
     // those this layer already holds.
-    void Settle(Batch& batch) {
-        const Mask free = batch.free, region = batch.region;
-        const int count = batch.count;
-        batch.count = 0;
-        for (int i = 0; i < count; ++i) {
-            const Pending& p = batch.pending[i];
+    void Settle(std::vector<Pending>& pending) {
+        constexpr std::size_t Ahead = 8;  // slots asked for ahead of their turn
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (i + Ahead < pending.size()) nodes_at_.Prefetch(pending[i + Ahead].key);
+            const Pending& p = pending[i];
             const std::size_t slot = nodes_at_.Find(p.key);
             if (nodes_at_.Holds(slot)) {
                 Node& old = nodes_[nodes_at_.value(slot)];
@@ -417,29 +522,33 @@ class Search {
                 continue;
             }
             nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
-            const Mask child_free = free ^ Bit(p.from) ^ Bit(p.to);
-            const int lowest = Lowest(Region_after_push(child_free, region, p.from, p.to));
+            const Mask child_free = p.free ^ Bit(p.from) ^ Bit(p.to);
+            const int lowest = Lowest(Region_after_push(child_free, p.region, p.from, p.to));
             nodes_.push_back({p.key, p.moves, static_cast<std::uint8_t>(p.direction),
                               static_cast<std::uint8_t>(lowest), false});
             ++made_;
         }
+        pending.clear();
     }
 
     // Whether the boxes with the one on `from` moved to `to` may need no more
     // than `left` pushes; a dead position may not. The quick bounds mostly decide.
     // (The lower one has been asked already.)
-    bool Within_bound(Mask child, int from, int to, int d, int left) {
-        if (!bounded_) return lower_bound_.Matchable_after(from, to);
-        if (lower_bound_.Upper_after(from, to, d) <= left) return true;
+    bool Within_bound(Mask child, int from, int to, int d, int left, Worker& w) {
+        Lower_bound& lower_bound = *w.lower_bound;
+        if (!bounded_) return lower_bound.Matchable_after(from, to);
+        if (lower_bound.Upper_after(from, to, d) <= left) return true;
         // A position this layer holds already passed the bound.
         if (nodes_at_.Holds(nodes_at_.Find(Key_of(child, from)))) return true;
-        const int exact = lower_bound_.Exact_after(from, to, d);
+        const int exact = lower_bound.Exact_after(from, to, d);
         if (exact == Lower_bound::No_way) return false;
-        if (exact > left) Drop(bound_ - left + exact);
+        if (exact > left) Drop(bound_ - left + exact, w);
         return exact <= left;
     }
 
-    void Drop(int pushes_needed) { next_bound_ = std::min(next_bound_, pushes_needed); }
+    static void Drop(int pushes_needed, Worker& w) {
+        w.next_bound = std::min(w.next_bound, pushes_needed);
+    }
 
     // A search for fewer moves within the bound, or a narrow one, ends the
     // solve or hands on a ceiling of moves, never a bound.
@@ -449,10 +558,10 @@ class Search {
     // far and is low for dead positions too: the next bound from the exact
     // one, so that a dead child raises no bound (with none raised the search
     // proves there is no solution) and no bound comes that admits nothing new.
-    void Drop_beyond(Mask child, int from, int to, int d, int pushes) {
+    void Drop_beyond(Mask child, int from, int to, int d, int pushes, Worker& w) {
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
-        const int exact = lower_bound_.Exact_after(from, to, d);
-        if (exact != Lower_bound::No_way) Drop(pushes + exact);
+        const int exact = w.lower_bound->Exact_after(from, to, d);
+        if (exact != Lower_bound::No_way) Drop(pushes + exact, w);
     }
 
     const Puzzle& puzzle_;
@@ -476,8 +585,12 @@ class Search {
     std::vector<std::uint32_t> group_start_;  // where each group's members go
     std::vector<std::uint32_t> layer_begin_;  // the first node of each layer
     Walks walks_;
-    Batch batches_[2];
-    int current_ = 0;  // the batch being filled
+    const int threads_;
+    const std::size_t parallel_from_;  // groups of a layer that go to the threads
+    std::vector<Worker> workers_;      // the first on this thread, with lower_bound_
+    std::vector<Lower_bound> copies_;  // the other workers' lower bounds
+    std::unique_ptr<Thread_pool> pool_;
+    std::vector<Pending> settling_;  // the children of the group expanded before
     Finish finish_;
     std::uint64_t expanded_ = 0;
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
@@ -507,7 +620,7 @@ bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
     const std::uint64_t plain_nodes =
         Has_open_block(puzzle.floor) ? plan.plain_nodes / 16 : plan.plain_nodes;
     if (plain_nodes == 0) return false;
-    Search plain(puzzle, lower_bound, budget, No_bound, Search::Any_moves, 0, plain_nodes);
+    Search plain(puzzle, lower_bound, budget, plan, No_bound, Search::Any_moves, 0, plain_nodes);
     const Outcome outcome = plain.Run();
     s.expanded += plain.Expanded();
     if (outcome == Outcome::Solved) Take(s, plain.Rebuild());
@@ -519,7 +632,7 @@ bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
 Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
                        const Search_plan& plan, int least, Solution& s) {
     if (plan.beam == 0) return {};
-    Search narrow(puzzle, lower_bound, budget, least, Search::Any_moves, plan.beam);
+    Search narrow(puzzle, lower_bound, budget, plan, least, Search::Any_moves, plan.beam);
     const Outcome outcome = narrow.Run();
     s.expanded += narrow.Expanded();
     if (outcome != Outcome::Solved) return {};
@@ -539,7 +652,7 @@ void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
     int bound = least;
     std::uint64_t last_expanded = 0;
     for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
-        Search search(puzzle, lower_bound, budget, bound,
+        Search search(puzzle, lower_bound, budget, plan, bound,
                       bound == least ? most_moves : Search::Any_moves);
         const Outcome outcome = search.Run();
         s.expanded += search.Expanded();

@@ -61,9 +61,16 @@ Level Random_level(std::uint32_t seed) {
 // Every plan of the search gives the same answers; these reach each of its
 // methods on small boards: the search without a bound first, the bound from the
 // start with a narrow search for a ceiling of moves, a narrow search of three
-// nodes, rising bounds alone, and the early switch to no bound.
+// nodes, rising bounds alone, and the early switch to no bound; then the
+// usual plan and rising bounds with every layer expanded on three threads.
 const Search_plan kPlans[] = {
-    {}, {0, 2000, 256}, {0, 3, 256}, {0, 0, ~std::uint64_t{0}}, {0, 0, 1},
+    {},
+    {0, 2000, 256},
+    {0, 3, 256},
+    {0, 0, ~std::uint64_t{0}},
+    {0, 0, 1},
+    {65536, 2000, 256, 3, 0},
+    {0, 0, ~std::uint64_t{0}, 3, 0},
 };
 
 class Every_plan : public ::testing::TestWithParam<Search_plan> {};

@@ -68,10 +68,12 @@ TEST_P(Earlier_answers, SameOptimaAndSameProofs) {
     EXPECT_EQ(solved, 200);
 }
 
-// The usual plan, the bound from the start, and rising bounds alone.
+// The usual plan, the bound from the start, rising bounds alone, and the
+// bound from the start with every layer expanded on three threads.
 INSTANTIATE_TEST_SUITE_P(Plans, Earlier_answers,
                          ::testing::Values(Search_plan{}, Search_plan{0, 2000, 256},
-                                           Search_plan{0, 0, ~std::uint64_t{0}}));
+                                           Search_plan{0, 0, ~std::uint64_t{0}},
+                                           Search_plan{0, 2000, 256, 3, 0}));
 
 }  // namespace
 }  // namespace tuko::solver
