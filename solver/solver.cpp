@@ -164,7 +164,8 @@ class Search {
             nodes_at_.Clear();  // it tells apart the nodes of one layer only
             const bool parallel = threads_ > 1 && group_start_.size() > parallel_from_;
             for (std::size_t a = 0; a < members_.size();) {
-                if (!budget_.Go_on()) return Outcome::Stopped;
+                // A slice is worth a look at the clock.
+                if (!(parallel ? budget_.Go_on_now() : budget_.Go_on())) return Outcome::Stopped;
                 if (most_made_ != 0 && made_ >= most_made_) return Outcome::Too_big;
                 if (!(parallel ? Expand_slice(a, pushes) : Expand_one(a, pushes)))
                     return Outcome::Stopped;
@@ -423,10 +424,17 @@ class Search {
 
         const int left = bound_ - (pushes + 1);
         const std::size_t made_before = w.pending.size();
+        const std::uint32_t last_walk = Last_walk(left);
         Mask reached = 0, front = 0;
         std::size_t next = first;
         for (std::uint32_t walked = members_[first].moves; front != 0 || next < last; ++walked) {
             if (front == 0) walked = std::max(walked, members_[next].moves);
+            if (walked > last_walk) {
+                // No push from farther passes; the children's regions grow
+                // from the whole region.
+                if (reached != 0) reached = Flood(free, Lowest(reached));
+                break;
+            }
             for (; next < last && members_[next].moves == walked; ++next) {
                 const Mask square = Bit(static_cast<int>(members_[next].square));
                 if (reached & square)  // walked to as cheaply from another
@@ -485,6 +493,14 @@ class Search {
         const Key key = Key_of(child, box);
         nodes_at_.Prefetch(key);
         w.pending.push_back({key, box, to, moves, static_cast<std::uint32_t>(d), 0, 0});
+    }
+
+    // The longest walk before a push, with `left` pushes after it, that may
+    // still give fewer moves than the search asks for.
+    std::uint32_t Last_walk(int left) const {
+        if (most_moves_ == Any_moves) return Any_moves;
+        const std::uint32_t still = static_cast<std::uint32_t>(left) + 1;  // the push too
+        return most_moves_ >= still ? most_moves_ - still : 0;
     }
 
     // Whether a player on `square` reaches, within `steps` steps, a square

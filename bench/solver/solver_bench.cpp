@@ -9,6 +9,8 @@
 // with 8 to 14 boxes set at random, each within 1 s and 256 MB: a room
 // beyond that shows as given up (verdict 2) with the positions it reached.
 // bytes_per_position: the peak memory over the positions expanded.
+// The hard levels and the open rooms are solved again with their large
+// layers expanded on kThreads threads (Hard_threads/, Open_room_threads/).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -25,6 +27,7 @@
 #include "solver/deadlock.h"
 #include "solver/generator.h"
 #include "solver/random.h"
+#include "solver/search_plan.h"
 #include "solver/solver.h"
 
 namespace {
@@ -32,6 +35,7 @@ namespace {
 using namespace tuko;
 
 const solver::Limits kLimits{60, std::size_t{1} << 30, nullptr};
+constexpr int kThreads = 8;
 
 std::vector<solver::Level> Default_set() {
     Null_sink sink;
@@ -121,10 +125,13 @@ void Report(benchmark::State& state, const solver::Level& level, const solver::S
                                                                             : 2;
 }
 
-void Solve_within(benchmark::State& state, solver::Level level, solver::Limits limits) {
+void Solve_within(benchmark::State& state, solver::Level level, solver::Limits limits,
+                  int threads = 1) {
+    solver::Search_plan plan;
+    plan.threads = threads;
     solver::Solution s;
     for (auto _ : state) {
-        s = solver::Solve(level, limits);
+        s = solver::Solve(level, limits, plan);
         benchmark::DoNotOptimize(s);
     }
     Report(state, level, s);
@@ -132,6 +139,14 @@ void Solve_within(benchmark::State& state, solver::Level level, solver::Limits l
 
 void Solve_one(benchmark::State& state, solver::Level level) {
     Solve_within(state, level, kLimits);
+}
+
+void Solve_one_on_threads(benchmark::State& state, solver::Level level) {
+    Solve_within(state, level, kLimits, kThreads);
+}
+
+void Solve_within_on_threads(benchmark::State& state, solver::Level level, solver::Limits limits) {
+    Solve_within(state, level, limits, kThreads);
 }
 
 void Solve_set(benchmark::State& state, std::vector<solver::Level> levels) {
@@ -202,9 +217,20 @@ int main(int argc, char** argv) {
             ("Hard/" + std::to_string(i + 1) + "_" + Name_of(hard[i].title)).c_str(), Solve_one,
             hard[i].level)
             ->Unit(benchmark::kMillisecond);
+    std::vector<solver::Level> rooms;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) rooms.push_back(Open_room(seed));
     for (std::uint32_t seed = 1; seed <= 20; ++seed)
         benchmark::RegisterBenchmark(("Open_room/" + std::to_string(seed)).c_str(), Solve_within,
-                                     Open_room(seed), kOpen_room_limits)
+                                     rooms[seed - 1], kOpen_room_limits, 1)
+            ->Unit(benchmark::kMillisecond);
+    for (std::size_t i = 0; i < hard.size(); ++i)
+        benchmark::RegisterBenchmark(
+            ("Hard_threads/" + std::to_string(i + 1) + "_" + Name_of(hard[i].title)).c_str(),
+            Solve_one_on_threads, hard[i].level)
+            ->Unit(benchmark::kMillisecond);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed)
+        benchmark::RegisterBenchmark(("Open_room_threads/" + std::to_string(seed)).c_str(),
+                                     Solve_within_on_threads, rooms[seed - 1], kOpen_room_limits)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Generate", Generate_level)
         ->Arg(2)
