@@ -48,14 +48,14 @@ struct Member {
     std::uint32_t square;  // the node's player square, at hand for the walk
 };
 
-// A push of the expansion that passed the quick tests: the child's key,
-// the box's squares before and after, the moves and the direction, with the
-// free squares and the player's region of the position expanded.
+// A push of the expansion that passed the quick tests: the child's key (the
+// boxes and the square pushed from), the moves, the direction and the
+// lowest square of the child's region.
 struct Pending {
     Key key;
-    int from, to;
-    std::uint32_t moves, direction;
-    Mask free, region;
+    std::uint32_t moves;
+    std::uint8_t direction;
+    std::uint8_t region;
 };
 
 // The best completing push found in the current layer.
@@ -451,8 +451,11 @@ class Search {
                     free & ~reached;
         }
         for (std::size_t i = made_before; i < w.pending.size(); ++i) {
-            w.pending[i].free = free;
-            w.pending[i].region = reached;
+            Pending& p = w.pending[i];
+            const int from = Square_of_key(p.key), to = from + Offset[p.direction];
+            const Mask child_free = free ^ Bit(from) ^ Bit(to);
+            p.region =
+                static_cast<std::uint8_t>(Lowest(Region_after_push(child_free, reached, from, to)));
         }
     }
 
@@ -461,14 +464,11 @@ class Search {
     void Offer(Mask boxes, int box, int d, std::uint32_t moves, int pushes, int left, Worker& w) {
         const int to = box + Offset[d];
         const Mask child = boxes ^ Bit(box) ^ Bit(to);
-        // Every push still to come is a move too, and before the next one
-        // the player walks to a square it can push from.
-        if (most_moves_ != Any_moves) {
-            const int still = bound_ - (pushes + 1);
-            if (moves + still > most_moves_) return;
-            if (still > 0 && !Walk_to_push_within(child, box, most_moves_ - (moves + still)))
-                return;
-        }
+        // Every push still to come is a move too (and before the next one
+        // the player walks to a square it can push from, asked below, after
+        // the cheaper tests).
+        const int still = bound_ - (pushes + 1);
+        if (most_moves_ != Any_moves && moves + still > most_moves_) return;
         if ((puzzle_.goals & ~child) == 0) {
             // Beyond the bound a shorter solution may have been dropped.
             if (pushes + 1 > bound_)
@@ -489,10 +489,13 @@ class Search {
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
-        if (!Within_bound(child, box, to, d, left, w)) return;
+        if (most_moves_ != Any_moves && still > 0 &&
+            !Walk_to_push_within(child, box, most_moves_ - (moves + still)))
+            return;
+        if (!Within_bound(box, to, d, left, w)) return;
         const Key key = Key_of(child, box);
         nodes_at_.Prefetch(key);
-        w.pending.push_back({key, box, to, moves, static_cast<std::uint32_t>(d), 0, 0});
+        w.pending.push_back({key, moves, static_cast<std::uint8_t>(d), 0});
     }
 
     // The longest walk before a push, with `left` pushes after it, that may
@@ -533,15 +536,12 @@ class Search {
                 Node& old = nodes_[nodes_at_.value(slot)];
                 if (nodes_at_.value(slot) >= next_layer_ && p.moves < old.moves) {
                     old.moves = p.moves;
-                    old.direction = static_cast<std::uint8_t>(p.direction);
+                    old.direction = p.direction;
                 }
                 continue;
             }
             nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
-            const Mask child_free = p.free ^ Bit(p.from) ^ Bit(p.to);
-            const int lowest = Lowest(Region_after_push(child_free, p.region, p.from, p.to));
-            nodes_.push_back({p.key, p.moves, static_cast<std::uint8_t>(p.direction),
-                              static_cast<std::uint8_t>(lowest), false});
+            nodes_.push_back({p.key, p.moves, p.direction, p.region, false});
             ++made_;
         }
         pending.clear();
@@ -550,12 +550,10 @@ class Search {
     // Whether the boxes with the one on `from` moved to `to` may need no more
     // than `left` pushes; a dead position may not. The quick bounds mostly decide.
     // (The lower one has been asked already.)
-    bool Within_bound(Mask child, int from, int to, int d, int left, Worker& w) {
+    bool Within_bound(int from, int to, int d, int left, Worker& w) {
         Lower_bound& lower_bound = *w.lower_bound;
         if (!bounded_) return lower_bound.Matchable_after(from, to);
         if (lower_bound.Upper_after(from, to, d) <= left) return true;
-        // A position this layer holds already passed the bound.
-        if (nodes_at_.Holds(nodes_at_.Find(Key_of(child, from)))) return true;
         const int exact = lower_bound.Exact_after(from, to, d);
         if (exact == Lower_bound::No_way) return false;
         if (exact > left) Drop(bound_ - left + exact, w);
