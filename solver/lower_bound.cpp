@@ -10,9 +10,6 @@ namespace tuko::solver {
 
 namespace {
 
-// Above every reduced cost the assignment meets (at most Lower_bound::Most goals of
-// No_way each).
-constexpr int Infinite = 1 << 30;
 constexpr std::size_t Remembered_slots = 1 << 15;
 
 }  // namespace
@@ -225,7 +222,7 @@ int Lower_bound::Upper_after(int from, int to, int d) const {
     return a.total - Distance(goal - 1, from) + then;
 }
 
-int Lower_bound::Exact_after(int from, int to, int d) {
+int Lower_bound::Exact_after(int from, int to, int d, int limit) {
     Assignment& a = prepared_;
     if (goal_count_ == 0) return 0;
     if (!a.valid || a.columns != goal_count_) return Pushes((a.boxes & ~Bit(from)) | Bit(to));
@@ -244,8 +241,19 @@ int Lower_bound::Exact_after(int from, int to, int d) {
     a.v[b] = price;
     const int freed = a.match[b];
     a.match[b] = 0;
-    if (freed != 0) Place(freed, a);
-    const int total = Total(a);
+    // Every goal but the freed one keeps its box, so the path that gives it
+    // one ends at this column: the total grows by the path's reduced cost
+    // and the two prices at its ends, which bounds the path.
+    int total = limit + 1;
+    if (freed == 0) {
+        total = Total(a);
+    } else if (limit >= No_way || a.total >= No_way) {
+        Place(freed, a);
+        total = Total(a);
+    } else {
+        const int kept = a.total - column[freed];
+        if (Place(freed, a, limit - (kept + a.u[freed] + a.v[b]))) total = Total(a);
+    }
     for (int g = 1; g <= n; ++g) a.cost[g][b] = column[g];
     std::copy(u, u + n + 1, a.u);
     std::copy(v, v + n + 1, a.v);
@@ -327,7 +335,7 @@ int Lower_bound::Mend(Mask gone, Mask come, Assignment& a) const {
 
 // One goal without a box given one along a cheapest augmenting path, the
 // prices kept so that every assigned pair costs exactly its price.
-void Lower_bound::Place(int goal, Assignment& a) const {
+bool Lower_bound::Place(int goal, Assignment& a, int limit) const {
     const int m = a.columns;
     int way[Most + 1] = {};
     int least[Most + 1];
@@ -336,6 +344,7 @@ void Lower_bound::Place(int goal, Assignment& a) const {
     int column = 0;
     std::fill(least, least + m + 1, Infinite);
     std::fill(used, used + m + 1, false);
+    int spent = 0;  // the reduced cost of the path to the column found last
     do {
         used[column] = true;
         const int row = a.match[column];
@@ -352,6 +361,8 @@ void Lower_bound::Place(int goal, Assignment& a) const {
                 next = b;
             }
         }
+        spent += delta;
+        if (limit < Infinite && spent > limit) return false;
         for (int b = 0; b <= m; ++b) {
             if (used[b]) {
                 a.u[a.match[b]] += delta;
@@ -367,6 +378,7 @@ void Lower_bound::Place(int goal, Assignment& a) const {
         a.match[column] = a.match[previous];
         column = previous;
     } while (column != 0);
+    return true;
 }
 
 int Lower_bound::Total(const Assignment& a) const {

@@ -36,8 +36,10 @@ class Lower_bound {
     // `d`: the direction of the push, which leaves the player behind the box.
     int Lower_after(int from, int to, int d) const;
     int Upper_after(int from, int to, int d) const;
-    // The bound itself after that move, or No_way; cheap with as many boxes as goals.
-    int Exact_after(int from, int to, int d);
+    // The bound itself after that move, or No_way; cheap with as many boxes
+    // as goals. Where it would be above `limit`, some number above `limit`,
+    // found sooner.
+    int Exact_after(int from, int to, int d, int limit = No_way);
 
     // Whether every goal can get a box of its own that can reach it: the
     // dead test alone, far cheaper than the bound. After Prepare_matching()
@@ -66,7 +68,9 @@ class Lower_bound {
     int Assign(Mask boxes, Assignment& a) const;
     // The assignment of `a` with the boxes on `gone` moved to `come`, one box each.
     int Mend(Mask gone, Mask come, Assignment& a) const;
-    void Place(int goal, Assignment& a) const;
+    // False, and `a` left half changed, where the path costs more than `limit`.
+    bool Place(int goal, Assignment& a, int limit = Infinite) const;
+    static constexpr int Infinite = 1 << 30;  // above every reduced cost the assignment meets
     int Total(const Assignment& a) const;
     static constexpr int Behind(int d) { return (d + 2) % Direction_count; }
     int Side_distance(int goal, int square, int side) const {

@@ -554,9 +554,13 @@ class Search {
         Lower_bound& lower_bound = *w.lower_bound;
         if (!bounded_) return lower_bound.Matchable_after(from, to);
         if (lower_bound.Upper_after(from, to, d) <= left) return true;
-        const int exact = lower_bound.Exact_after(from, to, d);
+        // Beyond `left` the bound is worth working out only where it may
+        // lower the next bound.
+        const int done = bound_ - left;
+        const int limit = Next_bound_wanted() ? std::max(left, w.next_bound - done - 1) : left;
+        const int exact = lower_bound.Exact_after(from, to, d, limit);
         if (exact == Lower_bound::No_way) return false;
-        if (exact > left) Drop(bound_ - left + exact, w);
+        if (exact > left && exact <= limit) Drop(done + exact, w);
         return exact <= left;
     }
 
@@ -574,8 +578,8 @@ class Search {
     // proves there is no solution) and no bound comes that admits nothing new.
     void Drop_beyond(Mask child, int from, int to, int d, int pushes, Worker& w) {
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
-        const int exact = w.lower_bound->Exact_after(from, to, d);
-        if (exact != Lower_bound::No_way) Drop(pushes + exact, w);
+        const int exact = w.lower_bound->Exact_after(from, to, d, w.next_bound - pushes - 1);
+        if (exact < w.next_bound - pushes) Drop(pushes + exact, w);
     }
 
     const Puzzle& puzzle_;
