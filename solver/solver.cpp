@@ -79,7 +79,7 @@ struct Worker {
 };
 
 // Groups a thread expands at a time in a layer expanded on several threads.
-constexpr std::size_t Slice_groups = 64;
+constexpr std::size_t Slice_groups = 1024;
 
 enum class Outcome { Solved, Exhausted, Bounded, Stopped, Too_big };
 
@@ -329,11 +329,11 @@ class Search {
         return static_cast<std::size_t>(kept - nodes_.begin());
     }
 
-    // The end of the group of members that begins at `first`.
-    std::size_t Group_end(std::size_t first) const {
-        std::size_t last = first + 1;
-        while (last < members_.size() && members_[last].group == members_[first].group) ++last;
-        return last;
+    // The end of the group of members that begins at `first` (Group() left
+    // each group's end where its start was counted).
+    std::size_t Group_end(std::size_t first) const { return group_start_[members_[first].group]; }
+    std::size_t Group_begin(std::uint32_t group) const {
+        return group == 0 ? 0 : group_start_[group - 1];
     }
 
     // Expands the group at `first` and moves it past; the children of the
@@ -357,13 +357,15 @@ class Search {
     // all in slices or all a group at a time: no group before waits.)
     bool Expand_slice(std::size_t& first, int pushes) {
         if (!Start_threads()) return false;
-        std::vector<std::size_t> from(workers_.size() + 1, first);
-        std::size_t groups = 0;
-        for (std::size_t t = 0; t < workers_.size(); ++t) {
-            std::size_t at = from[t];
-            for (std::size_t g = 0; g < Slice_groups && at < members_.size(); ++g, ++groups)
-                at = Group_end(at);
-            from[t + 1] = at;
+        // The slice's groups shared out evenly, in order.
+        const std::uint32_t group = members_[first].group;
+        const std::size_t threads = workers_.size();
+        const std::size_t groups =
+            std::min(group_start_.size() - 1 - group, threads * Slice_groups);
+        std::vector<std::size_t> from(threads + 1, first);
+        for (std::size_t t = 0, at = group; t < threads; ++t) {
+            at += groups / threads + (t < groups % threads ? 1 : 0);
+            from[t + 1] = Group_begin(static_cast<std::uint32_t>(at));
         }
         if (!Make_room(groups * children_)) return false;
         pool_->Run([&](int t) {
