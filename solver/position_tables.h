@@ -43,12 +43,12 @@ inline std::uint64_t Mix(Key key) {
 template <class T>
 std::size_t Bytes_to_grow(const std::vector<T>& v, std::size_t more) {
     if (v.size() + more <= v.capacity()) return 0;
-    return std::max<std::size_t>(2 * v.capacity(), v.size() + more) * sizeof(T);
+    return std::max<std::size_t>(v.capacity() + v.capacity() / 2, v.size() + more) * sizeof(T);
 }
 template <class T>
 void Grow(std::vector<T>& v, std::size_t more) {
     if (v.size() + more > v.capacity())
-        v.reserve(std::max<std::size_t>(2 * v.capacity(), v.size() + more));
+        v.reserve(std::max<std::size_t>(v.capacity() + v.capacity() / 2, v.size() + more));
 }
 
 // A set of keys, each with a small value beside it (one cache line holds
