@@ -362,11 +362,16 @@ class Search {
         const std::size_t threads = workers_.size();
         const std::size_t groups =
             std::min(group_start_.size() - 1 - group, threads * Slice_groups);
-        std::vector<std::size_t> from(threads + 1, first);
+        std::vector<std::size_t> from(threads + 1, first), share(threads);
+        std::size_t extra = 0;  // for the threads' lists of children
         for (std::size_t t = 0, at = group; t < threads; ++t) {
-            at += groups / threads + (t < groups % threads ? 1 : 0);
+            share[t] = groups / threads + (t < groups % threads ? 1 : 0);
+            at += share[t];
             from[t + 1] = Group_begin(static_cast<std::uint32_t>(at));
+            extra += Bytes_to_grow(workers_[t].pending, share[t] * children_);
         }
+        if (extra != 0 && !budget_.May_hold(Bytes() + extra)) return false;
+        for (std::size_t t = 0; t < threads; ++t) Grow(workers_[t].pending, share[t] * children_);
         if (!Make_room(groups * children_)) return false;
         pool_->Run([&](int t) {
             for (std::size_t a = from[t]; a < from[t + 1];) {
@@ -386,15 +391,10 @@ class Search {
     // The threads, each with a lower bound of its own, once a layer is large.
     bool Start_threads() {
         if (pool_) return true;
-        const std::size_t bytes = (threads_ - 1) * lower_bound_.Bytes() +
-                                  threads_ * Slice_groups * children_ * sizeof(Pending) * 2;
-        if (!budget_.May_hold(Bytes() + bytes)) return false;
+        if (!budget_.May_hold(Bytes() + (threads_ - 1) * lower_bound_.Bytes())) return false;
         copies_.assign(threads_ - 1, lower_bound_);
         workers_.resize(threads_);
-        for (int t = 0; t < threads_; ++t) {
-            if (t > 0) workers_[t].lower_bound = &copies_[t - 1];
-            workers_[t].pending.reserve(Slice_groups * children_);
-        }
+        for (int t = 1; t < threads_; ++t) workers_[t].lower_bound = &copies_[t - 1];
         pool_ = std::make_unique<Thread_pool>(threads_);
         return budget_.May_hold(Bytes());
     }
