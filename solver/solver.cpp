@@ -372,7 +372,6 @@ class Search {
         }
         if (extra != 0 && !budget_.May_hold(Bytes() + extra)) return false;
         for (std::size_t t = 0; t < threads; ++t) Grow(workers_[t].pending, share[t] * children_);
-        if (!Make_room(groups * children_)) return false;
         pool_->Run([&](int t) {
             for (std::size_t a = from[t]; a < from[t + 1];) {
                 const std::size_t b = Group_end(a);
@@ -380,6 +379,10 @@ class Search {
                 a = b;
             }
         });
+        // Room for the children made, now that they are counted.
+        std::size_t made = 0;
+        for (const Worker& w : workers_) made += w.pending.size();
+        if (!Make_room(made)) return false;
         for (Worker& w : workers_) {
             Settle(w.pending);
             Collect(w);
