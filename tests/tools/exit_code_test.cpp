@@ -24,7 +24,7 @@ const std::vector<std::pair<std::string, std::string>> Texts = {
 struct Exit_case {
     const char* name;
     std::vector<std::string>
-        args;  // GOOD etc. the map files above, TEXT their text, OUT a new file
+        args;  // GOOD etc. the map files above, TEXT and NOSTART_TEXT texts, OUT a new file
     int code;
     bool on_stderr;        // where the message stands
     const char* message;   // a part of that stream
@@ -52,6 +52,7 @@ class Exit_code : public ::testing::TestWithParam<Exit_case> {
             for (const auto& [name, text] : Texts)
                 if (a == name) a = dir / (name + ".mp");
             if (a == "TEXT") a = dir / "GOOD.xsb";
+            if (a == "NOSTART_TEXT") a = dir / "NOSTART.xsb";
             if (a == "BAD") a = dir / "bad.xsb";
             if (a == "OUT") a = dir / "out.mp";
             if (a == "FIFO") a = dir / "silent";
@@ -99,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   false,
                   "; solution: "},
+        Exit_case{"GenerateOnEveryCore",
+                  {"generate", "--seed", "1", "--boxes", "1", "--attempts", "3", "--threads", "0"},
+                  0,
+                  false,
+                  "; solution: "},
         // 1: a "no" answer.
         Exit_case{"PlayNotCompleted", {"play", "GOOD", "1", "l"}, 1, false, "not completed\n"},
         Exit_case{"SolveNoSolution", {"solve", "DEAD", "1"}, 1, false, "no solution\n"},
@@ -117,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   true,
                   "--max-seconds '0' is not a number from 1 to"},
+        Exit_case{"GenerateMostBoxesBelowBoxes",
+                  {"generate", "--boxes", "4", "--max-boxes", "3"},
+                  2,
+                  true,
+                  "--max-boxes 3 is fewer than --boxes 4"},
+        Exit_case{"GenerateFromALevelWithoutStart",
+                  {"generate", "--from", "NOSTART_TEXT"},
+                  2,
+                  true,
+                  "NOSTART.xsb: its first level has no start square"},
         Exit_case{"GenerateBadOption",
                   {"generate", "--colour", "red"},
                   2,

@@ -6,6 +6,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "tests/support/fixture.h"
 #include "tests/tools/run_tool.h"
 
@@ -31,6 +34,50 @@ TEST(Generate, StoppedByItsLimitPrintsTheBestLevelSoFarAndExitsThree) {
         EXPECT_EQ(r.out.rfind("; seed 3, 6 boxes, ", 0), 0u) << r.out;
         EXPECT_NE(r.out.find("\n; solution: "), std::string::npos) << r.out;
     }
+}
+
+// The rooms are seeded one by one, so the threads they run on do not change the answer.
+TEST(Generate, AnyNumberOfThreadsAboveOneGivesTheSameLevel) {
+    Temp_dir dir;
+    std::vector<std::string> outputs;
+    for (const char* threads : {"0", "2", "5"}) {
+        const Run_result r = Run_program({TUKO_MAP, "generate", "--seed", "4", "--boxes", "3",
+                                          "--attempts", "12", "--threads", threads},
+                                         dir / ".");
+        EXPECT_EQ(r.code, 0) << threads << ": " << r.err;
+        EXPECT_EQ(r.out.rfind("; seed 4, 3 boxes, ", 0), 0u) << r.out;
+        outputs.push_back(r.out);
+    }
+    EXPECT_EQ(outputs[1], outputs[0]);
+    EXPECT_EQ(outputs[2], outputs[0]);
+}
+
+// The squares of the rows that hold a goal, row by row.
+std::string Goals_of(const std::string& text) {
+    std::string goals;
+    std::istringstream in(text);
+    for (std::string row; std::getline(in, row);) {
+        if (row.empty() || row[0] == ';') continue;
+        for (char& c : row) c = c == '.' || c == '*' || c == '+' ? 'g' : '-';
+        goals += row.substr(0, row.find_last_of('g') + 1) + "\n";
+    }
+    return goals;
+}
+
+// Without a climb, every room is the given level's floor and goals, and the
+// level printed counts its own boxes, not --boxes.
+TEST(Generate, FromALevelKeepsItsGoalsAndCountsItsBoxes) {
+    Temp_dir dir;
+    const std::string six_boxes =
+        "#########\n#.@##   #\n#.$     #\n# $######\n#. ##   #\n#.$$ $  #\n#.*    ##\n"
+        "#########\n";
+    std::ofstream(dir / "from.xsb") << six_boxes;
+    const Run_result r = Run_program({TUKO_MAP, "generate", "--from", dir / "from.xsb", "--boxes",
+                                      "2", "--attempts", "2", "--min-pushes", "1"},
+                                     dir / ".");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("; seed 1, 6 boxes, ", 0), 0u) << r.out;
+    EXPECT_EQ(Goals_of(r.out), Goals_of(six_boxes)) << r.out;
 }
 
 // Runs the long search with its standard error on a terminal of the test's

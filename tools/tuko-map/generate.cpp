@@ -9,6 +9,7 @@
 
 #include "solver/generator.h"
 #include "solver/level_text.h"
+#include "tools/tuko-map/text_input.h"
 #include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
@@ -71,37 +72,86 @@ class Progress_line {
     std::thread thread_;
 };
 
+// The rows of the first level of a text file (- standard input): the floor
+// and goals that every room starts from.
+solver::Level Level_to_start_from(const std::string& path) {
+    const Text_import text = Import_text(Read_text_input(path));
+    if (text.levels.empty())
+        throw Tool_error(Input_name(path) + ": no level to start from" +
+                         (text.errors.empty() ? "" : " (" + text.errors.front().message + ")"));
+    const auto level = solver::Level_of_records(text.levels.front());
+    if (!level) throw Tool_error(Input_name(path) + ": its first level has no start square");
+    return *level;
+}
+
+constexpr const char* Generate_usage =
+    "usage: tuko-map generate [--seed N] [--boxes N] [--attempts N] [--deepen N] "
+    "[--climb N] [--max-boxes N] [--from FILE] [--threads N] [--min-pushes N] "
+    "[--max-seconds N]";
+
+// One option and its value into the options; false when the option is none of generate's.
+bool Set_option(const std::string& option, const std::string& value,
+                solver::Generate_options& options, long& max_seconds) {
+    const auto number = [&](std::int64_t min, std::int64_t max) {
+        return static_cast<int>(Parse_number(value, option, min, max));
+    };
+    if (option == "--seed")
+        options.seed = static_cast<std::uint32_t>(Parse_number(value, option, 0, 2147483647));
+    else if (option == "--boxes")
+        options.boxes = number(1, 10);
+    else if (option == "--attempts")
+        options.attempts = number(1, 100000);
+    else if (option == "--deepen")
+        options.improve_steps = number(0, 100000);
+    else if (option == "--climb")
+        options.climb_steps = number(0, 10000000);
+    else if (option == "--max-boxes")
+        options.max_boxes = number(1, 10);
+    else if (option == "--from")
+        options.from = Level_to_start_from(value);
+    else if (option == "--threads")
+        options.threads = number(0, 1024);
+    else if (option == "--min-pushes")
+        options.min_pushes = number(1, 10000);
+    else if (option == "--max-seconds")
+        max_seconds = static_cast<long>(Parse_number(value, option, 1, 31536000));
+    else
+        return false;
+    return true;
+}
+
+// Rooms on every core unless told otherwise: the rooms are seeded one by one,
+// so any number of threads above 1 gives the same level.
+solver::Generate_options Generate_options_of(const Args& args, long& max_seconds) {
+    solver::Generate_options options;
+    options.threads = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 == args.size()) throw Tool_error(Generate_usage);
+        if (!Set_option(option, args[++i], options, max_seconds))
+            throw Tool_error("unknown option '" + Quoted(option) + "'");
+    }
+    if (options.max_boxes != 0 && options.max_boxes < options.boxes)
+        throw Tool_error("--max-boxes " + std::to_string(options.max_boxes) +
+                         " is fewer than --boxes " + std::to_string(options.boxes));
+    return options;
+}
+
+int Boxes_of(const solver::Level& level) {
+    int boxes = 0;
+    for (const auto& column : level.cells)
+        for (std::int32_t c : column) boxes += Holds_box(c);
+    return boxes;
+}
+
 }  // namespace
 
 // A new level of our own, printed as text with its optimal solution. The same
 // options give the same level, unless a time limit stops the search: the best
 // level found by then is printed with a note, and the exit code is 3.
 int Generate(const Args& args) {
-    solver::Generate_options options;
     long max_seconds = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (i + 1 == args.size())
-            throw Tool_error(
-                "usage: tuko-map generate [--seed N] [--boxes N] [--attempts N] "
-                "[--deepen N] [--min-pushes N] [--max-seconds N]");
-        const std::string& value = args[++i];
-        if (option == "--seed")
-            options.seed = static_cast<std::uint32_t>(Parse_number(value, option, 0, 2147483647));
-        else if (option == "--boxes")
-            options.boxes = static_cast<int>(Parse_number(value, option, 1, 10));
-        else if (option == "--attempts")
-            options.attempts = static_cast<int>(Parse_number(value, option, 1, 100000));
-        else if (option == "--deepen")
-            options.improve_steps = static_cast<int>(Parse_number(value, option, 0, 100000));
-        else if (option == "--min-pushes")
-            options.min_pushes = static_cast<int>(Parse_number(value, option, 1, 10000));
-        else if (option == "--max-seconds")
-            max_seconds = static_cast<long>(Parse_number(value, option, 1, 31536000));
-        else
-            throw Tool_error("unknown option '" + Quoted(option) + "'");
-    }
-
+    solver::Generate_options options = Generate_options_of(args, max_seconds);
     solver::Limits limits;
     limits.max_seconds = static_cast<double>(max_seconds);
     bool stopped = false;
@@ -122,9 +172,9 @@ int Generate(const Args& args) {
         std::cout << "no level\n";
         return stopped ? 3 : 1;
     }
-    std::cout << "; seed " << options.seed << ", " << options.boxes
-              << (options.boxes == 1 ? " box, " : " boxes, ") << level->solution.pushes
-              << " pushes, " << level->solution.moves << " moves\n";
+    const int boxes = Boxes_of(level->level);
+    std::cout << "; seed " << options.seed << ", " << boxes << (boxes == 1 ? " box, " : " boxes, ")
+              << level->solution.pushes << " pushes, " << level->solution.moves << " moves\n";
     for (const std::string& row : solver::Level_rows(level->level)) std::cout << row << "\n";
     std::cout << "; solution: " << level->solution.lurd << "\n";
     return stopped ? 3 : 0;

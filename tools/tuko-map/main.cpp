@@ -19,7 +19,8 @@ constexpr const char* Usage =
     "  play [--codes] FILE LEVEL MOVES replay LURD moves through the game's rules\n"
     "  solve [--max-seconds N] [--max-memory MB] FILE LEVEL\n"
     "                                  an optimal solution: fewest pushes, then moves\n"
-    "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--min-pushes N]\n"
+    "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--climb N]\n"
+    "           [--max-boxes N] [--from FILE] [--threads N] [--min-pushes N]\n"
     "           [--max-seconds N]      a new level with its optimal solution\n";
 
 // A standard descriptor that was closed is held by /dev/null opened the wrong
