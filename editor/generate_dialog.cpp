@@ -52,8 +52,11 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
                           Words::tr("Levels solved in fewer pushes are dropped"));
     auto* attempts = Number("attempts", 1, 1000, o.attempts,
                             Words::tr("Rooms tried; the best level of all is kept"));
-    auto* climb = Number("climb steps", 0, 5000, o.climb_steps,
+    auto* climb = Number("climb steps", 0, 1000000, o.climb_steps,
                          Words::tr("Changes tried on each room to make its level longer"));
+    auto* most_boxes = Number("most boxes", 0, 8, o.max_boxes,
+                              Words::tr("The climb may add boxes up to this many"));
+    most_boxes->setSpecialValueText(Words::tr("as many as Boxes"));
     auto* seconds = new QDoubleSpinBox;
     seconds->setObjectName("seconds");
     seconds->setRange(1, 3600);
@@ -66,7 +69,8 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     form->addRow(Words::tr("&Seed:"), seed);
     form->addRow(Words::tr("&Minimum pushes:"), pushes);
     form->addRow(Words::tr("&Rooms to try:"), attempts);
-    form->addRow(Words::tr("&Deepening steps per room:"), climb);
+    form->addRow(Words::tr("&Climb steps per room:"), climb);
+    form->addRow(Words::tr("Mo&st boxes:"), most_boxes);
     form->addRow(Words::tr("&Time limit:"), seconds);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
@@ -79,6 +83,7 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     chosen.options.min_pushes = pushes->value();
     chosen.options.attempts = attempts->value();
     chosen.options.climb_steps = climb->value();
+    chosen.options.max_boxes = most_boxes->value();
     chosen.max_seconds = seconds->value();
     return chosen;
 }

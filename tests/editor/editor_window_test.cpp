@@ -515,6 +515,24 @@ class Editor_window_test : public QObject {
         QVERIFY(window->Playing());
     }
 
+    // The climb adds boxes when Most boxes allows it: these settings give a
+    // level of 4 boxes (as tuko-map generate --seed 7 --boxes 2 --max-boxes 4
+    // --climb 1000 --attempts 4 --min-pushes 1 does), where Boxes alone gives 2.
+    void generate_lets_the_climb_add_boxes_up_to_most_boxes() {
+        Answer_next_modal<QDialog>([](QDialog* dialog) {
+            dialog->findChild<QSpinBox*>("boxes")->setValue(2);
+            dialog->findChild<QSpinBox*>("most boxes")->setValue(4);
+            dialog->findChild<QSpinBox*>("seed")->setValue(7);
+            dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
+            dialog->findChild<QSpinBox*>("attempts")->setValue(4);
+            dialog->findChild<QSpinBox*>("climb steps")->setValue(1000);
+            dialog->accept();
+        });
+        Item("generate")->trigger();
+        QCOMPARE(window->Current_document().Level_count(), 2);
+        QCOMPARE(Box_count(Level()), 4);
+    }
+
     // A run that would take an hour: Cancel on its progress dialog ends it
     // at once, and nothing is added.
     void generate_is_cancelled_from_its_progress_dialog() {
