@@ -1,5 +1,6 @@
 // The solver over the default set, loaded as the game loads it, level by level
-// and as a whole, and over the hard levels of hard_levels.xsb one by one.
+// and as a whole, over the hard levels of hard_levels.xsb one by one, and over
+// the generated levels of 90 pushes and more of long_levels.xsb one by one.
 // Counters: boxes, pushes and moves of the optimum (0 when there is none),
 // positions expanded, the most memory the search's tables held (MB), and the
 // verdict (0 solved, 1 no solution, 2 gave up); every benchmark carries them
@@ -54,8 +55,8 @@ struct Hard_level {
     solver::Level level;
 };
 
-std::vector<Hard_level> Hard_levels() {
-    std::ifstream in(TUKO_HARD_LEVELS);
+std::vector<Hard_level> Titled_levels(const char* path) {
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     std::vector<Hard_level> levels;
@@ -211,12 +212,15 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Solve_default_set", Solve_set, levels)
         ->Unit(benchmark::kMillisecond);
-    const auto hard = Hard_levels();
-    for (std::size_t i = 0; i < hard.size(); ++i)
-        benchmark::RegisterBenchmark(
-            ("Hard/" + std::to_string(i + 1) + "_" + Name_of(hard[i].title)).c_str(), Solve_one,
-            hard[i].level)
-            ->Unit(benchmark::kMillisecond);
+    const auto hard = Titled_levels(TUKO_HARD_LEVELS);
+    for (const auto& [group, titled] :
+         {std::pair{"Hard/", hard}, std::pair{"Long/", Titled_levels(TUKO_LONG_LEVELS)}}) {
+        for (std::size_t i = 0; i < titled.size(); ++i)
+            benchmark::RegisterBenchmark(
+                (group + std::to_string(i + 1) + "_" + Name_of(titled[i].title)).c_str(), Solve_one,
+                titled[i].level)
+                ->Unit(benchmark::kMillisecond);
+    }
     std::vector<solver::Level> rooms;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) rooms.push_back(Open_room(seed));
     for (std::uint32_t seed = 1; seed <= 20; ++seed)

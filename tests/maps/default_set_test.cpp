@@ -67,10 +67,14 @@ TEST(Default_set, TheBuildShipsTheTextSetImported) {
 
 TEST(Default_set, GrowsFromAFirstPushToALongLastLevel) {
     const auto levels = Recorded_levels();
-    ASSERT_GE(levels.size(), 44u);
+    ASSERT_EQ(levels.size(), 47u);
     EXPECT_LE(levels.front().pushes, 5);
-    EXPECT_GE(levels.back().pushes, 85);
-    EXPECT_GE(levels.back().moves, 200);
+    EXPECT_GE(levels.back().pushes, 110);
+    EXPECT_GE(levels.back().moves, 300);
+    // The levels after the fourth ten go on past 100 pushes, up to the last, the longest.
+    for (std::size_t i = 44; i < levels.size(); ++i)
+        EXPECT_GE(levels[i].pushes, 100) << "level " << i + 1;
+    for (const Recorded& r : levels) EXPECT_LE(r.pushes, levels.back().pushes) << r.title;
     for (std::size_t i = 1; i < levels.size(); ++i)
         if (i % 10 != 0) {
             EXPECT_GE(levels[i].pushes, levels[i - 1].pushes) << "level " << i + 1;
