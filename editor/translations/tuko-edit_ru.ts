@@ -390,8 +390,20 @@
             <translation>&amp;Комнат опробовать:</translation>
         </message>
         <message>
-            <source>&amp;Deepening steps per room:</source>
-            <translation>&amp;Шагов углубления на комнату:</translation>
+            <source>&amp;Climb steps per room:</source>
+            <translation>&amp;Шагов подъёма на комнату:</translation>
+        </message>
+        <message>
+            <source>Mo&amp;st boxes:</source>
+            <translation>Тюков &amp;до:</translation>
+        </message>
+        <message>
+            <source>The climb may add boxes up to this many</source>
+            <translation>Подъём может добавлять тюки, пока их не станет столько</translation>
+        </message>
+        <message>
+            <source>as many as Boxes</source>
+            <translation>столько же, сколько тюков</translation>
         </message>
         <message>
             <source>&amp;Time limit:</source>
