@@ -67,7 +67,7 @@ TEST(Default_set, TheBuildShipsTheTextSetImported) {
 
 TEST(Default_set, GrowsFromAFirstPushToALongLastLevel) {
     const auto levels = Recorded_levels();
-    ASSERT_EQ(levels.size(), 47u);
+    ASSERT_EQ(levels.size(), 48u);
     EXPECT_LE(levels.front().pushes, 5);
     EXPECT_GE(levels.back().pushes, 110);
     EXPECT_GE(levels.back().moves, 300);
