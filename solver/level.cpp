@@ -21,6 +21,13 @@ void Lay_level(Game& game, const Level& level) {
     game.Player_y = level.player_y;
 }
 
+int Box_count(const Level& level) {
+    int boxes = 0;
+    for (const auto& column : level.cells)
+        for (std::int32_t code : column) boxes += Holds_box(code);
+    return boxes;
+}
+
 std::optional<Level> Level_of_records(const Records& records) {
     if (std::find(records.begin(), records.end(), Start) == records.end()) return std::nullopt;
     // Laid by the game's own loader, so that the solver sees the level as the game does.

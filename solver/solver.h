@@ -37,6 +37,9 @@ void Lay_level(Game& game, const Level& level);
 // nothing when it has no start square.
 std::optional<Level> Level_of_records(const Records& records);
 
+// How many boxes the level holds, on goals or not.
+int Box_count(const Level& level);
+
 // Where a search stops short of an answer.
 struct Limits {
     double max_seconds = 0;                     // 0: no limit

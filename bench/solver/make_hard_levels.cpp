@@ -53,10 +53,7 @@ std::optional<Level> Read_level(const char* path) {
 }
 
 void Print(const Generated& g, std::uint32_t seed) {
-    int boxes = 0;
-    for (const auto& column : g.level.cells)
-        for (std::int32_t c : column) boxes += c == tuko::Box || c == tuko::Box_on_goal;
-    std::cout << "; seed " << seed << ", " << boxes << " boxes, " << g.solution.pushes
+    std::cout << "; seed " << seed << ", " << Box_count(g.level) << " boxes, " << g.solution.pushes
               << " pushes, " << g.solution.moves << " moves\n";
     for (const auto& row : Level_rows(g.level)) std::cout << row << "\n";
     std::cout << "; solution: " << g.solution.lurd << "\n";

@@ -105,16 +105,9 @@ solver::Level Open_room(std::uint32_t seed) {
 
 const solver::Limits kOpen_room_limits{1, std::size_t{256} << 20, nullptr};
 
-int Boxes(const solver::Level& level) {
-    int n = 0;
-    for (const auto& column : level.cells)
-        for (std::int32_t c : column) n += Holds_box(c);
-    return n;
-}
-
 void Report(benchmark::State& state, const solver::Level& level, const solver::Solution& s) {
     state.counters["levels"] = 1;
-    state.counters["boxes"] = Boxes(level);
+    state.counters["boxes"] = solver::Box_count(level);
     state.counters["pushes"] = s.pushes;
     state.counters["moves"] = s.moves;
     state.counters["positions"] = static_cast<double>(s.expanded);

@@ -137,13 +137,6 @@ solver::Generate_options Generate_options_of(const Args& args, long& max_seconds
     return options;
 }
 
-int Boxes_of(const solver::Level& level) {
-    int boxes = 0;
-    for (const auto& column : level.cells)
-        for (std::int32_t c : column) boxes += Holds_box(c);
-    return boxes;
-}
-
 }  // namespace
 
 // A new level of our own, printed as text with its optimal solution. The same
@@ -172,7 +165,7 @@ int Generate(const Args& args) {
         std::cout << "no level\n";
         return stopped ? 3 : 1;
     }
-    const int boxes = Boxes_of(level->level);
+    const int boxes = solver::Box_count(level->level);
     std::cout << "; seed " << options.seed << ", " << boxes << (boxes == 1 ? " box, " : " boxes, ")
               << level->solution.pushes << " pushes, " << level->solution.moves << " moves\n";
     for (const std::string& row : solver::Level_rows(level->level)) std::cout << row << "\n";
