@@ -25,6 +25,7 @@
 #include "game/level_loader.h"
 #include "game/moves.h"
 #include "game/text_format.h"
+#include "solver/solver.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/keys.h"
 
@@ -672,9 +673,18 @@ void Editor_window::Paste() {
                nullptr, titled));
 }
 void Editor_window::Generate() {
-    const auto settings = Ask_generate_settings(this, generate_settings_);
+    auto settings = Ask_generate_settings(this, generate_settings_);
     if (!settings) return;
     generate_settings_ = *settings;
+    if (settings->from_current_level) {
+        settings->options.from = solver::Level_of_records(document_.Level(document_.Current()));
+        if (!settings->options.from) {
+            QMessageBox::information(this, tr("Generate Level"),
+                                     tr("The current level has no start square; give it one "
+                                        "to start the new levels from it."));
+            return;
+        }
+    }
     const Generate_run run = Run_generator(this, *settings, Search_memory);
     if (run.cancelled) {
         Notice(tr("Generating was cancelled after %n rooms.", nullptr, run.attempts));
@@ -688,7 +698,7 @@ void Editor_window::Generate() {
         QMessageBox::information(
             this, tr("Generate Level"),
             tr("No level of at least %n pushes was found in the rooms tried; try another seed, "
-               "more rooms or more deepening steps.",
+               "more rooms or more climb steps.",
                nullptr, settings->options.min_pushes));
         return;
     }

@@ -1,5 +1,6 @@
 #include "editor/generate_dialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -64,6 +65,10 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     seconds->setValue(last.max_seconds);
     seconds->setSuffix(Words::tr(" s"));
     seconds->setToolTip(Words::tr("After this the best level found so far is taken"));
+    auto* from_current = new QCheckBox(Words::tr("Start from the current &level"));
+    from_current->setObjectName("from current level");
+    from_current->setChecked(last.from_current_level);
+    from_current->setToolTip(Words::tr("Every room starts from its floor and goals"));
     auto* form = new QFormLayout(&dialog);
     form->addRow(Words::tr("&Boxes:"), boxes);
     form->addRow(Words::tr("&Seed:"), seed);
@@ -72,6 +77,7 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     form->addRow(Words::tr("&Climb steps per room:"), climb);
     form->addRow(Words::tr("Mo&st boxes:"), most_boxes);
     form->addRow(Words::tr("&Time limit:"), seconds);
+    form->addRow(from_current);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -85,6 +91,7 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     chosen.options.climb_steps = climb->value();
     chosen.options.max_boxes = most_boxes->value();
     chosen.max_seconds = seconds->value();
+    chosen.from_current_level = from_current->isChecked();
     return chosen;
 }
 

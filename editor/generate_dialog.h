@@ -15,6 +15,9 @@ namespace tuko::editor {
 struct Generate_settings {
     solver::Generate_options options;
     double max_seconds = 30;  // for the whole run
+    // Every room starts from the current level's floor and goals, to make
+    // a longer level of it.
+    bool from_current_level = false;
 };
 
 // What the dialog offers first: three boxes, levels of ten pushes or more,
@@ -23,7 +26,7 @@ Generate_settings Default_generate_settings();
 
 // The settings the user chose, starting from `last`; nothing when cancelled.
 // The fields are named "boxes", "seed", "min pushes", "attempts",
-// "climb steps" and "seconds".
+// "climb steps", "most boxes", "seconds" and "from current level".
 std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
                                                        const Generate_settings& last);
 

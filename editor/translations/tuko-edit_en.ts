@@ -46,10 +46,10 @@
             </translation>
         </message>
         <message numerus="yes">
-            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more deepening steps.</source>
+            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more climb steps.</source>
             <translation>
-                <numerusform>No level of at least %n push was found in the rooms tried; try another seed, more rooms or more deepening steps.</numerusform>
-                <numerusform>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more deepening steps.</numerusform>
+                <numerusform>No level of at least %n push was found in the rooms tried; try another seed, more rooms or more climb steps.</numerusform>
+                <numerusform>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more climb steps.</numerusform>
             </translation>
         </message>
     </context>

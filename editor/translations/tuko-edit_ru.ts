@@ -19,6 +19,10 @@
     <context>
         <name>tuko::editor::Editor_window</name>
         <message>
+            <source>The current level has no start square; give it one to start the new levels from it.</source>
+            <translation>В текущем уровне нет стартовой клетки; поставьте её, чтобы начать с него новые уровни.</translation>
+        </message>
+        <message>
             <source>&amp;New</source>
             <translation>&amp;Новый</translation>
         </message>
@@ -331,11 +335,11 @@
             </translation>
         </message>
         <message numerus="yes">
-            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more deepening steps.</source>
+            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more climb steps.</source>
             <translation>
-                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчок; попробуйте другое зерно, больше комнат или больше шагов углубления.</numerusform>
-                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчка; попробуйте другое зерно, больше комнат или больше шагов углубления.</numerusform>
-                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчков; попробуйте другое зерно, больше комнат или больше шагов углубления.</numerusform>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчок; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчка; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчков; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
             </translation>
         </message>
     </context>
@@ -372,6 +376,14 @@
         <message>
             <source>After this the best level found so far is taken</source>
             <translation>По истечении берётся лучший из найденных уровней</translation>
+        </message>
+        <message>
+            <source>Start from the current &amp;level</source>
+            <translation>Начать с &amp;текущего уровня</translation>
+        </message>
+        <message>
+            <source>Every room starts from its floor and goals</source>
+            <translation>Каждая комната берёт пол и цели текущего уровня</translation>
         </message>
         <message>
             <source>&amp;Boxes:</source>

@@ -4,6 +4,7 @@
 
 #include "editor/editor_window.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -78,6 +80,17 @@ const char* const open_room =
     "#. $ $ .#\n"
     "#   .  .#\n"
     "#       #\n"
+    "#########\n";
+
+// Six boxes along a wall of goals: rooms from its floor and goals are solved at once.
+const char* const goals_along_a_wall =
+    "#########\n"
+    "#.@##   #\n"
+    "#.$     #\n"
+    "# $######\n"
+    "#. ##   #\n"
+    "#.$$ $  #\n"
+    "#.*    ##\n"
     "#########\n";
 
 // Waits until the condition holds or the time is up; true when it holds.
@@ -531,6 +544,47 @@ class Editor_window_test : public QObject {
         Item("generate")->trigger();
         QCOMPARE(window->Current_document().Level_count(), 2);
         QCOMPARE(Box_count(Level()), 4);
+    }
+
+    // From the current level, every room is its floor and goals: without a
+    // climb the new level keeps the goals and so the boxes (6, where Boxes
+    // says 2); a level without a start square is refused with a message.
+    void generate_starts_from_the_current_level_when_asked() {
+        const auto goals = [](const Records& level) {
+            std::vector<int> squares;
+            for (int k = 0; k < Level_records; ++k)
+                if (level[k] == Goal || level[k] == Box_on_goal) squares.push_back(k);
+            return squares;
+        };
+        const auto ask = [] {
+            Answer_next_modal<QDialog>([](QDialog* dialog) {
+                dialog->findChild<QSpinBox*>("boxes")->setValue(2);
+                dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
+                dialog->findChild<QSpinBox*>("attempts")->setValue(2);
+                dialog->findChild<QSpinBox*>("climb steps")->setValue(0);
+                dialog->findChild<QDoubleSpinBox*>("seconds")->setValue(5);
+                dialog->findChild<QCheckBox*>("from current level")->setChecked(true);
+                dialog->accept();
+            });
+        };
+        Open({Level_from_text(goals_along_a_wall)});
+        const Records from = Level();
+        ask();
+        Item("generate")->trigger();
+        QCOMPARE(window->Current_document().Level_count(), 2);
+        QCOMPARE(goals(Level()), goals(from));
+        QCOMPARE(Box_count(Level()), 6);
+
+        Records no_start = from;
+        std::replace(no_start.begin(), no_start.end(), std::int32_t{Start}, std::int32_t{Floor});
+        Open({no_start});
+        ask();
+        Answer_next_modal<QMessageBox>([](QMessageBox* box) {
+            QVERIFY(box->text().contains("no start square"));
+            box->accept();
+        });
+        Item("generate")->trigger();
+        QCOMPARE(window->Current_document().Level_count(), 1);
     }
 
     // A run that would take an hour: Cancel on its progress dialog ends it
