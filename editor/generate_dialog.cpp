@@ -29,6 +29,17 @@ QSpinBox* Number(const char* name, int low, int high, int value, const QString& 
     return box;
 }
 
+QDoubleSpinBox* Seconds(double value) {
+    auto* box = new QDoubleSpinBox;
+    box->setObjectName("seconds");
+    box->setRange(1, 3600);
+    box->setDecimals(0);
+    box->setValue(value);
+    box->setSuffix(Words::tr(" s"));
+    box->setToolTip(Words::tr("After this the best level found so far is taken"));
+    return box;
+}
+
 }  // namespace
 
 Generate_settings Default_generate_settings() {
@@ -58,13 +69,10 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     auto* most_boxes = Number("most boxes", 0, 8, o.max_boxes,
                               Words::tr("The climb may add boxes up to this many"));
     most_boxes->setSpecialValueText(Words::tr("as many as Boxes"));
-    auto* seconds = new QDoubleSpinBox;
-    seconds->setObjectName("seconds");
-    seconds->setRange(1, 3600);
-    seconds->setDecimals(0);
-    seconds->setValue(last.max_seconds);
-    seconds->setSuffix(Words::tr(" s"));
-    seconds->setToolTip(Words::tr("After this the best level found so far is taken"));
+    auto* deepen = Number("deepen steps", 0, 100000, o.improve_steps,
+                          Words::tr("Quick changes tried on each new room before the climb, kept "
+                                    "when they do not make its level shorter"));
+    auto* seconds = Seconds(last.max_seconds);
     auto* from_current = new QCheckBox(Words::tr("Start from the current &level"));
     from_current->setObjectName("from current level");
     from_current->setChecked(last.from_current_level);
@@ -74,6 +82,7 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     form->addRow(Words::tr("&Seed:"), seed);
     form->addRow(Words::tr("&Minimum pushes:"), pushes);
     form->addRow(Words::tr("&Rooms to try:"), attempts);
+    form->addRow(Words::tr("&Deepening steps per room:"), deepen);
     form->addRow(Words::tr("&Climb steps per room:"), climb);
     form->addRow(Words::tr("Mo&st boxes:"), most_boxes);
     form->addRow(Words::tr("&Time limit:"), seconds);
@@ -88,6 +97,7 @@ std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
     chosen.options.seed = static_cast<std::uint32_t>(seed->value());
     chosen.options.min_pushes = pushes->value();
     chosen.options.attempts = attempts->value();
+    chosen.options.improve_steps = deepen->value();
     chosen.options.climb_steps = climb->value();
     chosen.options.max_boxes = most_boxes->value();
     chosen.max_seconds = seconds->value();

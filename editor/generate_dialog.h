@@ -26,7 +26,7 @@ Generate_settings Default_generate_settings();
 
 // The settings the user chose, starting from `last`; nothing when cancelled.
 // The fields are named "boxes", "seed", "min pushes", "attempts",
-// "climb steps", "most boxes", "seconds" and "from current level".
+// "deepen steps", "climb steps", "most boxes", "seconds" and "from current level".
 std::optional<Generate_settings> Ask_generate_settings(QWidget* parent,
                                                        const Generate_settings& last);
 

@@ -406,6 +406,14 @@
             <translation>&amp;Шагов подъёма на комнату:</translation>
         </message>
         <message>
+            <source>&amp;Deepening steps per room:</source>
+            <translation>Шагов у&amp;глубления на комнату:</translation>
+        </message>
+        <message>
+            <source>Quick changes tried on each new room before the climb, kept when they do not make its level shorter</source>
+            <translation>Быстрые изменения каждой новой комнаты до подъёма; остаются те, что не делают её уровень короче</translation>
+        </message>
+        <message>
             <source>Mo&amp;st boxes:</source>
             <translation>Тюков &amp;до:</translation>
         </message>

@@ -546,6 +546,31 @@ class Editor_window_test : public QObject {
         QCOMPARE(Box_count(Level()), 4);
     }
 
+    // The dialog offers again what was chosen last, the deepening steps too.
+    void generate_offers_the_settings_chosen_last() {
+        Answer_next_modal<QDialog>([](QDialog* dialog) {
+            dialog->findChild<QSpinBox*>("boxes")->setValue(2);
+            dialog->findChild<QSpinBox*>("seed")->setValue(7);
+            dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
+            dialog->findChild<QSpinBox*>("attempts")->setValue(1);
+            dialog->findChild<QSpinBox*>("deepen steps")->setValue(7);
+            dialog->findChild<QSpinBox*>("climb steps")->setValue(0);
+            dialog->accept();
+        });
+        Item("generate")->trigger();
+        QCOMPARE(window->Current_document().Level_count(), 2);
+        int deepen = -1, attempts = -1;
+        Answer_next_modal<QDialog>([&](QDialog* dialog) {
+            deepen = dialog->findChild<QSpinBox*>("deepen steps")->value();
+            attempts = dialog->findChild<QSpinBox*>("attempts")->value();
+            dialog->reject();
+        });
+        Item("generate")->trigger();
+        QCOMPARE(deepen, 7);
+        QCOMPARE(attempts, 1);
+        QCOMPARE(window->Current_document().Level_count(), 2);
+    }
+
     // From the current level, every room is its floor and goals: without a
     // climb the new level keeps the goals and so the boxes (6, where Boxes
     // says 2); a level without a start square is refused with a message.
