@@ -320,6 +320,12 @@ std::optional<Generated> Generate_side_by_side(const Generate_options& options,
     Limits each = limits;
     each.cancel = &shared.stop;
     Budget clock(limits);
+    // A search cancelled or out of time before it starts tries no room, as
+    // on one thread; the threads see the caller's flag only through `stop`.
+    if (!clock.Go_on_now()) {
+        stopped = true;
+        return std::nullopt;
+    }
     std::vector<std::thread> pool;
     shared.running = threads;
     for (int i = 0; i < threads; ++i)
