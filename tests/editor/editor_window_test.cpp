@@ -130,6 +130,18 @@ class Editor_window_test : public QObject {
     const Records& Level() const {
         return window->Current_document().Level(window->Current_document().Current());
     }
+    // Answers the next Generate dialog: the named spin boxes set, a time limit
+    // when `seconds` is not 0, "Start from the current level" as told; then OK.
+    static void Answer_generate_dialog(std::vector<std::pair<const char*, int>> numbers,
+                                       bool from_current = false, double seconds = 0) {
+        Answer_next_modal<QDialog>([=](QDialog* dialog) {
+            for (const auto& [name, value] : numbers)
+                dialog->findChild<QSpinBox*>(name)->setValue(value);
+            if (seconds != 0) dialog->findChild<QDoubleSpinBox*>("seconds")->setValue(seconds);
+            dialog->findChild<QCheckBox*>("from current level")->setChecked(from_current);
+            dialog->accept();
+        });
+    }
 
   private slots:
     void initTestCase() {
@@ -510,14 +522,8 @@ class Editor_window_test : public QObject {
     }
 
     void generate_adds_a_level_with_its_solution_known() {
-        Answer_next_modal<QDialog>([](QDialog* dialog) {
-            dialog->findChild<QSpinBox*>("boxes")->setValue(2);
-            dialog->findChild<QSpinBox*>("seed")->setValue(7);
-            dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
-            dialog->findChild<QSpinBox*>("attempts")->setValue(12);
-            dialog->findChild<QSpinBox*>("climb steps")->setValue(0);
-            dialog->accept();
-        });
+        Answer_generate_dialog(
+            {{"boxes", 2}, {"seed", 7}, {"min pushes", 1}, {"attempts", 12}, {"climb steps", 0}});
         Item("generate")->trigger();
         QCOMPARE(window->Current_document().Level_count(), 2);
         QCOMPARE(window->Current_document().Current(), 1);
@@ -532,15 +538,12 @@ class Editor_window_test : public QObject {
     // level of 4 boxes (as tuko-map generate --seed 7 --boxes 2 --max-boxes 4
     // --climb 1000 --attempts 4 --min-pushes 1 does), where Boxes alone gives 2.
     void generate_lets_the_climb_add_boxes_up_to_most_boxes() {
-        Answer_next_modal<QDialog>([](QDialog* dialog) {
-            dialog->findChild<QSpinBox*>("boxes")->setValue(2);
-            dialog->findChild<QSpinBox*>("most boxes")->setValue(4);
-            dialog->findChild<QSpinBox*>("seed")->setValue(7);
-            dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
-            dialog->findChild<QSpinBox*>("attempts")->setValue(4);
-            dialog->findChild<QSpinBox*>("climb steps")->setValue(1000);
-            dialog->accept();
-        });
+        Answer_generate_dialog({{"boxes", 2},
+                                {"most boxes", 4},
+                                {"seed", 7},
+                                {"min pushes", 1},
+                                {"attempts", 4},
+                                {"climb steps", 1000}});
         Item("generate")->trigger();
         QCOMPARE(window->Current_document().Level_count(), 2);
         QCOMPARE(Box_count(Level()), 4);
@@ -548,15 +551,12 @@ class Editor_window_test : public QObject {
 
     // The dialog offers again what was chosen last, the deepening steps too.
     void generate_offers_the_settings_chosen_last() {
-        Answer_next_modal<QDialog>([](QDialog* dialog) {
-            dialog->findChild<QSpinBox*>("boxes")->setValue(2);
-            dialog->findChild<QSpinBox*>("seed")->setValue(7);
-            dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
-            dialog->findChild<QSpinBox*>("attempts")->setValue(1);
-            dialog->findChild<QSpinBox*>("deepen steps")->setValue(7);
-            dialog->findChild<QSpinBox*>("climb steps")->setValue(0);
-            dialog->accept();
-        });
+        Answer_generate_dialog({{"boxes", 2},
+                                {"seed", 7},
+                                {"min pushes", 1},
+                                {"attempts", 1},
+                                {"deepen steps", 7},
+                                {"climb steps", 0}});
         Item("generate")->trigger();
         QCOMPARE(window->Current_document().Level_count(), 2);
         int deepen = -1, attempts = -1;
@@ -582,15 +582,8 @@ class Editor_window_test : public QObject {
             return squares;
         };
         const auto ask = [] {
-            Answer_next_modal<QDialog>([](QDialog* dialog) {
-                dialog->findChild<QSpinBox*>("boxes")->setValue(2);
-                dialog->findChild<QSpinBox*>("min pushes")->setValue(1);
-                dialog->findChild<QSpinBox*>("attempts")->setValue(2);
-                dialog->findChild<QSpinBox*>("climb steps")->setValue(0);
-                dialog->findChild<QDoubleSpinBox*>("seconds")->setValue(5);
-                dialog->findChild<QCheckBox*>("from current level")->setChecked(true);
-                dialog->accept();
-            });
+            Answer_generate_dialog(
+                {{"boxes", 2}, {"min pushes", 1}, {"attempts", 2}, {"climb steps", 0}}, true, 5);
         };
         Open({Level_from_text(goals_along_a_wall)});
         const Records from = Level();
