@@ -25,6 +25,9 @@ struct Search_plan {
     // the layer holds more than `parallel_from` regions.
     int threads = 1;
     std::size_t parallel_from = 256;
+    // Positions the quick search that proves a level lost may expand before
+    // the search for the best solution starts (lost_search.h); 0 leaves it out.
+    std::uint64_t lost_positions = 32768;
 };
 
 Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan);

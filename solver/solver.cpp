@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "solver/budget.h"
+#include "solver/corral.h"
 #include "solver/deadlock.h"
+#include "solver/lost_search.h"
 #include "solver/lower_bound.h"
 #include "solver/position_tables.h"
 #include "solver/puzzle.h"
@@ -426,6 +428,9 @@ class Search {
         else
             w.lower_bound->Prepare_matching(boxes);
         ++w.expanded;
+        if (Corral_lost(puzzle_, boxes, Flood(free, static_cast<int>(members_[first].square)),
+                        spare_))
+            return;
 
         const int left = bound_ - (pushes + 1);
         const std::size_t made_before = w.pending.size();
@@ -716,7 +721,12 @@ Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan
     if (May_be_solvable(puzzle)) {
         Lower_bound lower_bound(puzzle);
         const int least = lower_bound.Pushes(puzzle.boxes);
-        if (least != Lower_bound::No_way &&
+        Lost_answer lost;
+        if (least != Lower_bound::No_way && plan.lost_positions != 0) {
+            lost = Search_lost(puzzle, lower_bound, budget, plan.lost_positions);
+            s.expanded += lost.expanded;
+        }
+        if (least != Lower_bound::No_way && lost.verdict != Lost_verdict::Lost &&
             !Search_without_bound(puzzle, lower_bound, budget, plan, s)) {
             const Solution quick = Search_narrow(puzzle, lower_bound, budget, plan, least, s);
             Search_rising_bounds(puzzle, lower_bound, budget, plan, least, quick, s);

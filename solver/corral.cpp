@@ -1,0 +1,94 @@
+#include "solver/corral.h"
+
+namespace tuko::solver {
+
+namespace {
+
+Mask Beside(Mask m) {
+    return (m << 1) | (m >> 1) | (m << Board_columns) | (m >> Board_columns);
+}
+
+// Until the first push that moves a box beside the corral, the corral stays
+// free and shut in (a box can only enter it from beside it), and the player
+// outside. That push is made from outside the corral, from a square no box
+// beside the corral holds, onto a square no such box holds; where each such
+// push that can be made at all goes into the corral, from a square the player
+// reaches now, the pushes into it are the only ones a solution need begin
+// with. A push onto a square from which no box reaches a goal, with no box
+// spare, lies on no solution. False where some other push might come first.
+bool Pushes_into(const Puzzle& puzzle, Mask boxes, Mask region, Mask corral, int spare,
+                 Mask from[Direction_count]) {
+    const Mask barrier = boxes & Beside(corral);
+    const Mask onto = puzzle.floor & ~barrier;
+    const Mask stand = puzzle.floor & ~barrier & ~corral;
+    for (int d = 0; d < Direction_count; ++d) {
+        const int o = Offset[d];
+        Mask pushable = barrier & Shifted(onto, o) & Shifted(stand, -o);
+        if (spare == 0) pushable &= Shifted(puzzle.live, o);
+        const Mask inward = pushable & Shifted(corral, o);
+        if (pushable != inward) return false;
+        from[d] = Shifted(inward, o);
+        if ((from[d] & ~region) != 0) return false;
+    }
+    return true;
+}
+
+// Whether the level cannot be completed without a push into the corral: a
+// goal in it has no box, or a box beside it must still move onto a goal.
+bool Needs_work(const Puzzle& puzzle, Mask boxes, Mask corral, int spare) {
+    if ((corral & puzzle.goals) != 0) return true;
+    return spare == 0 && (boxes & Beside(corral) & ~puzzle.goals) != 0;
+}
+
+int Push_count(const Mask from[Direction_count]) {
+    int count = 0;
+    for (int d = 0; d < Direction_count; ++d) count += Count(from[d]);
+    return count;
+}
+
+// The corral with the fewest pushes into it, among each piece of the
+// unreached squares and all of them together.
+void Narrow(const Puzzle& puzzle, Mask boxes, Mask region, int spare, Corral_pushes& best) {
+    const Mask unreached = puzzle.floor & ~boxes & ~region;
+    int fewest = 0;
+    const auto offer = [&](Mask corral) {
+        if (!Needs_work(puzzle, boxes, corral, spare)) return;
+        Mask from[Direction_count];
+        if (!Pushes_into(puzzle, boxes, region, corral, spare, from)) return;
+        const int count = Push_count(from);
+        if (best.narrowed && count >= fewest) return;
+        best.narrowed = true;
+        best.dead = count == 0;
+        fewest = count;
+        for (int d = 0; d < Direction_count; ++d) best.from[d] = from[d];
+    };
+    int pieces = 0;
+    for (Mask rest = unreached; rest != 0 && !best.dead; ++pieces) {
+        const Mask piece = Flood(rest, Lowest(rest));
+        rest &= ~piece;
+        if (pieces == 0 && rest == 0) break;  // one piece: tried below as the whole
+        offer(piece);
+    }
+    if (!best.dead) offer(unreached);
+}
+
+}  // namespace
+
+bool Corral_lost(const Puzzle& puzzle, Mask boxes, Mask region, int spare) {
+    if ((puzzle.floor & ~boxes & ~region) == 0) return false;
+    Corral_pushes pushes;
+    Narrow(puzzle, boxes, region, spare, pushes);
+    return pushes.dead;
+}
+
+Corral_pushes Pushes_worth_trying(const Puzzle& puzzle, Mask boxes, Mask region, int spare) {
+    Corral_pushes pushes;
+    if ((puzzle.floor & ~boxes & ~region) != 0) Narrow(puzzle, boxes, region, spare, pushes);
+    if (pushes.narrowed) return pushes;
+    const Mask free = puzzle.floor & ~boxes;
+    for (int d = 0; d < Direction_count; ++d)
+        pushes.from[d] = region & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
+    return pushes;
+}
+
+}  // namespace tuko::solver
