@@ -63,14 +63,19 @@ Level Random_level(std::uint32_t seed) {
 // start with a narrow search for a ceiling of moves, a narrow search of three
 // nodes, rising bounds alone, and the early switch to no bound; then the
 // usual plan and rising bounds with every layer expanded on three threads.
+// The quick search that proves levels lost would answer most lost boards
+// before the others start: only the usual plan has it, and one plan stops it
+// after two positions.
 const Search_plan kPlans[] = {
     {},
-    {0, 2000, 256},
-    {0, 3, 256},
-    {0, 0, ~std::uint64_t{0}},
-    {0, 0, 1},
-    {65536, 2000, 256, 3, 0},
-    {0, 0, ~std::uint64_t{0}, 3, 0},
+    {65536, 2000, 256, 1, 256, 0},
+    {65536, 2000, 256, 1, 256, 2},
+    {0, 2000, 256, 1, 256, 0},
+    {0, 3, 256, 1, 256, 0},
+    {0, 0, ~std::uint64_t{0}, 1, 256, 0},
+    {0, 0, 1, 1, 256, 0},
+    {65536, 2000, 256, 3, 0, 0},
+    {0, 0, ~std::uint64_t{0}, 3, 0, 0},
 };
 
 class Every_plan : public ::testing::TestWithParam<Search_plan> {};
