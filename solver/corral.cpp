@@ -8,6 +8,14 @@ Mask Beside(Mask m) {
     return (m << 1) | (m >> 1) | (m << Board_columns) | (m >> Board_columns);
 }
 
+// The squares of `within` joined to `seed` through `within`.
+Mask Grown_within(Mask within, Mask seed) {
+    for (Mask grown = seed;; seed = grown) {
+        grown = (seed | Beside(seed)) & within;
+        if (grown == seed) return seed;
+    }
+}
+
 // Until the first push that moves a box beside the corral, the corral stays
 // free and shut in (a box can only enter it from beside it), and the player
 // outside. That push is made from outside the corral, from a square no box
@@ -75,7 +83,17 @@ void Narrow(const Puzzle& puzzle, Mask boxes, Mask region, int spare, Corral_pus
 }  // namespace
 
 bool Corral_lost(const Puzzle& puzzle, Mask boxes, Mask region, int spare) {
-    if ((puzzle.floor & ~boxes & ~region) == 0) return false;
+    const Mask unreached = puzzle.floor & ~boxes & ~region;
+    if (unreached == 0) return false;
+    // A corral with a push into it that the player can make now is not
+    // lost: where every piece has one, no corral is.
+    Mask into = 0;
+    for (int d = 0; d < Direction_count; ++d) {
+        const int o = Offset[d];
+        into |= Shifted(boxes & Shifted(region, -o), -o);
+    }
+    into &= spare == 0 ? unreached & puzzle.live : unreached;
+    if (Grown_within(unreached, into) == unreached) return false;
     Corral_pushes pushes;
     Narrow(puzzle, boxes, region, spare, pushes);
     return pushes.dead;

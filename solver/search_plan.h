@@ -26,7 +26,8 @@ struct Search_plan {
     int threads = 1;
     std::size_t parallel_from = 256;
     // Positions the quick search that proves a level lost may expand before
-    // the search for the best solution starts (lost_search.h); 0 leaves it out.
+    // the search for the best solution starts, in a room with a 4 x 3 block
+    // of floor (lost_search.h); 0 leaves it out.
     std::uint64_t lost_positions = 32768;
 };
 

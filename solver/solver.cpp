@@ -132,6 +132,7 @@ class Search {
            std::uint64_t most_made = 0)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
+          corrals_(Has_open_block(puzzle.floor)),
           parity_(Pushes_parity(puzzle)),
           children_(4 * Count(puzzle.boxes)),
           lower_bound_(lower_bound),
@@ -428,8 +429,8 @@ class Search {
         else
             w.lower_bound->Prepare_matching(boxes);
         ++w.expanded;
-        if (Corral_lost(puzzle_, boxes, Flood(free, static_cast<int>(members_[first].square)),
-                        spare_))
+        if (corrals_ && Corral_lost(puzzle_, boxes,
+                                    Flood(free, static_cast<int>(members_[first].square)), spare_))
             return;
 
         const int left = bound_ - (pushes + 1);
@@ -594,6 +595,9 @@ class Search {
 
     const Puzzle& puzzle_;
     const int spare_;
+    // Corrals are read for dead positions in open rooms, where they save
+    // more than they cost.
+    const bool corrals_;
     const int parity_;            // of every solution's pushes, -1 when unknown
     const std::size_t children_;  // the most children one expansion can make
     Lower_bound& lower_bound_;
@@ -722,7 +726,9 @@ Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan
         Lower_bound lower_bound(puzzle);
         const int least = lower_bound.Pushes(puzzle.boxes);
         Lost_answer lost;
-        if (least != Lower_bound::No_way && plan.lost_positions != 0) {
+        // Open rooms are where corrals abound and the bound proves little.
+        if (least != Lower_bound::No_way && plan.lost_positions != 0 &&
+            Has_open_block(puzzle.floor)) {
             lost = Search_lost(puzzle, lower_bound, budget, plan.lost_positions);
             s.expanded += lost.expanded;
         }
