@@ -16,36 +16,44 @@ Mask Grown_within(Mask within, Mask seed) {
     }
 }
 
-// Until the first push that moves a box beside the corral, the corral stays
+// Until the first push that moves a box of the corral's fence, the boxes
+// beside it and those that cannot move while they stand, the corral stays
 // free and shut in (a box can only enter it from beside it), and the player
 // outside. That push is made from outside the corral, from a square no box
-// beside the corral holds, onto a square no such box holds; where each such
-// push that can be made at all goes into the corral, from a square the player
+// of the fence holds, onto a square no such box holds; where each such push
+// that can be made at all goes into the corral, from a square the player
 // reaches now, the pushes into it are the only ones a solution need begin
 // with. A push onto a square from which no box reaches a goal, with no box
-// spare, lies on no solution. False where some other push might come first.
-bool Pushes_into(const Puzzle& puzzle, Mask boxes, Mask region, Mask corral, int spare,
+// spare, lies on no solution. False where some other push might come first;
+// `fence` is left with the boxes found to stand as long as those beside it.
+bool Pushes_into(const Puzzle& puzzle, Mask boxes, Mask region, Mask corral, int spare, Mask& fence,
                  Mask from[Direction_count]) {
-    const Mask barrier = boxes & Beside(corral);
-    const Mask onto = puzzle.floor & ~barrier;
-    const Mask stand = puzzle.floor & ~barrier & ~corral;
+    const Mask onto = puzzle.floor & ~fence;
+    const Mask stand = puzzle.floor & ~fence & ~corral;
+    Mask blockers = 0;  // boxes outside the fence that might let a push out come first
+    bool free_way = false;
     for (int d = 0; d < Direction_count; ++d) {
         const int o = Offset[d];
-        Mask pushable = barrier & Shifted(onto, o) & Shifted(stand, -o);
+        Mask pushable = fence & Shifted(onto, o) & Shifted(stand, -o);
         if (spare == 0) pushable &= Shifted(puzzle.live, o);
         const Mask inward = pushable & Shifted(corral, o);
-        if (pushable != inward) return false;
+        const Mask out_to = Shifted(pushable & ~inward, -o);
         from[d] = Shifted(inward, o);
-        if ((from[d] & ~region) != 0) return false;
+        const Mask elsewhere = from[d] & ~region;
+        blockers |= (out_to | elsewhere) & boxes;
+        free_way = free_way || ((out_to | elsewhere) & ~boxes) != 0;
     }
-    return true;
+    if (blockers == 0 && !free_way) return true;
+    if (free_way) return false;
+    fence |= blockers;
+    return Pushes_into(puzzle, boxes, region, corral, spare, fence, from);
 }
 
 // Whether the level cannot be completed without a push into the corral: a
-// goal in it has no box, or a box beside it must still move onto a goal.
-bool Needs_work(const Puzzle& puzzle, Mask boxes, Mask corral, int spare) {
+// goal in it has no box, or a box of its fence must still move onto a goal.
+bool Needs_work(const Puzzle& puzzle, Mask fence, Mask corral, int spare) {
     if ((corral & puzzle.goals) != 0) return true;
-    return spare == 0 && (boxes & Beside(corral) & ~puzzle.goals) != 0;
+    return spare == 0 && (fence & ~puzzle.goals) != 0;
 }
 
 int Push_count(const Mask from[Direction_count]) {
@@ -60,9 +68,10 @@ void Narrow(const Puzzle& puzzle, Mask boxes, Mask region, int spare, Corral_pus
     const Mask unreached = puzzle.floor & ~boxes & ~region;
     int fewest = 0;
     const auto offer = [&](Mask corral) {
-        if (!Needs_work(puzzle, boxes, corral, spare)) return;
         Mask from[Direction_count];
-        if (!Pushes_into(puzzle, boxes, region, corral, spare, from)) return;
+        Mask fence = boxes & Beside(corral);
+        if (!Pushes_into(puzzle, boxes, region, corral, spare, fence, from)) return;
+        if (!Needs_work(puzzle, fence, corral, spare)) return;
         const int count = Push_count(from);
         if (best.narrowed && count >= fewest) return;
         best.narrowed = true;
