@@ -673,24 +673,28 @@ Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& b
 }
 
 // Searches with a rising bound; the steps grow so that a weak bound costs
-// few repeats. With `quick` solved, in the least pushes, the first
-// search looks only for one with fewer moves, and without one `quick` is
-// the optimum. When a higher bound hardly lets more positions in, the bound
-// is weak here (rooms packed with boxes) and the last search goes without one.
+// few repeats. Where no solution takes fewer pushes than the bound (the first
+// bound, or one the search before gave), a solution in that many pushes from
+// a narrow search (`quick` for the first) lets the search look only for one
+// with fewer moves, and without one it is the optimum. When a higher bound
+// hardly lets more positions in, the bound is weak here (rooms packed with
+// boxes) and the last search goes without one.
 void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
-                          const Search_plan& plan, int least, const Solution& quick, Solution& s) {
-    const std::uint32_t most_moves =
-        quick.solved ? static_cast<std::uint32_t>(quick.moves - 1) : Search::Any_moves;
+                          const Search_plan& plan, int least, Solution quick, Solution& s) {
+    const int parity = Pushes_parity(puzzle);
     int bound = least;
+    bool proven = true;  // no solution takes fewer pushes than `bound`
     std::uint64_t last_expanded = 0;
     for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
+        if (proven && bound != least)
+            quick = Search_narrow(puzzle, lower_bound, budget, plan, bound, s);
+        const bool ceiling = proven && quick.solved && quick.pushes == bound;
         Search search(puzzle, lower_bound, budget, plan, bound,
-                      bound == least ? most_moves : Search::Any_moves);
+                      ceiling ? static_cast<std::uint32_t>(quick.moves - 1) : Search::Any_moves);
         const Outcome outcome = search.Run();
         s.expanded += search.Expanded();
         if (outcome == Outcome::Solved) Take(s, search.Rebuild());
-        if (quick.solved && bound == least && outcome != Outcome::Solved &&
-            outcome != Outcome::Stopped) {
+        if (ceiling && outcome != Outcome::Solved && outcome != Outcome::Stopped) {
             Take(s, quick);
             return;
         }
@@ -698,9 +702,9 @@ void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
         const std::uint64_t expanded = search.Expanded();
         const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
         last_expanded = expanded;
-        bound = weak ? No_bound
-                     : std::max(search.Next_bound(),
-                                Round_to_parity(bound + step, Pushes_parity(puzzle)));
+        const int next = search.Next_bound();
+        bound = weak ? No_bound : std::max(next, Round_to_parity(bound + step, parity));
+        proven = !weak && Round_to_parity(next, parity) >= bound;
     }
 }
 

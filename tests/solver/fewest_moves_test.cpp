@@ -71,6 +71,25 @@ const Move_case kMove_cases[] = {
      kUsual,
      15,
      49},
+    // Rising bounds whose step passes over a count of pushes: a narrow
+    // search at the higher bound finds a solution in that many pushes, which
+    // is not the optimum, and a search below its moves would miss the one
+    // in fewer pushes but more moves.
+    {"a_step_over_the_optimum",
+     {"########", "#   #@ #", "#    $.#", "# $ * ##", "#.  #  #", "########"},
+     Search_plan{0, 1, 256, 1, 256, 0},
+     9,
+     19},
+    {"a_step_over_the_optimum_with_fewer_moves_beyond",
+     {"########", "#    $.#", "# @ $$.#", "# .$# .#", "#     ##", "#######"},
+     Search_plan{0, 20, 256, 1, 256, 0},
+     14,
+     53},
+    {"a_step_over_the_optimum_in_a_small_room",
+     {"######", "#    #", "# $  #", "#. $.#", "#  **#", "#  #@#", "######"},
+     Search_plan{0, 20, 256, 1, 256, 0},
+     9,
+     20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solver, Move_phase, ::testing::ValuesIn(kMove_cases),
