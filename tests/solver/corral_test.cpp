@@ -73,7 +73,8 @@ const Corral_case kCorral_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Corral, Corral_of, ::testing::ValuesIn(kCorral_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Rooms of 5 x 4 with few walls, as many goals as boxes: corrals abound.
+// Rooms of 5 x 4 with few walls, as many goals as boxes or (one seed in
+// three) a box spare: corrals abound.
 Level Random_room(std::uint32_t seed) {
     std::mt19937 rng(seed);
     Level level{};
@@ -90,7 +91,8 @@ Level Random_room(std::uint32_t seed) {
     std::shuffle(free.begin(), free.end(), rng);
     const int boxes = 2 + static_cast<int>(rng() % 2);
     std::size_t next = 0;
-    for (int i = 0; i < boxes; ++i) level.cells[free[next].first][free[next++].second] = Goal;
+    const int goals = seed % 3 == 0 ? boxes - 1 : boxes;
+    for (int i = 0; i < goals; ++i) level.cells[free[next].first][free[next++].second] = Goal;
     for (int i = 0; i < boxes; ++i) {
         auto& cell = level.cells[free[next].first][free[next].second];
         cell = cell == Goal ? Box_on_goal : Box;
@@ -113,7 +115,7 @@ TEST(Lost_search, AgreesWithThePlainSearchOnRoomsFullOfCorrals) {
             ++dead_at_start;
         }
         const Puzzle puzzle = Make_puzzle(level);
-        if (Count(puzzle.boxes & ~puzzle.goals) == 0) continue;  // solved before a push
+        if ((puzzle.goals & ~puzzle.boxes) == 0) continue;  // complete before a push
         Lower_bound lower_bound(puzzle);
         Budget budget({});
         const Lost_answer answer = Search_lost(puzzle, lower_bound, budget, ~std::uint64_t{0});
