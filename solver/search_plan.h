@@ -28,7 +28,7 @@ struct Search_plan {
     // Positions the quick search that proves a level lost may expand before
     // the search for the best solution starts, in a room with a 4 x 3 block
     // of floor (lost_search.h); 0 leaves it out.
-    std::uint64_t lost_positions = 32768;
+    std::uint64_t lost_positions = 4096;
 };
 
 Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan);
