@@ -4,10 +4,6 @@ namespace tuko::solver {
 
 namespace {
 
-Mask Beside(Mask m) {
-    return (m << 1) | (m >> 1) | (m << Board_columns) | (m >> Board_columns);
-}
-
 // The squares of `within` joined to `seed` through `within`.
 Mask Grown_within(Mask within, Mask seed) {
     for (Mask grown = seed;; seed = grown) {

@@ -15,9 +15,13 @@ namespace {
 // the lowest square of the player's region; every position made once.
 class Lost_search {
   public:
-    Lost_search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget)
+    // `relaxed`: the level is won once every box stands on a goal, goals to
+    // spare; without the matching and the corrals, which count on every goal
+    // wanting a box.
+    Lost_search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, bool relaxed)
         : puzzle_(puzzle),
-          spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
+          relaxed_(relaxed),
+          spare_(relaxed ? 0 : Count(puzzle.boxes) - Count(puzzle.goals)),
           children_(4 * Count(puzzle.boxes)),
           lower_bound_(lower_bound),
           budget_(budget) {}
@@ -26,6 +30,10 @@ class Lost_search {
         Lost_answer answer;
         const Mask start = Flood(puzzle_.floor & ~puzzle_.boxes, puzzle_.player);
         if (!Make_room()) return answer;
+        if (relaxed_ && Won(puzzle_.boxes)) {
+            answer.verdict = Lost_verdict::Solvable;
+            return answer;
+        }
         Add(Key_of(puzzle_.boxes, Lowest(start)));
         while (!stack_.empty()) {
             if (!budget_.Go_on() || answer.expanded >= most_positions || !Make_room())
@@ -66,22 +74,28 @@ class Lost_search {
     bool Expand(Mask boxes, int square) {
         const Mask free = puzzle_.floor & ~boxes;
         const Mask region = Flood(free, square);
-        const Corral_pushes pushes = Pushes_worth_trying(puzzle_, boxes, region, spare_);
-        if (pushes.dead) return false;
-        lower_bound_.Prepare_matching(boxes);
-        if (lower_bound_.Prepare(boxes) == Lower_bound::No_way) return false;
+        Corral_pushes pushes;
+        if (relaxed_) {
+            for (int d = 0; d < Direction_count; ++d)
+                pushes.from[d] = region & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
+        } else {
+            pushes = Pushes_worth_trying(puzzle_, boxes, region, spare_);
+            if (pushes.dead) return false;
+            lower_bound_.Prepare_matching(boxes);
+            if (lower_bound_.Prepare(boxes) == Lower_bound::No_way) return false;
+        }
         made_.clear();
         for (int d = 0; d < Direction_count; ++d)
             for (Mask at = pushes.from[d]; at != 0; at &= at - 1) {
                 const int box = Lowest(at) + Offset[d], to = box + Offset[d];
                 const Mask child = boxes ^ Bit(box) ^ Bit(to);
-                if ((puzzle_.goals & ~child) == 0) return true;
+                if (Won(child)) return true;
                 if (Is_deadlocked(puzzle_, child, to, spare_)) continue;
-                if (!lower_bound_.Matchable_after(box, to)) continue;
+                if (!relaxed_ && !lower_bound_.Matchable_after(box, to)) continue;
                 const Mask child_free = free ^ Bit(box) ^ Bit(to);
                 const Key key =
                     Key_of(child, Lowest(Region_after_push(child_free, region, box, to)));
-                made_.push_back({lower_bound_.Upper_after(box, to, d), key});
+                made_.push_back({relaxed_ ? 0 : lower_bound_.Upper_after(box, to, d), key});
             }
         // The most promising child on top of the stack.
         std::sort(made_.begin(), made_.end(),
@@ -90,7 +104,12 @@ class Lost_search {
         return false;
     }
 
+    bool Won(Mask boxes) const {
+        return relaxed_ ? (boxes & ~puzzle_.goals) == 0 : (puzzle_.goals & ~boxes) == 0;
+    }
+
     const Puzzle& puzzle_;
+    const bool relaxed_;
     const int spare_;
     const std::size_t children_;  // the most children one expansion can make
     Lower_bound& lower_bound_;
@@ -106,10 +125,42 @@ class Lost_search {
 
 }  // namespace
 
+namespace {
+
+// With no box spare, every box must end on a goal, and it still can with
+// other boxes taken away, which only makes room: where the boxes around a
+// corral of the start and those beside them cannot, the level is lost.
+bool Lost_in_part(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
+                  std::uint64_t most_positions, std::uint64_t& expanded) {
+    if (Count(puzzle.boxes) != Count(puzzle.goals)) return false;
+    const Mask free = puzzle.floor & ~puzzle.boxes;
+    for (Mask rest = free & ~Flood(free, puzzle.player); rest != 0;) {
+        const Mask piece = Flood(rest, Lowest(rest));
+        rest &= ~piece;
+        const Mask fence = puzzle.boxes & Beside(piece);
+        Puzzle part = puzzle;
+        part.boxes = fence | (puzzle.boxes & Beside(fence));
+        if (part.boxes == puzzle.boxes) continue;
+        Lost_search search(part, lower_bound, budget, true);
+        const Lost_answer answer = search.Run(most_positions);
+        expanded += answer.expanded;
+        if (answer.verdict == Lost_verdict::Lost) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Lost_answer Search_lost(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
                         std::uint64_t most_positions) {
-    Lost_search search(puzzle, lower_bound, budget);
-    return search.Run(most_positions);
+    Lost_answer answer;
+    if (Lost_in_part(puzzle, lower_bound, budget, most_positions, answer.expanded)) {
+        answer.verdict = Lost_verdict::Lost;
+        return answer;
+    }
+    Lost_search search(puzzle, lower_bound, budget, false);
+    const Lost_answer whole = search.Run(most_positions);
+    return {whole.verdict, answer.expanded + whole.expanded};
 }
 
 }  // namespace tuko::solver

@@ -4,7 +4,10 @@
 // reach, dead ones cut off, without regard to pushes or moves, and with only
 // the pushes into a corral where the corral rules out the others (see
 // corral.h). It ends at the first completion it meets: the level is then
-// solvable, and the solver's own search finds the best solution.
+// solvable, and the solver's own search finds the best solution. First, with
+// no box spare, the same search on each part of the start around a corral,
+// the other boxes taken away: a part whose boxes cannot all reach goals
+// leaves the level lost.
 
 #include <cstdint>
 

@@ -37,6 +37,10 @@ inline int Count(Mask mask) {
 inline int Lowest(Mask mask) {
     return std::countr_zero(mask);
 }
+// The squares beside those of `mask` (walls among them).
+constexpr Mask Beside(Mask mask) {
+    return (mask << 1) | (mask >> 1) | (mask << Board_columns) | (mask >> Board_columns);
+}
 
 // Directions in the order l u r d, as square offsets and as LURD letters.
 constexpr int Direction_count = 4;
