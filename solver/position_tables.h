@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "solver/squares.h"
@@ -73,14 +72,6 @@ class Key_table {
     void Insert(std::size_t slot, Key key, Value value) {
         slots_[slot] = {key, value};
         ++size_;
-    }
-
-    // Empties the table, keeping its size.
-    void Clear() {
-        if (size_ == 0) return;
-        // An empty slot is all zero bytes.
-        std::memset(static_cast<void*>(slots_.data()), 0, slots_.size() * sizeof(Slot));
-        size_ = 0;
     }
 
     std::size_t size() const { return size_; }

@@ -22,14 +22,16 @@ namespace tuko::solver {
 namespace {
 
 // A position right after a push (or the start): the boxes and the player's
-// own square, which the move count depends on.
+// own square, which the move count depends on, with the group of its region
+// within its layer.
 struct Node {
     Key key = 0;
     std::uint32_t moves = 0;
+    std::uint32_t group = 0;
     std::uint8_t direction = 0;  // of the push that led here
     std::uint8_t region = 0;     // the lowest square of the player's region
-    // The node cannot lie on the solution: its region was reached in an
-    // earlier layer, or another node of its region walks to its square as cheaply.
+    // The node cannot lie on the solution: another node of its region walks
+    // to its square as cheaply.
     bool dropped = false;
 };
 
@@ -40,6 +42,8 @@ struct Region_entry {
     std::uint32_t group = 0;
     std::uint16_t layer = 0;
 };
+// The layer of a region whose nodes the narrow search cut away: as if never reached.
+constexpr std::uint16_t Unreached = 0xffff;
 
 // A node of the current layer with the group of its region, by which the
 // layer is expanded.
@@ -155,16 +159,16 @@ class Search {
     Outcome Run() {
         if (!Make_room(1)) return Outcome::Stopped;
         const Mask start_region = Flood(puzzle_.floor & ~puzzle_.boxes, puzzle_.player);
-        nodes_.push_back({Key_of(puzzle_.boxes, puzzle_.player), 0, 0,
-                          static_cast<std::uint8_t>(Lowest(start_region)), false});
-        nodes_at_.Insert(nodes_at_.Find(nodes_[0].key), nodes_[0].key, 0);
+        std::vector<Pending> start{{Key_of(puzzle_.boxes, puzzle_.player), 0, 0,
+                                    static_cast<std::uint8_t>(Lowest(start_region))}};
+        Settle(start, 0);
 
         std::size_t begin = 0, end = 1;
         for (int pushes = 0; begin < end; ++pushes) {
             layer_begin_.push_back(static_cast<std::uint32_t>(begin));
-            if (!Group(begin, end, pushes)) return Outcome::Stopped;
+            if (!Group(begin, end)) return Outcome::Stopped;
             next_layer_ = static_cast<std::uint32_t>(end);
-            nodes_at_.Clear();  // it tells apart the nodes of one layer only
+            groups_made_ = 0;
             const bool parallel = threads_ > 1 && group_start_.size() > parallel_from_;
             for (std::size_t a = 0; a < members_.size();) {
                 // A slice is worth a look at the clock.
@@ -174,16 +178,9 @@ class Search {
                     return Outcome::Stopped;
             }
             if (!Make_room(children_)) return Outcome::Stopped;
-            Settle(settling_);
+            Settle(settling_, pushes + 1);
             if (finish_.found) return Outcome::Solved;
-            if (beam_ != 0 && nodes_.size() - end > beam_) {
-                const auto by_moves = [](const Node& a, const Node& b) {
-                    return a.moves < b.moves;
-                };
-                std::nth_element(nodes_.begin() + end, nodes_.begin() + end + beam_, nodes_.end(),
-                                 by_moves);
-                nodes_.resize(end + beam_);
-            }
+            if (beam_ != 0 && nodes_.size() - end > beam_) Cut_to_beam(end, pushes + 1);
             const std::size_t kept = Compact(begin, end);
             const std::size_t made = nodes_.size() - end;
             std::copy(nodes_.begin() + end, nodes_.end(), nodes_.begin() + kept);
@@ -232,17 +229,17 @@ class Search {
 
     // Room for `more` nodes in the node store and its table, if the budget allows.
     bool Make_room(std::size_t more) {
-        const std::size_t extra = Bytes_to_grow(nodes_, more) + nodes_at_.Bytes_to_grow(more);
+        const std::size_t extra = Bytes_to_grow(nodes_, more) + regions_.Bytes_to_grow(more);
         if (extra == 0) return true;
         if (!budget_.May_hold(Bytes() + extra)) return false;
         Grow(nodes_, more);
-        nodes_at_.Grow(more);
+        regions_.Grow(more);
         return budget_.May_hold(Bytes());
     }
 
     std::size_t Bytes() const {
-        return nodes_.capacity() * sizeof(Node) + nodes_at_.Bytes() + regions_.Bytes() +
-               (members_.capacity() + sorted_.capacity()) * sizeof(Member) +
+        return nodes_.capacity() * sizeof(Node) + regions_.Bytes() +
+               members_.capacity() * sizeof(Member) +
                group_start_.capacity() * sizeof(std::uint32_t) + lower_bound_.Bytes() +
                Worker_bytes();
     }
@@ -254,53 +251,27 @@ class Search {
         return bytes;
     }
 
-    // Sorts the layer's nodes into groups by region, each group by moves;
-    // drops the nodes whose region an earlier layer reached.
-    bool Group(std::size_t begin, std::size_t end, int pushes) {
-        const std::size_t count = end - begin;
-        const std::size_t extra = Bytes_to_grow(members_, count) + regions_.Bytes_to_grow(count);
+    // Sorts the layer's nodes into their groups, each group by moves.
+    // Groups in the order they were made, which keeps those made by one
+    // expansion, whose boxes differ little, side by side. The groups are
+    // numbered densely: counted into place, then each group, a handful of
+    // members, sorted by moves.
+    bool Group(std::size_t begin, std::size_t end) {
+        const std::uint32_t groups = groups_made_;
+        const std::size_t extra =
+            Bytes_to_grow(members_, end - begin) + Bytes_to_grow(group_start_, groups + 1);
         if (extra != 0 && !budget_.May_hold(Bytes() + extra)) return false;
-        Grow(members_, count);
-        regions_.Grow(count);
         members_.clear();
-        std::uint32_t groups = 0;
-        // In runs whose table slots are asked for together.
-        constexpr std::size_t Run_length = 16;
-        Key regions[Run_length];
-        for (std::size_t index = begin; index < end; ++index) {
-            const std::size_t at = (index - begin) % Run_length;
-            if (at == 0)
-                for (std::size_t i = 0; i < Run_length && index + i < end; ++i) {
-                    const Node& n = nodes_[index + i];
-                    regions[i] = Key_of(Boxes_of(n.key), n.region);
-                    regions_.Prefetch(regions[i]);
-                }
-            Node& n = nodes_[index];
-            const Key region = regions[at];
-            const std::size_t slot = regions_.Find(region);
-            if (!regions_.Holds(slot)) {
-                regions_.Insert(slot, region, {groups++, static_cast<std::uint16_t>(pushes)});
-            } else if (regions_.value(slot).layer < pushes) {
-                n.dropped = true;
-                continue;
-            }
-            members_.push_back({regions_.value(slot).group, n.moves,
-                                static_cast<std::uint32_t>(index),
-                                static_cast<std::uint32_t>(Square_of_key(n.key))});
-        }
-        // Groups in the order they were made, which keeps those made by one
-        // expansion, whose boxes differ little, side by side; a group's
-        // members by moves. The groups are numbered densely: counted into
-        // place, then each group, a handful of members, sorted by moves.
-        const std::size_t extra_sort =
-            Bytes_to_grow(sorted_, members_.size()) + Bytes_to_grow(group_start_, groups + 1);
-        if (extra_sort != 0 && !budget_.May_hold(Bytes() + extra_sort)) return false;
+        Grow(members_, end - begin);
         group_start_.assign(groups + 1, 0);
-        for (const Member& m : members_) ++group_start_[m.group + 1];
+        for (std::size_t i = begin; i < end; ++i) ++group_start_[nodes_[i].group + 1];
         for (std::uint32_t g = 0; g < groups; ++g) group_start_[g + 1] += group_start_[g];
-        sorted_.resize(members_.size());
-        for (const Member& m : members_) sorted_[group_start_[m.group]++] = m;
-        members_.swap(sorted_);
+        members_.resize(end - begin);
+        for (std::size_t i = begin; i < end; ++i) {
+            const Node& n = nodes_[i];
+            members_[group_start_[n.group]++] = {n.group, n.moves, static_cast<std::uint32_t>(i),
+                                                 static_cast<std::uint32_t>(Square_of_key(n.key))};
+        }
         for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
             for (b = a + 1; b < members_.size() && members_[b].group == members_[a].group;) ++b;
             for (std::size_t i = a + 1; i < b; ++i)
@@ -347,7 +318,7 @@ class Search {
         const std::size_t last = Group_end(first);
         Worker& w = workers_[0];
         Expand(first, last, pushes, w);
-        Settle(settling_);
+        Settle(settling_, pushes + 1);
         settling_.swap(w.pending);
         Collect(w);
         first = last;
@@ -387,7 +358,7 @@ class Search {
         for (const Worker& w : workers_) made += w.pending.size();
         if (!Make_room(made)) return false;
         for (Worker& w : workers_) {
-            Settle(w.pending);
+            Settle(w.pending, pushes + 1);
             Collect(w);
         }
         first = from.back();
@@ -467,6 +438,7 @@ class Search {
             const Mask child_free = free ^ Bit(from) ^ Bit(to);
             p.region =
                 static_cast<std::uint8_t>(Lowest(Region_after_push(child_free, reached, from, to)));
+            regions_.Prefetch(Region_key(p));
         }
     }
 
@@ -505,7 +477,6 @@ class Search {
             return;
         if (!Within_bound(box, to, d, left, w)) return;
         const Key key = Key_of(child, box);
-        nodes_at_.Prefetch(key);
         w.pending.push_back({key, moves, static_cast<std::uint8_t>(d), 0});
     }
 
@@ -535,27 +506,48 @@ class Search {
         }
     }
 
-    // The queued children into the table: new ones, and fewer moves for
-    // those this layer already holds.
-    void Settle(std::vector<Pending>& pending) {
+    // The queued children of layer `layer` into the node store, each in the
+    // group of its region; a child whose region an earlier layer reached is
+    // dropped, as it was reached with fewer pushes.
+    void Settle(std::vector<Pending>& pending, int layer) {
         constexpr std::size_t Ahead = 8;  // slots asked for ahead of their turn
         for (std::size_t i = 0; i < pending.size(); ++i) {
-            if (i + Ahead < pending.size()) nodes_at_.Prefetch(pending[i + Ahead].key);
+            if (i + Ahead < pending.size()) regions_.Prefetch(Region_key(pending[i + Ahead]));
             const Pending& p = pending[i];
-            const std::size_t slot = nodes_at_.Find(p.key);
-            if (nodes_at_.Holds(slot)) {
-                Node& old = nodes_[nodes_at_.value(slot)];
-                if (nodes_at_.value(slot) >= next_layer_ && p.moves < old.moves) {
-                    old.moves = p.moves;
-                    old.direction = p.direction;
-                }
+            const Key region = Region_key(p);
+            const std::size_t slot = regions_.Find(region);
+            if (!regions_.Holds(slot)) {
+                regions_.Insert(slot, region, {groups_made_++, static_cast<std::uint16_t>(layer)});
+            } else if (Region_entry& e = regions_.value(slot); e.layer == Unreached) {
+                e = {groups_made_++, static_cast<std::uint16_t>(layer)};
+            } else if (e.layer < layer) {
                 continue;
             }
-            nodes_at_.Insert(slot, p.key, static_cast<std::uint32_t>(nodes_.size()));
-            nodes_.push_back({p.key, p.moves, p.direction, p.region, false});
+            nodes_.push_back(
+                {p.key, p.moves, regions_.value(slot).group, p.direction, p.region, false});
             ++made_;
         }
         pending.clear();
+    }
+
+    static Key Region_key(const Pending& p) { return Key_of(Boxes_of(p.key), p.region); }
+    static Key Region_key(const Node& n) { return Key_of(Boxes_of(n.key), n.region); }
+
+    // Cuts the layer from `first` on to the beam's nodes of fewest moves, in
+    // groups numbered anew; the regions of the nodes cut away count as not reached.
+    void Cut_to_beam(std::size_t first, int layer) {
+        const auto by_moves = [](const Node& a, const Node& b) { return a.moves < b.moves; };
+        std::nth_element(nodes_.begin() + first, nodes_.begin() + first + beam_, nodes_.end(),
+                         by_moves);
+        for (std::size_t i = first; i < nodes_.size(); ++i)
+            regions_.value(regions_.Find(Region_key(nodes_[i]))).layer = Unreached;
+        nodes_.resize(first + beam_);
+        groups_made_ = 0;
+        for (std::size_t i = first; i < nodes_.size(); ++i) {
+            Region_entry& e = regions_.value(regions_.Find(Region_key(nodes_[i])));
+            if (e.layer == Unreached) e = {groups_made_++, static_cast<std::uint16_t>(layer)};
+            nodes_[i].group = e.group;
+        }
     }
 
     // Whether the boxes with the one on `from` moved to `to` may need no more
@@ -610,10 +602,9 @@ class Search {
     std::uint64_t made_ = 0;          // nodes made in all
     int next_bound_ = No_next_bound;  // the least pushes plus bound of a dropped child
     std::vector<Node> nodes_;
-    Key_table<std::uint32_t> nodes_at_;  // (boxes, player square) -> node
-    Key_table<Region_entry> regions_;    // (boxes, lowest square of region)
+    Key_table<Region_entry> regions_;  // (boxes, lowest square of region)
+    std::uint32_t groups_made_ = 0;    // in the layer being generated
     std::vector<Member> members_;
-    std::vector<Member> sorted_;              // members_ being sorted
     std::vector<std::uint32_t> group_start_;  // where each group's members go
     std::vector<std::uint32_t> layer_begin_;  // the first node of each layer
     Walks walks_;
