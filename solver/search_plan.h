@@ -13,9 +13,9 @@ namespace tuko::solver {
 
 struct Search_plan {
     // Nodes the search without a bound makes before the bound is taken up
-    // (a sixteenth of it in a room with a 4 x 3 block of floor); 0 goes to
+    // (a 256th of it in a room with a 4 x 3 block of floor); 0 goes to
     // the bound at once.
-    std::uint64_t plain_nodes = 65536;
+    std::uint64_t plain_nodes = std::uint64_t{1} << 20;
     // Nodes per layer of the narrow search that looks for a ceiling of moves.
     std::size_t beam = 2000;
     // The size of search from which the growth from one bound to the next
@@ -29,6 +29,10 @@ struct Search_plan {
     // the search for the best solution starts, in a room with a 4 x 3 block
     // of floor (lost_search.h); 0 leaves it out.
     std::uint64_t lost_positions = 4096;
+    // Nodes one layer of the search without a bound makes before the bound
+    // is taken up: where the player has room to move the layers soon grow
+    // wide, and the bound prunes most of them; 0 for no such limit.
+    std::uint64_t plain_width = 16384;
 };
 
 Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan);

@@ -129,11 +129,12 @@ class Search {
     // moves of a solution with that many pushes; children that cannot do
     // better are dropped. `beam`: when not 0, each layer is cut to that many
     // nodes of the fewest moves, which gives some solution fast and proves nothing.
-    // `most_made`: when not 0, the search ends Too_big once it has made that many nodes.
+    // `most_made`, `most_wide`: when not 0, the search ends Too_big once it
+    // has made that many nodes in all, or in one layer.
     // The plan tells the threads to expand large layers on.
     Search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, const Search_plan& plan,
            int bound, std::uint32_t most_moves = Any_moves, std::size_t beam = 0,
-           std::uint64_t most_made = 0)
+           std::uint64_t most_made = 0, std::uint64_t most_wide = 0)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
           corrals_(Has_open_block(puzzle.floor)),
@@ -146,6 +147,7 @@ class Search {
           most_moves_(most_moves),
           beam_(beam),
           most_made_(most_made),
+          most_wide_(most_wide),
           threads_(std::max(1, plan.threads)),
           parallel_from_(plan.parallel_from),
           workers_(1) {
@@ -169,11 +171,12 @@ class Search {
             if (!Group(begin, end)) return Outcome::Stopped;
             next_layer_ = static_cast<std::uint32_t>(end);
             groups_made_ = 0;
+            const std::uint64_t made_before = made_;
             const bool parallel = threads_ > 1 && group_start_.size() > parallel_from_;
             for (std::size_t a = 0; a < members_.size();) {
                 // A slice is worth a look at the clock.
                 if (!(parallel ? budget_.Go_on_now() : budget_.Go_on())) return Outcome::Stopped;
-                if (most_made_ != 0 && made_ >= most_made_) return Outcome::Too_big;
+                if (Too_big(made_before)) return Outcome::Too_big;
                 if (!(parallel ? Expand_slice(a, pushes) : Expand_one(a, pushes)))
                     return Outcome::Stopped;
             }
@@ -226,6 +229,13 @@ class Search {
 
   private:
     static constexpr int No_next_bound = Lower_bound::No_way;
+
+    // Whether the search has made more nodes than it may, in all or in the
+    // layer it is making, begun with `made_before` made.
+    bool Too_big(std::uint64_t made_before) const {
+        return (most_made_ != 0 && made_ >= most_made_) ||
+               (most_wide_ != 0 && made_ - made_before >= most_wide_);
+    }
 
     // Room for `more` nodes in the node store and its table, if the budget allows.
     bool Make_room(std::size_t more) {
@@ -599,6 +609,7 @@ class Search {
     const std::uint32_t most_moves_;
     const std::size_t beam_;
     const std::uint64_t most_made_;
+    const std::uint64_t most_wide_;
     std::uint64_t made_ = 0;          // nodes made in all
     int next_bound_ = No_next_bound;  // the least pushes plus bound of a dropped child
     std::vector<Node> nodes_;
@@ -636,14 +647,16 @@ void Take(Solution& s, Solution found) {
 }
 
 // Rooms packed with boxes are solved fastest without a bound, whose cost per
-// position is higher than what it saves there. True when that search ended
-// the solve; false when it grew past its size and the bound takes over.
+// position is higher than what it saves there: their layers stay narrow,
+// however many pushes the solution takes. True when that search ended the
+// solve; false when it grew past its size and the bound takes over.
 bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
                           const Search_plan& plan, Solution& s) {
     const std::uint64_t plain_nodes =
-        Has_open_block(puzzle.floor) ? plan.plain_nodes / 16 : plan.plain_nodes;
+        Has_open_block(puzzle.floor) ? plan.plain_nodes / 256 : plan.plain_nodes;
     if (plain_nodes == 0) return false;
-    Search plain(puzzle, lower_bound, budget, plan, No_bound, Search::Any_moves, 0, plain_nodes);
+    Search plain(puzzle, lower_bound, budget, plan, No_bound, Search::Any_moves, 0, plain_nodes,
+                 plan.plain_width);
     const Outcome outcome = plain.Run();
     s.expanded += plain.Expanded();
     if (outcome == Outcome::Solved) Take(s, plain.Rebuild());
