@@ -56,6 +56,21 @@ Square_map Dead_squares(const Level& level) {
     return dead;
 }
 
+namespace {
+
+// The boxes of `boxes` blocked along both axes, by a wall, a box or dead
+// squares: only they can be frozen, and most are not.
+Mask Blocked_both_ways(const Puzzle& puzzle, Mask boxes, int spare) {
+    const Mask dead_across = spare == 0 ? puzzle.dead_sides[0] : 0;
+    const Mask dead_along = spare == 0 ? puzzle.dead_sides[1] : 0;
+    const Mask blocked_across = puzzle.walled[0] | dead_across | (boxes << 1) | (boxes >> 1);
+    const Mask blocked_along =
+        puzzle.walled[1] | dead_along | (boxes << Board_columns) | (boxes >> Board_columns);
+    return blocked_across & blocked_along;
+}
+
+}  // namespace
+
 bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare) {
     // Without spare boxes any box out of play is one too many (and the count is dear).
     auto too_many = [spare](Mask out) { return spare == 0 ? out != 0 : Count(out) > spare; };
@@ -67,18 +82,22 @@ bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare) {
     const Mask moved = Bit(moved_to);
     const Mask beside =
         (moved << 1) | (moved >> 1) | (moved << Board_columns) | (moved >> Board_columns);
-    const Mask dead_across = spare == 0 ? puzzle.dead_sides[0] : 0;
-    const Mask dead_along = spare == 0 ? puzzle.dead_sides[1] : 0;
-    const Mask blocked_across = puzzle.walled[0] | dead_across | (boxes << 1) | (boxes >> 1);
-    const Mask blocked_along =
-        puzzle.walled[1] | dead_along | (boxes << Board_columns) | (boxes >> Board_columns);
-    Mask may_freeze = (moved | (boxes & beside)) & blocked_across & blocked_along;
+    Mask may_freeze = (moved | (boxes & beside)) & Blocked_both_ways(puzzle, boxes, spare);
     if (may_freeze == 0) return false;
     Freeze_test test(puzzle, boxes, spare);
     Mask frozen = 0;
     for (; may_freeze != 0; may_freeze &= may_freeze - 1) frozen |= test.Frozen(Lowest(may_freeze));
     out |= frozen & ~puzzle.goals;
     return too_many(out);
+}
+
+Mask Frozen_boxes(const Puzzle& puzzle, Mask boxes, Mask among, int spare) {
+    Freeze_test test(puzzle, boxes, spare);
+    Mask frozen = 0;
+    for (Mask may_freeze = among & Blocked_both_ways(puzzle, boxes, spare); may_freeze != 0;
+         may_freeze &= may_freeze - 1)
+        if (!Has(frozen, Lowest(may_freeze))) frozen |= test.Frozen(Lowest(may_freeze));
+    return frozen & among;
 }
 
 }  // namespace tuko::solver

@@ -24,4 +24,9 @@ Square_map Dead_squares(const Level& level);
 // box pushed last: only it and the boxes beside it can have become frozen.
 bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare);
 
+// The boxes of `among` that can never be pushed again (with `spare` as
+// above: with none spare, a box is held too where a push along an axis can
+// only put it on a dead square).
+Mask Frozen_boxes(const Puzzle& puzzle, Mask boxes, Mask among, int spare);
+
 }  // namespace tuko::solver

@@ -10,6 +10,7 @@
 #include "solver/corral.h"
 #include "solver/deadlock.h"
 #include "solver/lost_search.h"
+#include "solver/frozen_goals.h"
 #include "solver/lower_bound.h"
 #include "solver/position_tables.h"
 #include "solver/puzzle.h"
@@ -78,6 +79,10 @@ struct Finish {
 // the best completion, the next bound and the positions expanded.
 struct Worker {
     Lower_bound* lower_bound = nullptr;
+    // The dead test of the search without a bound where boxes are frozen,
+    // and whether it takes the place of the matching for the position expanded.
+    std::unique_ptr<Frozen_goals> frozen_goals;
+    bool frozen_walls = false;
     std::vector<Pending> pending;
     Finish finish;
     int next_bound = Lower_bound::No_way;
@@ -152,6 +157,7 @@ class Search {
           parallel_from_(plan.parallel_from),
           workers_(1) {
         workers_[0].lower_bound = &lower_bound_;
+        workers_[0].frozen_goals = std::make_unique<Frozen_goals>(puzzle);
         workers_[0].pending.reserve(children_);
         settling_.reserve(children_);
     }
@@ -256,7 +262,8 @@ class Search {
 
     std::size_t Worker_bytes() const {
         std::size_t bytes = settling_.capacity() * sizeof(Pending);
-        for (const Worker& w : workers_) bytes += w.pending.capacity() * sizeof(Pending);
+        for (const Worker& w : workers_)
+            bytes += w.pending.capacity() * sizeof(Pending) + w.frozen_goals->Bytes();
         for (const Lower_bound& copy : copies_) bytes += copy.Bytes();
         return bytes;
     }
@@ -381,7 +388,10 @@ class Search {
         if (!budget_.May_hold(Bytes() + (threads_ - 1) * lower_bound_.Bytes())) return false;
         copies_.assign(threads_ - 1, lower_bound_);
         workers_.resize(threads_);
-        for (int t = 1; t < threads_; ++t) workers_[t].lower_bound = &copies_[t - 1];
+        for (int t = 1; t < threads_; ++t) {
+            workers_[t].lower_bound = &copies_[t - 1];
+            workers_[t].frozen_goals = std::make_unique<Frozen_goals>(puzzle_);
+        }
         pool_ = std::make_unique<Thread_pool>(threads_);
         return budget_.May_hold(Bytes());
     }
@@ -405,10 +415,12 @@ class Search {
         Mask push_from[Direction_count];
         for (int d = 0; d < Direction_count; ++d)
             push_from[d] = free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
-        if (bounded_)
+        if (bounded_) {
             w.lower_bound->Prepare(boxes);
-        else
-            w.lower_bound->Prepare_matching(boxes);
+        } else {
+            w.frozen_walls = w.frozen_goals->Prepare(boxes);
+            if (!w.frozen_walls) w.lower_bound->Prepare_matching(boxes);
+        }
         ++w.expanded;
         if (corrals_ && Corral_lost(puzzle_, boxes,
                                     Flood(free, static_cast<int>(members_[first].square)), spare_))
@@ -565,7 +577,9 @@ class Search {
     // (The lower one has been asked already.)
     bool Within_bound(int from, int to, int d, int left, Worker& w) {
         Lower_bound& lower_bound = *w.lower_bound;
-        if (!bounded_) return lower_bound.Matchable_after(from, to);
+        if (!bounded_)
+            return w.frozen_walls ? w.frozen_goals->Matchable_after(from, to)
+                                  : lower_bound.Matchable_after(from, to);
         if (lower_bound.Upper_after(from, to, d) <= left) return true;
         // Beyond `left` the bound is worth working out only where it may
         // lower the next bound.

@@ -1,0 +1,54 @@
+#include "solver/frozen_goals.h"
+
+#include "solver/deadlock.h"
+
+namespace tuko::solver {
+
+namespace {
+
+// Sets of frozen boxes a search keeps a test for; rooms meet a few dozen.
+constexpr std::size_t Most_walled = 256;
+
+// The puzzle with the squares of `walls` turned to wall and their goals gone.
+Puzzle Walled_puzzle(Puzzle puzzle, Mask walls) {
+    for (Mask rest = walls; rest != 0; rest &= rest - 1) puzzle.wall[Lowest(rest)] = true;
+    puzzle.floor &= ~walls;
+    puzzle.goals &= ~walls;
+    puzzle.boxes &= ~walls;
+    return puzzle;
+}
+
+}  // namespace
+
+Frozen_goals::Frozen_goals(const Puzzle& puzzle)
+    : puzzle_(puzzle), spare_(Count(puzzle.boxes) - Count(puzzle.goals)) {}
+
+bool Frozen_goals::Prepare(Mask boxes) {
+    // Without spare boxes a box frozen off its goal is dead already.
+    frozen_ = Frozen_boxes(puzzle_, boxes, spare_ == 0 ? boxes & puzzle_.goals : boxes, spare_);
+    current_ = frozen_ == 0 ? nullptr : Walled_by(frozen_);
+    if (current_ != nullptr) current_->Prepare_matching(boxes & ~frozen_);
+    return current_ != nullptr;
+}
+
+bool Frozen_goals::Matchable_after(int from, int to) const {
+    // A frozen box pushed can only have gone where the quick dead test looks.
+    return Has(frozen_, from) || current_->Matchable_after(from, to);
+}
+
+Lower_bound* Frozen_goals::Walled_by(Mask frozen) {
+    for (const auto& w : walled_)
+        if (w->frozen == frozen) return &w->bound;
+    if (walled_.size() == Most_walled) return nullptr;
+    walled_.push_back(
+        std::make_unique<Walled>(Walled{frozen, Lower_bound(Walled_puzzle(puzzle_, frozen))}));
+    return &walled_.back()->bound;
+}
+
+std::size_t Frozen_goals::Bytes() const {
+    std::size_t bytes = walled_.capacity() * sizeof(walled_[0]);
+    for (const auto& w : walled_) bytes += sizeof(Walled) + w->bound.Bytes();
+    return bytes;
+}
+
+}  // namespace tuko::solver

@@ -1,0 +1,52 @@
+#pragma once
+
+// Boxes that can never be pushed again are walls for the other boxes, and
+// those on goals fill them for good. The lone-box reach of each goal, worked
+// out on the empty board, does not see that such walls can cut the other
+// goals off: a box frozen in the corner of a row of goals shuts the row.
+// This test matches the other boxes to the other goals over the board with
+// those walls, one matching test for each set of frozen boxes met.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "solver/lower_bound.h"
+#include "solver/puzzle.h"
+
+namespace tuko::solver {
+
+class Frozen_goals {
+  public:
+    explicit Frozen_goals(const Puzzle& puzzle);
+
+    // For the children of a position with these boxes: its frozen boxes,
+    // and the matching of the others over the board they wall. False when
+    // there is no such test for them (no box frozen, or too many sets met).
+    bool Prepare(Mask boxes);
+
+    // After Prepare() said true: whether the boxes with the one on `from`
+    // moved to `to` can still give every goal not filled by a frozen box a
+    // box of its own that can reach it. Walls only take reach away, so this
+    // holds only where the matching over the empty board holds too.
+    bool Matchable_after(int from, int to) const;
+
+    std::size_t Bytes() const;
+
+  private:
+    struct Walled {
+        Mask frozen;
+        Lower_bound bound;  // over the board with the frozen boxes as walls
+    };
+    // The matching test for these frozen boxes: made on first use, and
+    // none once so many sets were met that the test is no longer worth it.
+    Lower_bound* Walled_by(Mask frozen);
+
+    const Puzzle& puzzle_;
+    const int spare_;
+    std::vector<std::unique_ptr<Walled>> walled_;
+    Mask frozen_ = 0;                 // of the position prepared
+    Lower_bound* current_ = nullptr;  // its test; none without frozen boxes
+};
+
+}  // namespace tuko::solver
