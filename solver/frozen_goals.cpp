@@ -36,6 +36,18 @@ bool Frozen_goals::Matchable_after(int from, int to) const {
     return Has(frozen_, from) || current_->Matchable_after(from, to);
 }
 
+bool Frozen_goals::Matchable_if_frozen(Mask child, int to) {
+    if (spare_ != 0) return true;
+    const Mask may_freeze =
+        child & puzzle_.goals & ~frozen_ &
+        (Bit(to) | Bit(to - 1) | Bit(to + 1) | Bit(to - Board_columns) | Bit(to + Board_columns));
+    if (may_freeze == 0) return true;
+    const Mask frozen = Frozen_boxes(puzzle_, child, may_freeze, spare_);
+    if (frozen == 0) return true;
+    Lower_bound* walled = Walled_by(frozen_ | frozen);
+    return walled == nullptr || walled->Prepare_matching(child & ~(frozen_ | frozen));
+}
+
 Lower_bound* Frozen_goals::Walled_by(Mask frozen) {
     for (const auto& w : walled_)
         if (w->frozen == frozen) return &w->bound;

@@ -31,6 +31,12 @@ class Frozen_goals {
     // holds only where the matching over the empty board holds too.
     bool Matchable_after(int from, int to) const;
 
+    // Whether the boxes `child`, just pushed to `to`, still have a matching
+    // where the push froze a box on a goal that was not frozen before:
+    // another set of walls. Without spare boxes only boxes on goals can
+    // freeze in a live position.
+    bool Matchable_if_frozen(Mask child, int to);
+
     std::size_t Bytes() const;
 
   private:

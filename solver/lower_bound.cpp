@@ -126,7 +126,7 @@ bool Augment(int goal, const std::uint64_t* can, int* owner, std::uint64_t& visi
 
 }  // namespace
 
-void Lower_bound::Prepare_matching(Mask boxes) {
+bool Lower_bound::Prepare_matching(Mask boxes) {
     Matching& a = matching_;
     // Mended from the position before when few boxes differ: the boxes that
     // moved take the places of those that left, and goals that lost their
@@ -150,7 +150,7 @@ void Lower_bound::Prepare_matching(Mask boxes) {
             std::uint64_t visited = 0;
             a.whole = Augment(freed[i], a.can, a.owner, visited);
         }
-        if (a.whole) return;
+        if (a.whole) return true;
     }
     a.set = boxes;
     int squares[Most];
@@ -169,6 +169,7 @@ void Lower_bound::Prepare_matching(Mask boxes) {
         std::uint64_t visited = 0;
         a.whole = Augment(g, a.can, a.owner, visited);
     }
+    return a.whole;
 }
 
 bool Lower_bound::Matchable_after(int from, int to) const {

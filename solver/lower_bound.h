@@ -45,7 +45,8 @@ class Lower_bound {
     // dead test alone, far cheaper than the bound. After Prepare_matching()
     // with a position's boxes, Matchable_after() answers for the boxes with
     // the one on `from` moved to `to`, mostly at a glance.
-    void Prepare_matching(Mask boxes);
+    // True when the position itself has such a matching.
+    bool Prepare_matching(Mask boxes);
     bool Matchable_after(int from, int to) const;
 
     std::size_t Bytes() const;

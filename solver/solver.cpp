@@ -494,6 +494,7 @@ class Search {
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
+        if (!bounded_ && !w.frozen_goals->Matchable_if_frozen(child, to)) return;
         if (most_moves_ != Any_moves && still > 0 &&
             !Walk_to_push_within(child, box, most_moves_ - (moves + still)))
             return;
