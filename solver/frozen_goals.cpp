@@ -49,12 +49,18 @@ bool Frozen_goals::Matchable_if_frozen(Mask child, int to) {
 }
 
 Lower_bound* Frozen_goals::Walled_by(Mask frozen) {
+    // Positions expanded one after the other mostly share their frozen boxes.
+    if (last_ != nullptr && last_->frozen == frozen) return &last_->bound;
     for (const auto& w : walled_)
-        if (w->frozen == frozen) return &w->bound;
+        if (w->frozen == frozen) {
+            last_ = w.get();
+            return &w->bound;
+        }
     if (walled_.size() == Most_walled) return nullptr;
     walled_.push_back(
         std::make_unique<Walled>(Walled{frozen, Lower_bound(Walled_puzzle(puzzle_, frozen))}));
-    return &walled_.back()->bound;
+    last_ = walled_.back().get();
+    return &last_->bound;
 }
 
 std::size_t Frozen_goals::Bytes() const {

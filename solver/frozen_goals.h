@@ -51,6 +51,7 @@ class Frozen_goals {
     const Puzzle& puzzle_;
     const int spare_;
     std::vector<std::unique_ptr<Walled>> walled_;
+    Walled* last_ = nullptr;          // the one asked for last
     Mask frozen_ = 0;                 // of the position prepared
     Lower_bound* current_ = nullptr;  // its test; none without frozen boxes
 };
