@@ -20,10 +20,11 @@ Puzzle Walled_puzzle(Puzzle puzzle, Mask walls) {
 
 }  // namespace
 
-Frozen_goals::Frozen_goals(const Puzzle& puzzle)
-    : puzzle_(puzzle), spare_(Count(puzzle.boxes) - Count(puzzle.goals)) {}
+Frozen_goals::Frozen_goals(const Puzzle& puzzle, std::uint64_t warm_up)
+    : puzzle_(puzzle), spare_(Count(puzzle.boxes) - Count(puzzle.goals)), warm_up_(warm_up) {}
 
 bool Frozen_goals::Prepare(Mask boxes) {
+    ++prepared_;
     // Without spare boxes a box frozen off its goal is dead already.
     frozen_ = Frozen_boxes(puzzle_, boxes, spare_ == 0 ? boxes & puzzle_.goals : boxes, spare_);
     current_ = frozen_ == 0 ? nullptr : Walled_by(frozen_);
@@ -56,7 +57,7 @@ Lower_bound* Frozen_goals::Walled_by(Mask frozen) {
             last_ = w.get();
             return &w->bound;
         }
-    if (walled_.size() == Most_walled) return nullptr;
+    if (walled_.size() == Most_walled || prepared_ <= warm_up_) return nullptr;
     walled_.push_back(
         std::make_unique<Walled>(Walled{frozen, Lower_bound(Walled_puzzle(puzzle_, frozen))}));
     last_ = walled_.back().get();

@@ -8,6 +8,7 @@
 // those walls, one matching test for each set of frozen boxes met.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace tuko::solver {
 
 class Frozen_goals {
   public:
-    explicit Frozen_goals(const Puzzle& puzzle);
+    // `warm_up`: positions prepared before the first test is made; each
+    // costs the pulls from every goal, more than a small search saves by it.
+    explicit Frozen_goals(const Puzzle& puzzle, std::uint64_t warm_up = 1024);
 
     // For the children of a position with these boxes: its frozen boxes,
     // and the matching of the others over the board they wall. False when
@@ -45,13 +48,16 @@ class Frozen_goals {
         Lower_bound bound;  // over the board with the frozen boxes as walls
     };
     // The matching test for these frozen boxes: made on first use, and
-    // none once so many sets were met that the test is no longer worth it.
+    // none before the search is large enough or once so many sets were met
+    // that the test is no longer worth it.
     Lower_bound* Walled_by(Mask frozen);
 
     const Puzzle& puzzle_;
     const int spare_;
+    const std::uint64_t warm_up_;
     std::vector<std::unique_ptr<Walled>> walled_;
     Walled* last_ = nullptr;          // the one asked for last
+    std::uint64_t prepared_ = 0;      // positions
     Mask frozen_ = 0;                 // of the position prepared
     Lower_bound* current_ = nullptr;  // its test; none without frozen boxes
 };

@@ -34,7 +34,7 @@ TEST_P(Frozen_goals_of, SeesWhetherTheFrozenBoxShutsGoalsOff) {
     const auto level = Level_from_rows(c.rows);
     ASSERT_TRUE(level.has_value());
     const Puzzle puzzle = Make_puzzle(*level);
-    Frozen_goals test(puzzle);
+    Frozen_goals test(puzzle, 0);
     ASSERT_TRUE(test.Prepare(puzzle.boxes));
     const int from = Square_of(c.box_x, c.box_y);
     EXPECT_EQ(test.Matchable_after(from, from + Offset[c.direction]), c.matchable);
@@ -83,7 +83,7 @@ TEST(Frozen_goals, CallsNoSolvablePositionDead) {
             room.cells[floor[i].first][floor[i].second] = i == 2 ? Box_on_goal : Box;
         std::tie(room.player_x, room.player_y) = floor[5];
         const Puzzle puzzle = Make_puzzle(room);
-        Frozen_goals test(puzzle);
+        Frozen_goals test(puzzle, 0);
         if (!test.Prepare(puzzle.boxes)) continue;
         for (Mask rest = puzzle.boxes; rest != 0; rest &= rest - 1) {
             const int from = Lowest(rest);
