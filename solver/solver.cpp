@@ -4,13 +4,15 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "solver/budget.h"
 #include "solver/corral.h"
+#include "solver/cut_bound.h"
 #include "solver/deadlock.h"
-#include "solver/lost_search.h"
 #include "solver/frozen_goals.h"
+#include "solver/lost_search.h"
 #include "solver/lower_bound.h"
 #include "solver/position_tables.h"
 #include "solver/puzzle.h"
@@ -87,6 +89,7 @@ struct Worker {
     Finish finish;
     int next_bound = Lower_bound::No_way;
     std::uint64_t expanded = 0;
+    Cut_flows flows;  // of the position expanded, for the steps bound
 };
 
 // Groups a thread expands at a time in a layer expanded on several threads.
@@ -189,7 +192,8 @@ class Search {
             if (!Make_room(children_)) return Outcome::Stopped;
             Settle(settling_, pushes + 1);
             if (finish_.found) return Outcome::Solved;
-            if (beam_ != 0 && nodes_.size() - end > beam_) Cut_to_beam(end, pushes + 1);
+            if (beam_ != 0 && nodes_.size() - end > beam_ && !Cut_to_beam(end, pushes + 1))
+                return Outcome::Stopped;
             const std::size_t kept = Compact(begin, end);
             const std::size_t made = nodes_.size() - end;
             std::copy(nodes_.begin() + end, nodes_.end(), nodes_.begin() + kept);
@@ -261,7 +265,9 @@ class Search {
     }
 
     std::size_t Worker_bytes() const {
-        std::size_t bytes = settling_.capacity() * sizeof(Pending);
+        std::size_t bytes = settling_.capacity() * sizeof(Pending) +
+                            ranked_.capacity() * sizeof(ranked_[0]) +
+                            kept_.capacity() * sizeof(Node);
         for (const Worker& w : workers_)
             bytes += w.pending.capacity() * sizeof(Pending) + w.frozen_goals->Bytes();
         for (const Lower_bound& copy : copies_) bytes += copy.Bytes();
@@ -425,6 +431,7 @@ class Search {
         if (corrals_ && Corral_lost(puzzle_, boxes,
                                     Flood(free, static_cast<int>(members_[first].square)), spare_))
             return;
+        if (most_moves_ != Any_moves && spare_ == 0) w.flows = Cut_flows_of(boxes, puzzle_.goals);
 
         const int left = bound_ - (pushes + 1);
         const std::size_t made_before = w.pending.size();
@@ -469,9 +476,8 @@ class Search {
     void Offer(Mask boxes, int box, int d, std::uint32_t moves, int pushes, int left, Worker& w) {
         const int to = box + Offset[d];
         const Mask child = boxes ^ Bit(box) ^ Bit(to);
-        // Every push still to come is a move too (and before the next one
-        // the player walks to a square it can push from, asked below, after
-        // the cheaper tests).
+        // Every push still to come is a move too (and the steps between
+        // them, asked below, after the completion).
         const int still = bound_ - (pushes + 1);
         if (most_moves_ != Any_moves && moves + still > most_moves_) return;
         if ((puzzle_.goals & ~child) == 0) {
@@ -482,6 +488,10 @@ class Search {
                 w.finish = {true, boxes, box, d, moves};
             return;
         }
+        // Before the lower bound of pushes, which costs more and drops fewer.
+        if (most_moves_ != Any_moves && still > 0 &&
+            !Steps_within(child, box, d, still, most_moves_ - (moves + still), w))
+            return;
         // The quick bound, raised to the solutions' parity where it misses it.
         const int lower =
             bounded_
@@ -495,9 +505,6 @@ class Search {
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
         if (!bounded_ && !w.frozen_goals->Matchable_if_frozen(child, to)) return;
-        if (most_moves_ != Any_moves && still > 0 &&
-            !Walk_to_push_within(child, box, most_moves_ - (moves + still)))
-            return;
         if (!Within_bound(box, to, d, left, w)) return;
         const Key key = Key_of(child, box);
         w.pending.push_back({key, moves, static_cast<std::uint8_t>(d), 0});
@@ -509,6 +516,21 @@ class Search {
         if (most_moves_ == Any_moves) return Any_moves;
         const std::uint32_t still = static_cast<std::uint32_t>(left) + 1;  // the push too
         return most_moves_ >= still ? most_moves_ - still : 0;
+    }
+
+    // Whether a player on `square`, who pushed from there in direction d,
+    // may make `pushes` more pushes with no more than `steps` steps: where
+    // every box must end on a goal, the steps across the cuts between
+    // columns and rows (cut_bound.h), and the walk to a square it can push
+    // from. `pushes` are exactly those to come: the search for fewer moves
+    // keeps to the bound, the least pushes there are.
+    bool Steps_within(Mask boxes, int square, int d, int pushes, std::uint32_t steps,
+                      const Worker& w) const {
+        if (spare_ == 0) {
+            const int across = Steps_across_cuts(After_push(w.flows, square, d), square, pushes);
+            if (across < 0 || static_cast<std::uint32_t>(across) > steps) return false;
+        }
+        return Walk_to_push_within(boxes, square, steps);
     }
 
     // Whether a player on `square` reaches, within `steps` steps, a square
@@ -556,21 +578,42 @@ class Search {
     static Key Region_key(const Pending& p) { return Key_of(Boxes_of(p.key), p.region); }
     static Key Region_key(const Node& n) { return Key_of(Boxes_of(n.key), n.region); }
 
-    // Cuts the layer from `first` on to the beam's nodes of fewest moves, in
-    // groups numbered anew; the regions of the nodes cut away count as not reached.
-    void Cut_to_beam(std::size_t first, int layer) {
-        const auto by_moves = [](const Node& a, const Node& b) { return a.moves < b.moves; };
-        std::nth_element(nodes_.begin() + first, nodes_.begin() + first + beam_, nodes_.end(),
-                         by_moves);
-        for (std::size_t i = first; i < nodes_.size(); ++i)
-            regions_.value(regions_.Find(Region_key(nodes_[i]))).layer = Unreached;
-        nodes_.resize(first + beam_);
+    // Cuts the layer from `first` on to the beam's nodes likeliest to lie on
+    // a solution of few moves: by their moves and, where every box must end
+    // on a goal, the steps the cuts ask for after them (cut_bound.h), a guess
+    // that sees the walks still to come. The nodes kept are grouped anew; the
+    // regions of those cut away count as not reached.
+    bool Cut_to_beam(std::size_t first, int layer) {
+        const std::size_t made = nodes_.size() - first;
+        ranked_.clear();
+        kept_.clear();
+        const std::size_t extra = Bytes_to_grow(ranked_, made) + Bytes_to_grow(kept_, beam_);
+        if (extra != 0 && !budget_.May_hold(Bytes() + extra)) return false;
+        Grow(ranked_, made);
+        Grow(kept_, beam_);
+        for (std::size_t i = first; i < nodes_.size(); ++i) {
+            const Node& n = nodes_[i];
+            std::uint32_t guess = n.moves;
+            if (spare_ == 0) {
+                const int steps = Steps_across_cuts(Cut_flows_of(Boxes_of(n.key), puzzle_.goals),
+                                                    Square_of_key(n.key), bound_ - layer);
+                guess += static_cast<std::uint32_t>(steps < 0 ? Lower_bound::No_way : steps);
+            }
+            ranked_.push_back({guess, static_cast<std::uint32_t>(i)});
+            regions_.value(regions_.Find(Region_key(n))).layer = Unreached;
+        }
+        std::nth_element(ranked_.begin(), ranked_.begin() + static_cast<std::ptrdiff_t>(beam_),
+                         ranked_.end());
+        for (std::size_t i = 0; i < beam_; ++i) kept_.push_back(nodes_[ranked_[i].second]);
+        nodes_.resize(first);
+        nodes_.insert(nodes_.end(), kept_.begin(), kept_.end());
         groups_made_ = 0;
         for (std::size_t i = first; i < nodes_.size(); ++i) {
             Region_entry& e = regions_.value(regions_.Find(Region_key(nodes_[i])));
             if (e.layer == Unreached) e = {groups_made_++, static_cast<std::uint16_t>(layer)};
             nodes_[i].group = e.group;
         }
+        return budget_.May_hold(Bytes());
     }
 
     // Whether the boxes with the one on `from` moved to `to` may need no more
@@ -640,6 +683,9 @@ class Search {
     std::vector<Lower_bound> copies_;  // the other workers' lower bounds
     std::unique_ptr<Thread_pool> pool_;
     std::vector<Pending> settling_;  // the children of the group expanded before
+    // The narrow search's guesses at a layer's nodes, and the nodes it keeps.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranked_;
+    std::vector<Node> kept_;
     Finish finish_;
     std::uint64_t expanded_ = 0;
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
