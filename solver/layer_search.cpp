@@ -120,15 +120,16 @@ int Round_to_parity(int pushes, int parity) {
 // was dropped (Exhausted: there is no solution).
 class Layer_search::Impl {
   public:
-    Impl(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget, const Search_plan& plan,
-         int bound, std::uint32_t most_moves, std::size_t beam, std::uint64_t most_made,
-         std::uint64_t most_wide)
+    Impl(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns, Budget& budget,
+         const Search_plan& plan, int bound, std::uint32_t most_moves, std::size_t beam,
+         std::uint64_t most_made, std::uint64_t most_wide)
         : puzzle_(puzzle),
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
           corrals_(Has_open_block(puzzle.floor)),
           parity_(Pushes_parity(puzzle)),
           children_(4 * Count(puzzle.boxes)),
           lower_bound_(lower_bound),
+          patterns_(patterns),
           budget_(budget),
           bound_(bound),
           bounded_(bound < No_bound),
@@ -155,6 +156,7 @@ class Layer_search::Impl {
         std::size_t begin = 0, end = 1;
         for (int pushes = 0; begin < end; ++pushes) {
             layer_begin_.push_back(static_cast<std::uint32_t>(begin));
+            if (!Count_for_patterns(begin, end)) return Outcome::Stopped;
             if (!Group(begin, end)) return Outcome::Stopped;
             next_layer_ = static_cast<std::uint32_t>(end);
             groups_made_ = 0;
@@ -225,6 +227,25 @@ class Layer_search::Impl {
                (most_wide_ != 0 && made_ - made_before >= most_wide_);
     }
 
+    // Tells the dead patterns of the positions expanded since the last
+    // layer; they are made once the solve has expanded enough. Then the
+    // layer from `begin` to `end` (the last nodes) loses its dead nodes:
+    // its children are tested only for groups with the box pushed, and
+    // would keep a dead group of the others for good.
+    bool Count_for_patterns(std::size_t begin, std::size_t& end) {
+        if (patterns_.Made()) return true;
+        patterns_.Add_expanded(expanded_ - counted_);
+        counted_ = expanded_;
+        if (!patterns_.Made()) return true;
+        const auto dead = [this](const Node& n) {
+            return patterns_.Dead(Boxes_of(n.key), Square_of_key(n.key));
+        };
+        end = static_cast<std::size_t>(
+            std::remove_if(nodes_.begin() + begin, nodes_.begin() + end, dead) - nodes_.begin());
+        nodes_.resize(end);
+        return budget_.May_hold(Bytes());
+    }
+
     // Room for `more` nodes in the node store and its table, if the budget allows.
     bool Make_room(std::size_t more) {
         const std::size_t extra = Bytes_to_grow(nodes_, more) + regions_.Bytes_to_grow(more);
@@ -239,7 +260,7 @@ class Layer_search::Impl {
         return nodes_.capacity() * sizeof(Node) + regions_.Bytes() +
                members_.capacity() * sizeof(Member) +
                group_start_.capacity() * sizeof(std::uint32_t) + lower_bound_.Bytes() +
-               Worker_bytes();
+               patterns_.Bytes() + Worker_bytes();
     }
 
     std::size_t Worker_bytes() const {
@@ -482,6 +503,7 @@ class Layer_search::Impl {
             return;
         }
         if (Is_deadlocked(puzzle_, child, to, spare_)) return;
+        if (patterns_.Dead_with(child, to, box)) return;
         if (!bounded_ && !w.frozen_goals->Matchable_if_frozen(child, to)) return;
         if (!Within_bound(box, to, d, left, w)) return;
         const Key key = Key_of(child, box);
@@ -626,7 +648,8 @@ class Layer_search::Impl {
     // one, so that a dead child raises no bound (with none raised the search
     // proves there is no solution) and no bound comes that admits nothing new.
     void Drop_beyond(Mask child, int from, int to, int d, int pushes, Worker& w) {
-        if (Is_deadlocked(puzzle_, child, to, spare_)) return;
+        if (Is_deadlocked(puzzle_, child, to, spare_) || patterns_.Dead_with(child, to, from))
+            return;
         const int exact = w.lower_bound->Exact_after(from, to, d, w.next_bound - pushes - 1);
         if (exact < w.next_bound - pushes) Drop(pushes + exact, w);
     }
@@ -639,6 +662,9 @@ class Layer_search::Impl {
     const int parity_;            // of every solution's pushes, -1 when unknown
     const std::size_t children_;  // the most children one expansion can make
     Lower_bound& lower_bound_;
+    // Shared by the solve's searches; made between layers, read by every thread.
+    Dead_patterns& patterns_;
+    std::uint64_t counted_ = 0;  // positions expanded that the patterns were told of
     Budget& budget_;
     const int bound_;
     const bool bounded_;  // false: only dead positions are dropped
@@ -669,11 +695,12 @@ class Layer_search::Impl {
     std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
 };
 
-Layer_search::Layer_search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
-                           const Search_plan& plan, int bound, std::uint32_t most_moves,
-                           std::size_t beam, std::uint64_t most_made, std::uint64_t most_wide)
-    : impl_(std::make_unique<Impl>(puzzle, lower_bound, budget, plan, bound, most_moves, beam,
-                                   most_made, most_wide)) {}
+Layer_search::Layer_search(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,
+                           Budget& budget, const Search_plan& plan, int bound,
+                           std::uint32_t most_moves, std::size_t beam, std::uint64_t most_made,
+                           std::uint64_t most_wide)
+    : impl_(std::make_unique<Impl>(puzzle, lower_bound, patterns, budget, plan, bound, most_moves,
+                                   beam, most_made, most_wide)) {}
 
 Layer_search::~Layer_search() = default;
 

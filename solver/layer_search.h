@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "solver/budget.h"
+#include "solver/dead_patterns.h"
 #include "solver/lower_bound.h"
 #include "solver/puzzle.h"
 #include "solver/search_plan.h"
@@ -39,18 +40,19 @@ class Layer_search {
         Too_big,    // `most_made` or `most_wide` was reached
     };
 
-    // `bound`: children whose pushes plus the lower bound exceed it are
-    // dropped (No_bound: only dead ones). `most_moves`: when the bound is
-    // known to be the optimum in pushes, the moves of a solution with that
-    // many pushes; children that cannot do better are dropped. `beam`: when
-    // not 0, each layer is cut to that many nodes likeliest to give few
-    // moves, which gives some solution fast and proves nothing. `most_made`,
+    // `patterns`: the dead groups of boxes, shared by the solve's searches
+    // and made by the first that has expanded enough. `bound`: children whose pushes plus the lower
+    // bound exceed it are dropped (No_bound: only dead ones). `most_moves`: when the bound is known
+    // to be the optimum in pushes, the moves of a solution with that many pushes; children that
+    // cannot do better are dropped. `beam`: when not 0, each layer is cut to that many nodes
+    // likeliest to give few moves, which gives some solution fast and proves nothing. `most_made`,
     // `most_wide`: when not 0, the search ends Too_big once it has made that
     // many nodes in all, or in one layer. The plan tells the threads to
     // expand large layers on.
-    Layer_search(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
-                 const Search_plan& plan, int bound, std::uint32_t most_moves = Any_moves,
-                 std::size_t beam = 0, std::uint64_t most_made = 0, std::uint64_t most_wide = 0);
+    Layer_search(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,
+                 Budget& budget, const Search_plan& plan, int bound,
+                 std::uint32_t most_moves = Any_moves, std::size_t beam = 0,
+                 std::uint64_t most_made = 0, std::uint64_t most_wide = 0);
     ~Layer_search();
     Layer_search(const Layer_search&) = delete;
     Layer_search& operator=(const Layer_search&) = delete;

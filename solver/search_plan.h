@@ -33,6 +33,11 @@ struct Search_plan {
     // is taken up: where the player has room to move the layers soon grow
     // wide, and the bound prunes most of them; 0 for no such limit.
     std::uint64_t plain_width = 16384;
+    // Positions the solve expands before it works out the dead groups of
+    // two and three boxes (dead_patterns.h), which cost more than the
+    // smallest searches expand; the sooner they are made in a larger one,
+    // the more of it they cut away.
+    std::uint64_t patterns_from = 256;
 };
 
 Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan);

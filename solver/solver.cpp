@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "solver/budget.h"
+#include "solver/dead_patterns.h"
 #include "solver/deadlock.h"
 #include "solver/layer_search.h"
 #include "solver/lost_search.h"
@@ -34,13 +35,13 @@ void Take(Solution& s, Solution found) {
 // position is higher than what it saves there: their layers stay narrow,
 // however many pushes the solution takes. True when that search ended the
 // solve; false when it grew past its size and the bound takes over.
-bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
-                          const Search_plan& plan, Solution& s) {
+bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,
+                          Budget& budget, const Search_plan& plan, Solution& s) {
     const std::uint64_t plain_nodes =
         Has_open_block(puzzle.floor) ? plan.plain_nodes / 256 : plan.plain_nodes;
     if (plain_nodes == 0) return false;
-    Layer_search plain(puzzle, lower_bound, budget, plan, No_bound, Layer_search::Any_moves, 0,
-                       plain_nodes, plan.plain_width);
+    Layer_search plain(puzzle, lower_bound, patterns, budget, plan, No_bound,
+                       Layer_search::Any_moves, 0, plain_nodes, plan.plain_width);
     const Layer_search::Outcome outcome = plain.Run();
     s.expanded += plain.Expanded();
     if (outcome == Layer_search::Outcome::Solved) Take(s, plain.Rebuild());
@@ -49,10 +50,10 @@ bool Search_without_bound(const Puzzle& puzzle, Lower_bound& lower_bound, Budget
 
 // A narrow search: a solution in as few pushes as the bound allows proves
 // that number optimal; not solved when it finds none so short.
-Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
-                       const Search_plan& plan, int least, Solution& s) {
+Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,
+                       Budget& budget, const Search_plan& plan, int least, Solution& s) {
     if (plan.beam == 0) return {};
-    Layer_search narrow(puzzle, lower_bound, budget, plan, least, Layer_search::Any_moves,
+    Layer_search narrow(puzzle, lower_bound, patterns, budget, plan, least, Layer_search::Any_moves,
                         plan.beam);
     const Layer_search::Outcome outcome = narrow.Run();
     s.expanded += narrow.Expanded();
@@ -68,18 +69,19 @@ Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& b
 // with fewer moves, and without one it is the optimum. When a higher bound
 // hardly lets more positions in, the bound is weak here (rooms packed with
 // boxes) and the last search goes without one.
-void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Budget& budget,
-                          const Search_plan& plan, int least, Solution quick, Solution& s) {
+void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,
+                          Budget& budget, const Search_plan& plan, int least, Solution quick,
+                          Solution& s) {
     const int parity = Pushes_parity(puzzle);
     int bound = least;
     bool proven = true;  // no solution takes fewer pushes than `bound`
     std::uint64_t last_expanded = 0;
     for (int step = 1; bound != Lower_bound::No_way && !budget.Stopped(); step *= 2) {
         if (proven && bound != least)
-            quick = Search_narrow(puzzle, lower_bound, budget, plan, bound, s);
+            quick = Search_narrow(puzzle, lower_bound, patterns, budget, plan, bound, s);
         const bool ceiling = proven && quick.solved && quick.pushes == bound;
         Layer_search search(
-            puzzle, lower_bound, budget, plan, bound,
+            puzzle, lower_bound, patterns, budget, plan, bound,
             ceiling ? static_cast<std::uint32_t>(quick.moves - 1) : Layer_search::Any_moves);
         const Layer_search::Outcome outcome = search.Run();
         s.expanded += search.Expanded();
@@ -119,6 +121,10 @@ Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan
     Solution s;
     if (May_be_solvable(puzzle)) {
         Lower_bound lower_bound(puzzle);
+        // Open rooms hold few dead groups, and many live squares whose
+        // tables cost more than they save there.
+        Dead_patterns patterns(
+            puzzle, Has_open_block(puzzle.floor) ? ~std::uint64_t{0} : plan.patterns_from);
         const int least = lower_bound.Pushes(puzzle.boxes);
         Lost_answer lost;
         // Open rooms are where corrals abound and the bound proves little.
@@ -128,9 +134,10 @@ Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan
             s.expanded += lost.expanded;
         }
         if (least != Lower_bound::No_way && lost.verdict != Lost_verdict::Lost &&
-            !Search_without_bound(puzzle, lower_bound, budget, plan, s)) {
-            const Solution quick = Search_narrow(puzzle, lower_bound, budget, plan, least, s);
-            Search_rising_bounds(puzzle, lower_bound, budget, plan, least, quick, s);
+            !Search_without_bound(puzzle, lower_bound, patterns, budget, plan, s)) {
+            const Solution quick =
+                Search_narrow(puzzle, lower_bound, patterns, budget, plan, least, s);
+            Search_rising_bounds(puzzle, lower_bound, patterns, budget, plan, least, quick, s);
         }
     }
     if (budget.Stopped()) {

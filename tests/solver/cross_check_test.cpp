@@ -65,7 +65,9 @@ Level Random_level(std::uint32_t seed) {
 // usual plan and rising bounds with every layer expanded on three threads.
 // The quick search that proves levels lost would answer most lost boards
 // before the others start: only the usual plan has it, and one plan stops it
-// after two positions.
+// after two positions. The last three make the dead groups of boxes at
+// once (the last on three threads), which the usual plan leaves to searches
+// larger than these.
 const Search_plan kPlans[] = {
     {},
     {65536, 2000, 256, 1, 256, 0},
@@ -76,6 +78,9 @@ const Search_plan kPlans[] = {
     {0, 0, 1, 1, 256, 0},
     {65536, 2000, 256, 3, 0, 0},
     {0, 0, ~std::uint64_t{0}, 3, 0, 0},
+    {65536, 2000, 256, 1, 256, 0, 16384, 0},
+    {0, 0, ~std::uint64_t{0}, 1, 256, 0, 16384, 0},
+    {65536, 2000, 256, 3, 0, 0, 16384, 0},
 };
 
 class Every_plan : public ::testing::TestWithParam<Search_plan> {};
