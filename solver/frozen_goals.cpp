@@ -39,9 +39,7 @@ bool Frozen_goals::Matchable_after(int from, int to) const {
 
 bool Frozen_goals::Matchable_if_frozen(Mask child, int to) {
     if (spare_ != 0) return true;
-    const Mask may_freeze =
-        child & puzzle_.goals & ~frozen_ &
-        (Bit(to) | Bit(to - 1) | Bit(to + 1) | Bit(to - Board_columns) | Bit(to + Board_columns));
+    const Mask may_freeze = child & puzzle_.goals & ~frozen_ & (Bit(to) | Beside(Bit(to)));
     if (may_freeze == 0) return true;
     const Mask frozen = Frozen_boxes(puzzle_, child, may_freeze, spare_);
     if (frozen == 0) return true;
