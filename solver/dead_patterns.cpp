@@ -136,30 +136,34 @@ std::vector<Mask> Dead_patterns::Pull_from_goals(int size) const {
     };
     std::vector<State> todo;
     // The player's region with these boxes is solvable; each region is
-    // pulled from once.
-    const auto reach = [&](Mask boxes, int player) {
+    // pulled from once, and flooded only when new.
+    const auto reach = [&](Mask boxes, int player, const auto& region_of) {
         Mask& squares = solvable[Index(boxes)];
         if (Has(squares, player)) return;
-        const Mask region = Flood(puzzle_.floor & ~boxes, player);
+        const Mask region = region_of();
         squares |= region;
         todo.push_back({boxes, region});
     };
     For_each_subset(puzzle_.goals, size, 0, [&](Mask on_goals) {
-        for (Mask rest = puzzle_.floor & ~on_goals; rest != 0; rest &= rest - 1)
-            reach(on_goals, Lowest(rest));
+        const Mask free = puzzle_.floor & ~on_goals;
+        for (Mask rest = free; rest != 0; rest &= rest - 1)
+            reach(on_goals, Lowest(rest), [&] { return Flood(free, Lowest(rest)); });
     });
     while (!todo.empty()) {
         const State s = todo.back();
         todo.pop_back();
         const Mask free = puzzle_.floor & ~s.boxes;
         // The player beside a box steps back, pulling it along: the push
-        // the other way undoes it. A box pulled from a live square stays on one.
+        // the other way undoes it. A box pulled from a live square stays on
+        // one. The push from `back` to `stand` gives the region after it.
         for (Mask rest = s.boxes; rest != 0; rest &= rest - 1) {
             const int box = Lowest(rest);
             for (int d = 0; d < Direction_count; ++d) {
                 const int stand = box + Offset[d], back = stand + Offset[d];
-                if (Has(s.region, stand) && Has(free, back))
-                    reach(s.boxes ^ Bit(box) ^ Bit(stand), back);
+                if (!Has(s.region, stand) || !Has(free, back)) continue;
+                const Mask after = (free | Bit(box)) & ~Bit(stand);
+                reach(s.boxes ^ Bit(box) ^ Bit(stand), back,
+                      [&] { return Region_after_push(after, s.region, back, stand); });
             }
         }
     }
