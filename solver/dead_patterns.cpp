@@ -156,11 +156,12 @@ std::vector<Mask> Dead_patterns::Pull_from_goals(int size) const {
         // The player beside a box steps back, pulling it along: the push
         // the other way undoes it. A box pulled from a live square stays on
         // one. The push from `back` to `stand` gives the region after it.
-        for (Mask rest = s.boxes; rest != 0; rest &= rest - 1) {
-            const int box = Lowest(rest);
-            for (int d = 0; d < Direction_count; ++d) {
-                const int stand = box + Offset[d], back = stand + Offset[d];
-                if (!Has(s.region, stand) || !Has(free, back)) continue;
+        for (int d = 0; d < Direction_count; ++d) {
+            const int step = Offset[d];
+            // The boxes with the player's region one step on and free floor two.
+            Mask pulled = s.boxes & Shifted(s.region, step) & Shifted(free, 2 * step);
+            for (; pulled != 0; pulled &= pulled - 1) {
+                const int box = Lowest(pulled), stand = box + step, back = stand + step;
                 const Mask after = (free | Bit(box)) & ~Bit(stand);
                 reach(s.boxes ^ Bit(box) ^ Bit(stand), back,
                       [&] { return Region_after_push(after, s.region, back, stand); });
