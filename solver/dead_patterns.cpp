@@ -52,14 +52,18 @@ bool Dead_patterns::Dead(Mask boxes, int player) const {
 
 bool Dead_patterns::Solvable(Mask group, int player) const {
     if (Has(group, player) || floor_index_[player] < 0) return false;
-    int live[Most_boxes];
+    int live[Most_boxes] = {};
     int size = 0;
     for (Mask rest = group; rest != 0; rest &= rest - 1) {
         live[size] = live_index_[Lowest(rest)];
         if (live[size++] < 0) return false;
     }
     const int highest = 63 - std::countl_zero(group);
-    if (size == 2) return !Has(dead_pairs_[At(live[0], player)], highest);
+    if ((group & dead_pairs_[At(live[0], player)]) != 0) return false;
+    if (size == 2) return true;
+    // The pair of the two higher boxes, then the triple (whose table leaves
+    // out the triples with a dead pair).
+    if (Has(dead_pairs_[At(live[1], player)], highest)) return false;
     return !Has(dead_triples_[At(Pair_index(live[0], live[1]), player)], highest);
 }
 
@@ -85,11 +89,12 @@ void Dead_patterns::Make() {
     }
     const std::size_t squares = static_cast<std::size_t>(live_count_) * floor_count_;
     dead_pairs_.assign(squares, 0);
-    Mark_dead_pairs(Pull_from_goals(2));
+    const std::vector<Mask> pairs = Pull_from_goals(2);
+    Mark_dead_pairs(pairs);
     if (most_boxes_ < 3 || Count(puzzle_.goals) < 3) return;
     dead_triples_.assign(binomial_[live_count_][2] * floor_count_, 0);
     in_dead_triples_.assign(squares, 0);
-    Mark_dead_triples(Pull_from_goals(3));
+    Mark_dead_triples(Pull_from_goals(3), pairs);
 }
 
 // The sets in the order of their numbers: by the highest square, then the
@@ -107,14 +112,17 @@ void Dead_patterns::Mark_dead_pairs(const std::vector<Mask>& solvable) {
         }
 }
 
-void Dead_patterns::Mark_dead_triples(const std::vector<Mask>& solvable) {
+void Dead_patterns::Mark_dead_triples(const std::vector<Mask>& solvable,
+                                      const std::vector<Mask>& pairs) {
     std::size_t index = 0;
     for (int k = 2; k < live_count_; ++k)
         for (int j = 1; j < k; ++j)
             for (int i = 0; i < j; ++i, ++index) {
                 const Mask a = Bit(live_square_[i]), b = Bit(live_square_[j]),
                            c = Bit(live_square_[k]);
-                const Mask dead = puzzle_.floor & ~(a | b | c) & ~solvable[index];
+                const Mask dead = puzzle_.floor & ~(a | b | c) & ~solvable[index] &
+                                  pairs[Pair_index(i, j)] & pairs[Pair_index(i, k)] &
+                                  pairs[Pair_index(j, k)];
                 // Each pair of the three names the third.
                 for (Mask rest = dead; rest != 0; rest &= rest - 1) {
                     const int player = Lowest(rest);

@@ -64,9 +64,11 @@ class Dead_patterns {
     std::vector<Mask> Pull_from_goals(int size) const;
     // The number of a set of boxes on live squares among those of its size.
     std::size_t Index(Mask group) const;
-    // The sets the pulls did not reach, into the tables below.
+    // The sets the pulls did not reach, into the tables below; a triple
+    // only where none of its pairs is dead (`pairs`: their solvable squares),
+    // as the pair tells it already.
     void Mark_dead_pairs(const std::vector<Mask>& solvable);
-    void Mark_dead_triples(const std::vector<Mask>& solvable);
+    void Mark_dead_triples(const std::vector<Mask>& solvable, const std::vector<Mask>& pairs);
     // The number of a pair of live squares by their live indices.
     static std::size_t Pair_index(int i, int j) {
         return i < j ? i + static_cast<std::size_t>(j) * (j - 1) / 2
@@ -92,7 +94,8 @@ class Dead_patterns {
     std::array<std::array<std::size_t, Most_boxes + 1>, Square_count + 1> binomial_{};
     // By At(live index of a, player): the boxes b with {a, b} dead.
     std::vector<Mask> dead_pairs_;
-    // By At(Pair_index(a, b), player): the boxes c with {a, b, c} dead.
+    // By At(Pair_index(a, b), player): the boxes c with {a, b, c} dead,
+    // but no pair of them.
     std::vector<Mask> dead_triples_;
     // By At(live index of a, player): the boxes b of some dead {a, b, c}.
     std::vector<Mask> in_dead_triples_;
