@@ -14,6 +14,7 @@
 #include "solver/deadlock.h"
 #include "solver/level_text.h"
 #include "solver/lower_bound.h"
+#include "tests/solver/random_room.h"
 #include "tests/solver/reference_search.h"
 
 namespace tuko::solver {
@@ -87,14 +88,9 @@ struct Room {
 
 Room Random_room(std::mt19937& rng) {
     Room room{};
-    for (auto& column : room.level.cells)
-        for (auto& cell : column) cell = Wall;
-    for (int x = 1; x <= 5; ++x)
-        for (int y = 1; y <= 4; ++y)
-            if (rng() % 5 != 0) {
-                room.level.cells[x][y] = Floor;
-                room.floor.push_back(Square_of(x, y));
-            }
+    std::vector<std::pair<int, int>> floor;
+    room.level = testing::Walled_room(rng, 5, floor);
+    for (const auto& [x, y] : floor) room.floor.push_back(Square_of(x, y));
     std::shuffle(room.floor.begin(), room.floor.end(), rng);
     for (std::size_t i = 0; i < 3 && i < room.floor.size(); ++i)
         room.level.cells[Column_of(room.floor[i])][Row_of(room.floor[i])] = Goal;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/level_text.h"
+#include "tests/solver/random_room.h"
 #include "tests/solver/reference_search.h"
 
 namespace tuko::solver {
@@ -63,16 +64,8 @@ TEST(Dead_squares, NoBoxLeavesADeadSquare) {
     int checked = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         std::mt19937 rng(seed);
-        Level room{};
-        for (auto& column : room.cells)
-            for (auto& cell : column) cell = Wall;
         std::vector<std::pair<int, int>> floor;
-        for (int x = 1; x <= 5; ++x)
-            for (int y = 1; y <= 4; ++y)
-                if (rng() % 5 != 0) {
-                    room.cells[x][y] = Floor;
-                    floor.push_back({x, y});
-                }
+        Level room = testing::Walled_room(rng, 5, floor);
         if (floor.size() < 3) continue;
         const auto [gx, gy] = floor[rng() % floor.size()];
         room.cells[gx][gy] = Goal;

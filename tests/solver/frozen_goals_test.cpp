@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/level_text.h"
+#include "tests/solver/random_room.h"
 #include "tests/solver/reference_search.h"
 
 namespace tuko::solver {
@@ -66,16 +67,8 @@ TEST(Frozen_goals, CallsNoSolvablePositionDead) {
     int dead = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         std::mt19937 rng(seed);
-        Level room{};
-        for (auto& column : room.cells)
-            for (auto& cell : column) cell = Wall;
         std::vector<std::pair<int, int>> floor;
-        for (int x = 1; x <= 5; ++x)
-            for (int y = 1; y <= 4; ++y)
-                if (rng() % 6 != 0) {
-                    room.cells[x][y] = Floor;
-                    floor.push_back({x, y});
-                }
+        Level room = testing::Walled_room(rng, 6, floor);
         if (floor.size() < 8) continue;
         std::shuffle(floor.begin(), floor.end(), rng);
         for (int i = 0; i < 3; ++i) room.cells[floor[i].first][floor[i].second] = Goal;
