@@ -4,14 +4,6 @@ namespace tuko::solver {
 
 namespace {
 
-// The squares of `within` joined to `seed` through `within`.
-Mask Grown_within(Mask within, Mask seed) {
-    for (Mask grown = seed;; seed = grown) {
-        grown = (seed | Beside(seed)) & within;
-        if (grown == seed) return seed;
-    }
-}
-
 // Until the first push that moves a box of the corral's fence, the boxes
 // beside it and those that cannot move while they stand, the corral stays
 // free and shut in (a box can only enter it from beside it), and the player
@@ -98,7 +90,7 @@ bool Corral_lost(const Puzzle& puzzle, Mask boxes, Mask region, int spare) {
         into |= Shifted(boxes & Shifted(region, -o), -o);
     }
     into &= spare == 0 ? unreached & puzzle.live : unreached;
-    if (Grown_within(unreached, into) == unreached) return false;
+    if (Flood_from(unreached, into) == unreached) return false;
     Corral_pushes pushes;
     Narrow(puzzle, boxes, region, spare, pushes);
     return pushes.dead;
@@ -110,7 +102,7 @@ Corral_pushes Pushes_worth_trying(const Puzzle& puzzle, Mask boxes, Mask region,
     if (pushes.narrowed) return pushes;
     const Mask free = puzzle.floor & ~boxes;
     for (int d = 0; d < Direction_count; ++d)
-        pushes.from[d] = region & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
+        pushes.from[d] = region & Push_squares(free, boxes, Offset[d]);
     return pushes;
 }
 

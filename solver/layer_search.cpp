@@ -419,7 +419,7 @@ class Layer_search::Impl {
         // Where the player stands to push a box in each direction.
         Mask push_from[Direction_count];
         for (int d = 0; d < Direction_count; ++d)
-            push_from[d] = free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
+            push_from[d] = Push_squares(free, boxes, Offset[d]);
         if (bounded_) {
             w.lower_bound->Prepare(boxes);
         } else {
@@ -538,8 +538,7 @@ class Layer_search::Impl {
     bool Walk_to_push_within(Mask boxes, int square, std::uint32_t steps) const {
         const Mask free = puzzle_.floor & ~boxes;
         Mask push_from = 0;
-        for (int d = 0; d < Direction_count; ++d)
-            push_from |= free & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
+        for (int d = 0; d < Direction_count; ++d) push_from |= Push_squares(free, boxes, Offset[d]);
         Mask reached = Bit(square), front = reached;
         for (std::uint32_t walked = 0;; ++walked) {
             if (front & push_from) return true;

@@ -77,7 +77,7 @@ class Lost_search {
         Corral_pushes pushes;
         if (relaxed_) {
             for (int d = 0; d < Direction_count; ++d)
-                pushes.from[d] = region & Shifted(boxes & Shifted(free, Offset[d]), Offset[d]);
+                pushes.from[d] = region & Push_squares(free, boxes, Offset[d]);
         } else {
             pushes = Pushes_worth_trying(puzzle_, boxes, region, spare_);
             if (pushes.dead) return false;

@@ -65,18 +65,6 @@ Mask Live_squares(const bool wall[Square_count], Mask goals) {
 
 namespace {
 
-// The squares reached from `seed` over `free`; the seed itself is included.
-Mask Flood_from(Mask free, Mask seed) {
-    Mask reach = seed;
-    for (;;) {
-        const Mask grown =
-            ((reach << 1) | (reach >> 1) | (reach << Board_columns) | (reach >> Board_columns)) &
-            free;
-        if ((grown | reach) == reach) return reach;
-        reach |= grown;
-    }
-}
-
 // The 3 x 3 block around a square as nine bits, row by row: bit 3 r + c is
 // the square at row r, column c of the block (the middle is bit 4).
 unsigned Block_around(Mask free, int square) {
@@ -121,6 +109,17 @@ constexpr std::array<bool, 512> Joined_around() {
 constexpr std::array<bool, 512> Joined = Joined_around();
 
 }  // namespace
+
+Mask Flood_from(Mask free, Mask seed) {
+    Mask reach = seed;
+    for (;;) {
+        const Mask grown =
+            ((reach << 1) | (reach >> 1) | (reach << Board_columns) | (reach >> Board_columns)) &
+            free;
+        if ((grown | reach) == reach) return reach;
+        reach |= grown;
+    }
+}
 
 Mask Region_after_push(Mask free, Mask region, int from, int to) {
     Mask seed = Bit(from);
