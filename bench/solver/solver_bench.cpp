@@ -11,7 +11,9 @@
 // beyond that shows as given up (verdict 2) with the positions it reached.
 // bytes_per_position: the peak memory over the positions expanded.
 // The hard levels and the open rooms are solved again with their large
-// layers expanded on kThreads threads (Hard_threads/, Open_room_threads/).
+// layers expanded on kThreads threads (Hard_threads/, Open_room_threads/),
+// and the default set with its levels side by side on kThreads threads
+// (Solve_default_set_threads, in real time).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -29,6 +31,7 @@
 #include "solver/generator.h"
 #include "solver/random.h"
 #include "solver/search_plan.h"
+#include "solver/solve_set.h"
 #include "solver/solver.h"
 
 namespace {
@@ -143,15 +146,14 @@ void Solve_within_on_threads(benchmark::State& state, solver::Level level, solve
     Solve_within(state, level, limits, kThreads);
 }
 
-void Solve_set(benchmark::State& state, std::vector<solver::Level> levels) {
+// Every level of a set, one after another on this thread, or side by side
+// on `threads` (as tuko-map solve FILE does).
+void Solve_levels(benchmark::State& state, std::vector<solver::Level> levels, int threads) {
     double expanded = 0;
     for (auto _ : state) {
         expanded = 0;
-        for (const auto& level : levels) {
-            const solver::Solution s = solver::Solve(level, kLimits);
+        for (const solver::Solution& s : solver::Solve_set(levels, kLimits, threads))
             expanded += static_cast<double>(s.expanded);
-            benchmark::DoNotOptimize(s);
-        }
     }
     // The counters of a single level too, as zeros: machine-readable
     // reporters want every run to carry the same ones.
@@ -203,8 +205,11 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Solve/level_" + std::to_string(i + 1)).c_str(), Solve_one,
                                      levels[i])
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Solve_default_set", Solve_set, levels)
+    benchmark::RegisterBenchmark("Solve_default_set", Solve_levels, levels, 1)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Solve_default_set_threads", Solve_levels, levels, kThreads)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     const auto hard = Titled_levels(TUKO_HARD_LEVELS);
     for (const auto& [group, titled] :
          {std::pair{"Hard/", hard}, std::pair{"Long/", Titled_levels(TUKO_LONG_LEVELS)}}) {

@@ -114,6 +114,9 @@ TEST(Default_set, EveryTitleNamesItsLevelBoxesPushesAndMoves) {
 TEST(Default_set, EveryRecordedSolutionCompletesItsLevelAndIsOptimal) {
     const auto levels = Recorded_levels();
     Temp_dir dir;
+    // The whole file solved at once, a line per level.
+    const Result solve = Tuko_map(std::string("solve ") + TUKO_DEFAULT_MAP, dir);
+    EXPECT_EQ(solve.code, 0) << solve.out;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         const Recorded& r = levels[i];
@@ -127,10 +130,8 @@ TEST(Default_set, EveryRecordedSolutionCompletesItsLevelAndIsOptimal) {
             << "level " << n << "\n"
             << play.out;
 
-        const Result solve = Tuko_map(std::string("solve ") + TUKO_DEFAULT_MAP + " " + n, dir);
-        EXPECT_EQ(solve.code, 0) << "level " << n;
-        EXPECT_NE(solve.out.find("pushes " + std::to_string(r.pushes) + " moves " +
-                                 std::to_string(r.moves) + "\n"),
+        EXPECT_NE(solve.out.find("level " + n + ": pushes " + std::to_string(r.pushes) + " moves " +
+                                 std::to_string(r.moves) + " "),
                   std::string::npos)
             << "level " << n << "\n"
             << solve.out;

@@ -16,6 +16,9 @@ const std::vector<std::pair<std::string, std::string>> Texts = {
     {"GOOD", "#####\n#@$.#\n#####\n"},  // solved by one push to the right
     {"DEAD", "#####\n#.@$#\n#####\n"},  // the box stands in a corner
     {"NOSTART", "#####\n#.$ #\n#####\n; no start square\n"},
+    // The three above in one file: each level of it is answered on a line of its own.
+    {"MIXED",
+     "#####\n#@$.#\n#####\n\n#####\n#.@$#\n#####\n\n#####\n#.$ #\n#####\n; no start square\n"},
     // Eight boxes in an open hall: more positions than a megabyte of tables holds.
     {"HALL",
      "#########\n#.  .  .#\n# $ $ $ #\n#  $@$  #\n# $ $ $ #\n#.  .  .#\n#.     .#\n#########\n"},
@@ -95,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "/dev/full"},
         Exit_case{"PlayCompleted", {"play", "GOOD", "1", "r"}, 0, false, "completed at move 1\n"},
         Exit_case{"SolveSolved", {"solve", "GOOD", "1"}, 0, false, "pushes 1 moves 1\n"},
+        Exit_case{"SolveEveryLevel",
+                  {"solve", "--threads", "3", "GOOD"},
+                  0,
+                  false,
+                  "level 1: pushes 1 moves 1 positions 1 R\n"},
         Exit_case{"GenerateLevel",
                   {"generate", "--seed", "1", "--boxes", "1", "--attempts", "3"},
                   0,
@@ -108,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 1: a "no" answer.
         Exit_case{"PlayNotCompleted", {"play", "GOOD", "1", "l"}, 1, false, "not completed\n"},
         Exit_case{"SolveNoSolution", {"solve", "DEAD", "1"}, 1, false, "no solution\n"},
+        Exit_case{"SolveEveryLevelOneWithout",
+                  {"solve", "MIXED"},
+                  1,
+                  false,
+                  "level 1: pushes 1 moves 1 positions 1 R\nlevel 2: no solution, positions 0\n"
+                  "level 3: no start square\n"},
         Exit_case{"GenerateNoLevel",
                   {"generate", "--boxes", "2", "--attempts", "1", "--min-pushes", "10000"},
                   1,
@@ -141,6 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 3: a limit reached.
         Exit_case{
             "SolveGaveUp", {"solve", "--max-memory", "1", "HALL", "1"}, 3, false, "gave up after "},
+        Exit_case{"SolveEveryLevelOneGaveUp",
+                  {"solve", "--max-memory", "1", "HALL"},
+                  3,
+                  false,
+                  "level 1: gave up after "},
         Exit_case{"ImportStoppedAtItsTimeLimit",
                   {"import", "--max-seconds", "1", "-o", "OUT", "FIFO"},
                   3,

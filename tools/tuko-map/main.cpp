@@ -17,8 +17,9 @@ constexpr const char* Usage =
     "  import [--max-seconds N] [-o OUT] FILE...\n"
     "                                  text levels into a map file (- standard input)\n"
     "  play [--codes] FILE LEVEL MOVES replay LURD moves through the game's rules\n"
-    "  solve [--max-seconds N] [--max-memory MB] FILE LEVEL\n"
+    "  solve [--max-seconds N] [--max-memory MB] [--threads N] FILE [LEVEL]\n"
     "                                  an optimal solution: fewest pushes, then moves\n"
+    "                                  (of every level, side by side, without LEVEL)\n"
     "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--climb N]\n"
     "           [--max-boxes N] [--from FILE] [--threads N] [--min-pushes N]\n"
     "           [--max-seconds N]      a new level with its optimal solution\n";

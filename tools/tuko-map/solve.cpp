@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "game/null_sink.h"
+#include "solver/solve_set.h"
 #include "tools/tuko-map/tool.h"
 
 namespace tuko::map_tool {
@@ -26,41 +29,64 @@ std::string Fixed(double value, int digits) {
     return text;
 }
 
-}  // namespace
+// The line that says how a search ended short of a solution.
+std::string Gave_up_line(const solver::Solution& solution, const solver::Limits& limits) {
+    const std::string limit =
+        solution.stopped_by == solver::Stopped_by::Time
+            ? "time limit " + Fixed(limits.max_seconds, 0) + " s"
+        : solution.stopped_by == solver::Stopped_by::Memory
+            ? "memory limit " + std::to_string(limits.max_memory_bytes / Megabyte) + " MB"
+            : "cancelled";
+    return "gave up after " + Fixed(solution.seconds, 1) + " s (" + limit + "), positions " +
+           std::to_string(solution.expanded);
+}
 
-// The push-optimal solution of a level, loaded exactly as the game loads it.
-int Solve(const Args& args) {
-    const char* usage = "usage: tuko-map solve [--max-seconds N] [--max-memory MB] FILE LEVEL";
+struct Solve_options {
     solver::Limits limits;
-    limits.max_seconds = Default_seconds;
-    limits.max_memory_bytes = Default_memory();
-    Args names;
+    int threads = 0;  // for a whole file; 0 one per core
+    Args names;       // FILE and LEVEL, or FILE alone
+};
+
+Solve_options Parse_solve_options(const Args& args, const char* usage) {
+    Solve_options options;
+    options.limits.max_seconds = Default_seconds;
+    options.limits.max_memory_bytes = Default_memory();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg != "--max-seconds" && arg != "--max-memory") {
+        if (arg != "--max-seconds" && arg != "--max-memory" && arg != "--threads") {
             if (arg.size() > 1 && arg[0] == '-') throw Tool_error("unknown option " + arg);
-            names.push_back(arg);
+            options.names.push_back(arg);
             continue;
         }
         if (i + 1 == args.size()) throw Tool_error(usage);
         const std::string& value = args[++i];
         if (arg == "--max-seconds")
-            limits.max_seconds = static_cast<double>(Parse_number(value, arg, 1, 31536000));
-        else
-            limits.max_memory_bytes =
+            options.limits.max_seconds = static_cast<double>(Parse_number(value, arg, 1, 31536000));
+        else if (arg == "--max-memory")
+            options.limits.max_memory_bytes =
                 static_cast<std::size_t>(Parse_number(value, arg, 1, 1048576)) * Megabyte;
+        else
+            options.threads = static_cast<int>(Parse_number(value, arg, 0, 1024));
     }
-    if (names.size() != 2) throw Tool_error(usage);
+    if (options.names.empty() || options.names.size() > 2) throw Tool_error(usage);
+    return options;
+}
 
-    const Map_file_view file(names[0]);
-    const std::int32_t level = Parse_level(names[1]);
+// The board of a level as the game loads it; nothing when the level has no start square.
+std::optional<solver::Level> Loaded_level(const Map_file_view& file, std::int32_t level) {
     Null_sink sink;
     Game game{sink};
     file.Load(game, level);
-    if (!Is_interior(game.Player_x, game.Player_y))
-        throw Tool_error(names[0] + ": level " + std::to_string(level) + " has no start square");
+    if (!Is_interior(game.Player_x, game.Player_y)) return std::nullopt;
+    return solver::Solver_level(game);
+}
 
-    const solver::Solution solution = solver::Solve(solver::Solver_level(game), limits);
+int Solve_one(const Map_file_view& file, const std::string& name, std::int32_t level,
+              const solver::Limits& limits) {
+    const auto board = Loaded_level(file, level);
+    if (!board)
+        throw Tool_error(name + ": level " + std::to_string(level) + " has no start square");
+    const solver::Solution solution = solver::Solve(*board, limits);
     switch (solution.verdict) {
         case solver::Verdict::Solved:
             std::cout << solution.lurd << "\n"
@@ -71,18 +97,64 @@ int Solve(const Args& args) {
             std::cout << "no solution\n"
                       << "positions " << solution.expanded << "\n";
             return 1;
-        default: {
-            const std::string limit =
-                solution.stopped_by == solver::Stopped_by::Time
-                    ? "time limit " + Fixed(limits.max_seconds, 0) + " s"
-                : solution.stopped_by == solver::Stopped_by::Memory
-                    ? "memory limit " + std::to_string(limits.max_memory_bytes / Megabyte) + " MB"
-                    : "cancelled";
-            std::cout << "gave up after " << Fixed(solution.seconds, 1) << " s (" << limit
-                      << "), positions " << solution.expanded << "\n";
+        default:
+            std::cout << Gave_up_line(solution, limits) << "\n";
             return 3;
+    }
+}
+
+// Every level of the file, side by side on the threads, a line each in order.
+// A level without a start square cannot be played, and counts as unsolvable.
+int Solve_all(const Map_file_view& file, const Solve_options& options) {
+    std::vector<solver::Level> boards;
+    std::vector<std::int32_t> numbers;  // of the levels with a start square
+    std::vector<bool> startless(static_cast<std::size_t>(file.Level_count()) + 1, false);
+    for (std::int32_t n = 1; n <= file.Level_count(); ++n)
+        if (const auto board = Loaded_level(file, n)) {
+            boards.push_back(*board);
+            numbers.push_back(n);
+        } else {
+            startless[static_cast<std::size_t>(n)] = true;
+        }
+    const int threads = solver::Set_threads(options.threads, boards.size());
+    const std::vector<solver::Solution> solutions =
+        solver::Solve_set(boards, options.limits, threads);
+    // A limit reached is told as the level met it: the memory is shared out.
+    const solver::Limits each = solver::Each_level_limits(options.limits, threads);
+    bool none = false, gave_up = false;
+    for (std::int32_t n = 1, next = 0; n <= file.Level_count(); ++n) {
+        std::cout << "level " << n << ": ";
+        if (startless[static_cast<std::size_t>(n)]) {
+            std::cout << "no start square\n";
+            none = true;
+            continue;
+        }
+        const solver::Solution& s = solutions[static_cast<std::size_t>(next++)];
+        if (s.verdict == solver::Verdict::Solved) {
+            std::cout << "pushes " << s.pushes << " moves " << s.moves << " positions "
+                      << s.expanded << " " << s.lurd << "\n";
+        } else if (s.verdict == solver::Verdict::No_solution) {
+            std::cout << "no solution, positions " << s.expanded << "\n";
+            none = true;
+        } else {
+            std::cout << Gave_up_line(s, each) << "\n";
+            gave_up = true;
         }
     }
+    return gave_up ? 3 : none ? 1 : 0;
+}
+
+}  // namespace
+
+// The optimal solution of a level, loaded exactly as the game loads it, or
+// of every level of the file when no level is named.
+int Solve(const Args& args) {
+    const char* usage =
+        "usage: tuko-map solve [--max-seconds N] [--max-memory MB] [--threads N] FILE [LEVEL]";
+    const Solve_options options = Parse_solve_options(args, usage);
+    const Map_file_view file(options.names[0]);
+    if (options.names.size() == 1) return Solve_all(file, options);
+    return Solve_one(file, options.names[0], Parse_level(options.names[1]), options.limits);
 }
 
 }  // namespace tuko::map_tool

@@ -1,0 +1,69 @@
+// A set of levels solved side by side gives each level its own answer, in
+// the set's order, and the threads together keep to the memory limit.
+
+#include "solver/solve_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/level_text.h"
+
+namespace tuko::solver {
+namespace {
+
+Level Rows(const std::vector<std::string>& rows) {
+    const auto level = Level_from_rows(rows);
+    EXPECT_TRUE(level.has_value());
+    return level.value_or(Level{});
+}
+
+// An open room where the search holds some memory.
+Level Open_room() {
+    return Rows({"#########", "#.  .  .#", "# $ $ $ #", "#   @   #", "# $ $ $ #", "#.  .  .#",
+                 "#       #", "#########"});
+}
+
+std::vector<Level> Mixed_set() {
+    return {
+        Rows({"#####", "#@$.#", "#####"}),                   // one push
+        Rows({"#####", "#.@$#", "#####"}),                   // the box in a corner
+        Rows({"#######", "#@ $ .#", "# $  .#", "#######"}),  // two boxes
+        Open_room(),
+        Rows({"######", "#@$ .#", "######"}),
+    };
+}
+
+TEST(Solve_set, EachLevelHasItsOwnAnswerInOrder) {
+    const std::vector<Level> levels = Mixed_set();
+    for (const int threads : {1, 3, 8}) {
+        const std::vector<Solution> side_by_side = Solve_set(levels, {}, threads);
+        ASSERT_EQ(side_by_side.size(), levels.size());
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const Solution alone = Solve(levels[i]);
+            EXPECT_EQ(side_by_side[i].verdict, alone.verdict) << "level " << i << ", " << threads;
+            EXPECT_EQ(side_by_side[i].lurd, alone.lurd) << "level " << i << ", " << threads;
+            EXPECT_EQ(side_by_side[i].moves, alone.moves) << "level " << i << ", " << threads;
+        }
+    }
+    EXPECT_TRUE(Solve_set({}, {}, 4).empty());
+}
+
+TEST(Solve_set, TheThreadsShareTheMemoryLimit) {
+    const Solution alone = Solve(Open_room());
+    ASSERT_TRUE(alone.solved);
+    // Room for one solve, not for two side by side.
+    Limits limits;
+    limits.max_memory_bytes = alone.peak_bytes * 3 / 2;
+    ASSERT_TRUE(Solve(Open_room(), limits).solved);
+    for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 2)) {
+        EXPECT_EQ(s.verdict, Verdict::Gave_up);
+        EXPECT_EQ(s.stopped_by, Stopped_by::Memory);
+    }
+    for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 1))
+        EXPECT_TRUE(s.solved);
+}
+
+}  // namespace
+}  // namespace tuko::solver
