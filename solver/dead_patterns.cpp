@@ -45,8 +45,10 @@ bool Dead_patterns::Dead_in_tables(Mask boxes, int box, int player) const {
 }
 
 bool Dead_patterns::Dead(Mask boxes, int player) const {
+    if (!made_) return false;
+    if (!fill_order_.Allows(boxes, player)) return true;
     for (Mask rest = boxes; rest != 0; rest &= rest - 1)
-        if (Dead_with(boxes, Lowest(rest), player)) return true;
+        if (Dead_in_tables(boxes, Lowest(rest), player)) return true;
     return false;
 }
 
@@ -69,11 +71,13 @@ bool Dead_patterns::Solvable(Mask group, int player) const {
 
 std::size_t Dead_patterns::Bytes() const {
     return (dead_pairs_.capacity() + dead_triples_.capacity() + in_dead_triples_.capacity()) *
-           sizeof(Mask);
+               sizeof(Mask) +
+           fill_order_.Bytes();
 }
 
 void Dead_patterns::Make() {
     made_ = true;
+    fill_order_ = Fill_order(puzzle_);
     live_index_.fill(-1);
     for (Mask rest = puzzle_.live; rest != 0; rest &= rest - 1) {
         live_square_[live_count_] = Lowest(rest);

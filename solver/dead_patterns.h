@@ -14,12 +14,15 @@
 // can be solved: every square reached by pulling the boxes back from each
 // placement on distinct goals, the player walking between pulls. Any other
 // player square leaves the set dead.
+//
+// With them go the orders in which the goals can be filled (fill_order.h).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "solver/fill_order.h"
 #include "solver/puzzle.h"
 
 namespace tuko::solver {
@@ -41,12 +44,15 @@ class Dead_patterns {
     bool Made() const { return made_; }
 
     // Whether a group of the boxes `boxes` with the one on `box` among them
-    // is dead with the player on `player`, a free square. False until the
-    // tables are made.
+    // is dead with the player on `player`, a free square, or, where the
+    // player just pushed that box from there, the order of the goals filled
+    // is. False until the tables are made.
     bool Dead_with(Mask boxes, int box, int player) const {
-        return made_ && Dead_in_tables(boxes, box, player);
+        return made_ &&
+               (!fill_order_.Allows_push(boxes, player, box) || Dead_in_tables(boxes, box, player));
     }
-    // Whether any group of the boxes is dead with the player on `player`.
+    // Whether any group of the boxes, or the order of the goals filled, is
+    // dead with the player on `player`.
     bool Dead(Mask boxes, int player) const;
 
     // Whether the boxes `group` (two, or three where the tables hold
@@ -80,6 +86,7 @@ class Dead_patterns {
     }
 
     const Puzzle& puzzle_;
+    Fill_order fill_order_;
     const std::uint64_t from_;
     const int most_boxes_;
     const bool wanted_;  // as many boxes as goals

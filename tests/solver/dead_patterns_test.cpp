@@ -97,26 +97,6 @@ Room Random_room(std::mt19937& rng) {
     return room;
 }
 
-// Whether the boxes on `boxes` reach goals of their own, every goal covered,
-// with the player on `player`, by the state search.
-bool Solved_by_state_search(Level level, Mask boxes, int player) {
-    for (Mask rest = boxes; rest != 0; rest &= rest - 1) {
-        auto& cell = level.cells[Column_of(Lowest(rest))][Row_of(Lowest(rest))];
-        cell = cell == Goal ? Box_on_goal : Box;
-    }
-    level.player_x = Column_of(player);
-    level.player_y = Row_of(player);
-    // Boxes on every goal from the start need no push.
-    bool covered = true;
-    for (const auto& column : level.cells)
-        for (std::int32_t cell : column) covered = covered && cell != Goal;
-    if (covered) return true;
-    bool gave_up = false;
-    const bool solved = testing::State_search(level, 1 << 20, gave_up).solved;
-    EXPECT_FALSE(gave_up);
-    return solved;
-}
-
 // The goals of `level` but for one, turned to floor: a room for a pair alone.
 Level Without_goal(Level level, int goal) {
     level.cells[Column_of(goal)][Row_of(goal)] = Floor;
@@ -154,7 +134,7 @@ TEST(Dead_patterns, AgreeWithTheStateSearchOnRandomRooms) {
             const Mask triple = pair | Bit(live[2]);
             int player = room.floor[rng() % room.floor.size()];
             if (Has(triple, player)) continue;
-            const bool want = Solved_by_state_search(room.level, triple, player);
+            const bool want = testing::Solved_by_state_search(room.level, triple, player);
             EXPECT_EQ(patterns.Solvable(triple, player), want)
                 << "boxes " << live[0] << " " << live[1] << " " << live[2] << " player " << player;
             (want ? solvable : dead) += 1;
@@ -166,8 +146,8 @@ TEST(Dead_patterns, AgreeWithTheStateSearchOnRandomRooms) {
                 // known, so every one is tried.
                 bool solved = false;
                 for (int g = 0; g < 3 && !solved; ++g)
-                    solved = Solved_by_state_search(Without_goal(room.level, room.floor[g]), pair,
-                                                    player);
+                    solved = testing::Solved_by_state_search(
+                        Without_goal(room.level, room.floor[g]), pair, player);
                 EXPECT_TRUE(solved)
                     << "boxes " << live[0] << " " << live[1] << " player " << player;
                 ++solvable;

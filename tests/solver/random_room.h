@@ -1,14 +1,19 @@
 #pragma once
 
 // Small random rooms for the tests that check a dead test against the state
-// search: wall everywhere but up to 5 x 4 squares of floor at the top left.
+// search: wall everywhere but up to 5 x 4 squares of floor at the top left;
+// and that search asked of a set of boxes laid in such a room.
+
+#include <gtest/gtest.h>
 
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "game/board.h"
+#include "solver/puzzle.h"
 #include "solver/solver.h"
+#include "tests/solver/reference_search.h"
 
 namespace tuko::solver::testing {
 
@@ -27,6 +32,26 @@ inline Level Walled_room(std::mt19937& rng, unsigned wall_one_in,
                 floor.push_back({x, y});
             }
     return room;
+}
+
+// Whether the boxes on `boxes` reach goals of their own, every goal covered,
+// with the player on `player`, by the state search.
+inline bool Solved_by_state_search(Level level, Mask boxes, int player) {
+    for (Mask rest = boxes; rest != 0; rest &= rest - 1) {
+        auto& cell = level.cells[Column_of(Lowest(rest))][Row_of(Lowest(rest))];
+        cell = cell == Goal ? Box_on_goal : Box;
+    }
+    level.player_x = Column_of(player);
+    level.player_y = Row_of(player);
+    // Boxes on every goal from the start need no push.
+    bool covered = true;
+    for (const auto& column : level.cells)
+        for (std::int32_t cell : column) covered = covered && cell != Goal;
+    if (covered) return true;
+    bool gave_up = false;
+    const bool solved = State_search(level, 1 << 20, gave_up).solved;
+    EXPECT_FALSE(gave_up);
+    return solved;
 }
 
 }  // namespace tuko::solver::testing
