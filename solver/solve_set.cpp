@@ -41,6 +41,12 @@ std::vector<Solution> Solve_set(const std::vector<Level>& levels, const Limits& 
     }
     work();
     for (std::thread& t : others) t.join();
+    // A level that needed more than its share of the memory has it all,
+    // alone, as Solve() would have given it.
+    if (threads > 1)
+        for (std::size_t n = 0; n < levels.size(); ++n)
+            if (solutions[n].stopped_by == Stopped_by::Memory)
+                solutions[n] = Solve(levels[n], limits);
     return solutions;
 }
 

@@ -50,19 +50,23 @@ TEST(Solve_set, EachLevelHasItsOwnAnswerInOrder) {
     EXPECT_TRUE(Solve_set({}, {}, 4).empty());
 }
 
-TEST(Solve_set, TheThreadsShareTheMemoryLimit) {
+// Side by side the threads share the memory: a level that needs more than
+// its share is solved again alone, with all of it; one that needs more than
+// all of it gives up.
+TEST(Solve_set, ALevelBeyondItsShareOfTheMemoryIsSolvedAlone) {
     const Solution alone = Solve(Open_room());
     ASSERT_TRUE(alone.solved);
-    // Room for one solve, not for two side by side.
     Limits limits;
-    limits.max_memory_bytes = alone.peak_bytes * 3 / 2;
+    limits.max_memory_bytes = alone.peak_bytes * 3 / 2;  // room for one, not for two
     ASSERT_TRUE(Solve(Open_room(), limits).solved);
+    ASSERT_EQ(Solve(Open_room(), Each_level_limits(limits, 2)).stopped_by, Stopped_by::Memory);
     for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 2)) {
-        EXPECT_EQ(s.verdict, Verdict::Gave_up);
-        EXPECT_EQ(s.stopped_by, Stopped_by::Memory);
-    }
-    for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 1))
         EXPECT_TRUE(s.solved);
+        EXPECT_EQ(s.lurd, alone.lurd);
+    }
+    limits.max_memory_bytes = alone.peak_bytes / 2;
+    for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 2))
+        EXPECT_EQ(s.stopped_by, Stopped_by::Memory);
 }
 
 }  // namespace
