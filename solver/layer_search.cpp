@@ -416,10 +416,8 @@ class Layer_search::Impl {
     void Expand(std::size_t first, std::size_t last, int pushes, Worker& w) {
         const Mask boxes = Boxes_of(nodes_[members_[first].node].key);
         const Mask free = puzzle_.floor & ~boxes;
-        // Where the player stands to push a box in each direction.
         Mask push_from[Direction_count];
-        for (int d = 0; d < Direction_count; ++d)
-            push_from[d] = Push_squares(free, boxes, Offset[d]);
+        const Mask pushes_any = Pushes_worth_offering(boxes, free, push_from);
         if (bounded_) {
             w.lower_bound->Prepare(boxes);
         } else {
@@ -453,9 +451,10 @@ class Layer_search::Impl {
                     front |= square;
             }
             reached |= front;
-            for (int d = 0; d < Direction_count; ++d)
-                for (Mask at = front & push_from[d]; at != 0; at &= at - 1)
-                    Offer(boxes, Lowest(at) + Offset[d], d, walked + 1, pushes, left, w);
+            if (front & pushes_any)
+                for (int d = 0; d < Direction_count; ++d)
+                    for (Mask at = front & push_from[d]; at != 0; at &= at - 1)
+                        Offer(boxes, Lowest(at) + Offset[d], d, walked + 1, pushes, left, w);
             front = (Shifted(front, 1) | Shifted(front, -1) | Shifted(front, Board_columns) |
                      Shifted(front, -Board_columns)) &
                     free & ~reached;
@@ -468,6 +467,19 @@ class Layer_search::Impl {
                 static_cast<std::uint8_t>(Lowest(Region_after_push(child_free, reached, from, to)));
             regions_.Prefetch(Region_key(p));
         }
+    }
+
+    // Where the player stands to push a box in each direction, and all of
+    // those squares (most squares of a walk push nothing). With no box
+    // spare, a box pushed onto a dead square is lost: such pushes are left out.
+    Mask Pushes_worth_offering(Mask boxes, Mask free, Mask push_from[Direction_count]) const {
+        const Mask onto = spare_ == 0 ? free & puzzle_.live : free;
+        Mask any = 0;
+        for (int d = 0; d < Direction_count; ++d) {
+            push_from[d] = free & Shifted(boxes & Shifted(onto, Offset[d]), Offset[d]);
+            any |= push_from[d];
+        }
+        return any;
     }
 
     // A push of the box on `box` in direction d, `moves` in all: completion,
