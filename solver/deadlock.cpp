@@ -9,8 +9,10 @@ namespace {
 // one stands as a wall), or, when no box is spare, dead squares on both sides.
 class Freeze_test {
   public:
-    Freeze_test(const Puzzle& puzzle, Mask boxes, int spare)
-        : puzzle_(puzzle), boxes_(boxes), spare_(spare) {}
+    Freeze_test(const Puzzle& puzzle, Mask boxes, int spare) : boxes_(boxes) {
+        for (int axis = 0; axis < 2; ++axis)
+            held_[axis] = puzzle.walled[axis] | (spare == 0 ? puzzle.dead_sides[axis] : 0);
+    }
 
     // The boxes frozen together with `box`, none when it can still move.
     Mask Frozen(int box) {
@@ -20,15 +22,17 @@ class Freeze_test {
 
   private:
     bool Frozen(int box, Mask as_walls, Mask& frozen) {
-        return Stuck(box, 1, as_walls, frozen) && Stuck(box, 9, as_walls, frozen);
+        return Stuck(box, 0, as_walls, frozen) && Stuck(box, 1, as_walls, frozen);
     }
 
-    bool Stuck(int box, int step, Mask as_walls, Mask& frozen) {
-        const int a = box - step, b = box + step;
-        if (puzzle_.wall[a] || puzzle_.wall[b] || Has(as_walls, a) || Has(as_walls, b)) return true;
-        if (spare_ == 0 && !Has(puzzle_.live, a) && !Has(puzzle_.live, b)) return true;
-        for (int side : {a, b}) {
-            if (!Has(boxes_, side)) continue;
+    // Along the axis (0 across, 1 up and down).
+    bool Stuck(int box, int axis, Mask as_walls, Mask& frozen) {
+        const int step = axis == 0 ? 1 : Board_columns;
+        // A square past the mask's end is border, in `held_` already.
+        const Mask sides = (Bit(box) >> step) | (Bit(box) << step);
+        if (Has(held_[axis], box) || (sides & as_walls) != 0) return true;
+        for (Mask rest = sides & boxes_; rest != 0; rest &= rest - 1) {
+            const int side = Lowest(rest);
             Mask found = frozen | Bit(side);
             if (Frozen(side, as_walls | Bit(side), found)) {
                 frozen = found;
@@ -38,9 +42,10 @@ class Freeze_test {
         return false;
     }
 
-    const Puzzle& puzzle_;
     const Mask boxes_;
-    const int spare_;
+    // By axis: the squares where a wall holds a box, or, with no box spare,
+    // where a push either way puts it on a dead square.
+    Mask held_[2];
 };
 
 }  // namespace
