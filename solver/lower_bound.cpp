@@ -68,10 +68,13 @@ Lower_bound::Lower_bound(const Puzzle& puzzle) {
         for (int side = 0; side < Direction_count; ++side)
             if (sides[goal_squares_[g]][side] >= 0) reach(goal_squares_[g], side, 0);
         // Pulls from the goal: the player beside the box, in its area, steps
-        // away from it and the box follows.
+        // away from it and the box follows. The sides of an area come
+        // together, with the same pulls: the area is pulled from once, at
+        // the side that names it.
         while (head < tail) {
             const int box = queue[head] / Direction_count, side = queue[head] % Direction_count;
             const int pulls = d[queue[head++]] + 1;
+            if (sides[box][side] != side) continue;
             for (int o = 0; o < Direction_count; ++o) {
                 if (sides[box][o] != sides[box][side]) continue;
                 const int to = box + Offset[o], behind = to + Offset[o];
@@ -80,8 +83,8 @@ Lower_bound::Lower_bound(const Puzzle& puzzle) {
             }
         }
         int* least = &distance_[static_cast<std::size_t>(g) * Square_count];
-        for (int s = 0; s < Square_count; ++s)
-            for (int side = 0; side < Direction_count; ++side)
+        for (Mask rest = puzzle.floor; rest != 0; rest &= rest - 1)  // a box reaches no wall
+            for (int side = 0, s = Lowest(rest); side < Direction_count; ++side)
                 least[s] = std::min(least[s], d[s * Direction_count + side]);
         least[goal_squares_[g]] = 0;  // even where no player can stand beside it
     }
