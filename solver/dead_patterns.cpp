@@ -91,6 +91,9 @@ void Dead_patterns::Make() {
         for (int k = 1; k <= Most_boxes; ++k)
             binomial_[n][k] = n == 0 ? 0 : binomial_[n - 1][k - 1] + binomial_[n - 1][k];
     }
+    for (Mask rest = puzzle_.live; rest != 0; rest &= rest - 1)
+        for (int r = 0; r < Most_boxes; ++r)
+            index_term_[r][Lowest(rest)] = binomial_[live_index_[Lowest(rest)]][r + 1];
     const std::size_t squares = static_cast<std::size_t>(live_count_) * floor_count_;
     dead_pairs_.assign(squares, 0);
     const std::vector<Mask> pairs = Pull_from_goals(2);
@@ -188,8 +191,7 @@ std::size_t Dead_patterns::Index(Mask group) const {
     // first, of (live index) choose (rank + 1).
     std::size_t index = 0;
     int rank = 0;
-    for (Mask rest = group; rest != 0; rest &= rest - 1)
-        index += binomial_[live_index_[Lowest(rest)]][++rank];
+    for (Mask rest = group; rest != 0; rest &= rest - 1) index += index_term_[rank++][Lowest(rest)];
     return index;
 }
 

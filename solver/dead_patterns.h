@@ -99,6 +99,9 @@ class Dead_patterns {
     std::array<int, Square_count> floor_index_{};  // -1 on walls
     // binomial_[n][k]: n choose k, for the numbering of sets.
     std::array<std::array<std::size_t, Most_boxes + 1>, Square_count + 1> binomial_{};
+    // index_term_[r][s]: what a box on the live square s adds to the number
+    // of its set as the set's (r + 1)-th lowest, (live index) choose (r + 1).
+    std::array<std::array<std::size_t, Square_count>, Most_boxes> index_term_{};
     // By At(live index of a, player): the boxes b with {a, b} dead.
     std::vector<Mask> dead_pairs_;
     // By At(Pair_index(a, b), player): the boxes c with {a, b, c} dead,
