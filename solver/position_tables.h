@@ -6,6 +6,7 @@
 // holds without an allocation ever failing.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -55,16 +56,16 @@ void Grow(std::vector<T>& v, std::size_t more) {
 template <class Value>
 class Key_table {
   public:
-    Key_table() : slots_(1 << 10) {}
+    Key_table() : slots_(std::size_t{1} << First_bits) {}
 
     // The slot of the key: found, or empty where it would go.
     std::size_t Find(Key key) const {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask)
+        for (std::size_t i = Home(key);; i = (i + 1) & mask)
             if (slots_[i].key == key || slots_[i].key == 0) return i;
     }
     // Asks the memory for the key's slot ahead of Find().
-    void Prefetch(Key key) const { __builtin_prefetch(&slots_[Mix(key) & (slots_.size() - 1)]); }
+    void Prefetch(Key key) const { __builtin_prefetch(&slots_[Home(key)]); }
     bool Holds(std::size_t slot) const { return slots_[slot].key != 0; }
     Value& value(std::size_t slot) { return slots_[slot].value; }
 
@@ -81,17 +82,27 @@ class Key_table {
     }
     void Grow(std::size_t more) {
         if (2 * (size_ + more) <= slots_.size()) return;
-        std::vector<Slot> old(slots_.size() * Growth(more));
+        const std::size_t factor = Growth(more);
+        std::vector<Slot> old(slots_.size() * factor);
         old.swap(slots_);
+        shift_ -= std::countr_zero(factor);
         for (const Slot& s : old)
             if (s.key != 0) slots_[Find(s.key)] = s;
     }
 
   private:
+    static constexpr int First_bits = 10;  // of a slot's number, at first
+
     struct Slot {
         Key key = 0;  // 0 is an empty slot: every position has a box
         Value value{};
     };
+
+    // The first slot the key is looked for in: the high bits of one
+    // product, which every bit of the key stirs (a full mix costs more).
+    std::size_t Home(Key key) const {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
+    }
 
     std::size_t Growth(std::size_t more) const {
         std::size_t factor = 2;
@@ -100,6 +111,7 @@ class Key_table {
     }
 
     std::vector<Slot> slots_;
+    int shift_ = 64 - First_bits;  // 64 less the bits of a slot's number
     std::size_t size_ = 0;
 };
 
