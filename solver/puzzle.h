@@ -2,6 +2,7 @@
 
 // A level reduced to what the search needs: walls, goals and boxes as square sets.
 
+#include "solver/region.h"
 #include "solver/solver.h"
 #include "solver/squares.h"
 
@@ -41,20 +42,10 @@ Mask Live_squares(const bool wall[Square_count], Mask goals);
 // always included, whatever stands there.
 Mask Flood(Mask free, int start);
 
-// The squares reached from the squares of `seed` over `free`; the seed itself
-// is included.
-Mask Flood_from(Mask free, Mask seed);
-
 // The squares of `free` from which the player pushes one of `boxes` in the
 // direction of `offset`: a box beside them that way and free floor beyond it.
 constexpr Mask Push_squares(Mask free, Mask boxes, int offset) {
     return free & Shifted(boxes & Shifted(free, offset), offset);
 }
-
-// The player's region after the box on `from` was pushed to `to`, over
-// `free`, the squares free after the push; `region` is the region before the
-// push, which held the square the player pushed from. Most of the old region
-// seeds the new one, so that the flood is over in a step or two.
-Mask Region_after_push(Mask free, Mask region, int from, int to);
 
 }  // namespace tuko::solver
