@@ -514,8 +514,9 @@ class Layer_search::Impl {
                 Drop_beyond(child, box, to, d, pushes + 1, w);
             return;
         }
-        if (Is_deadlocked(puzzle_, child, to, spare_)) return;
+        // The tables, once made, see most of what the frozen boxes show, and more.
         if (patterns_.Dead_with(child, to, box)) return;
+        if (Is_deadlocked(puzzle_, child, to, spare_)) return;
         if (!bounded_ && !w.frozen_goals->Matchable_if_frozen(child, to)) return;
         if (!Within_bound(box, to, d, left, w)) return;
         const Key key = Key_of(child, box);
