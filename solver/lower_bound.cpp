@@ -87,6 +87,8 @@ Lower_bound::Lower_bound(const Puzzle& puzzle) {
             for (int side = 0, s = Lowest(rest); side < Direction_count; ++side)
                 least[s] = std::min(least[s], d[s * Direction_count + side]);
         least[goal_squares_[g]] = 0;  // even where no player can stand beside it
+        for (int square = 0; square < Square_count; ++square)
+            if (least[square] != No_way) reaching_[square] |= std::uint64_t{1} << g;
     }
 }
 
@@ -141,10 +143,10 @@ bool Lower_bound::Prepare_matching(Mask boxes) {
         for (; gone != 0; gone &= gone - 1, come &= come - 1) {
             const int in = Lowest(come), b = a.index_of[Lowest(gone)];
             a.index_of[in] = b;
-            const std::uint64_t bit = std::uint64_t{1} << b;
+            const std::uint64_t bit = std::uint64_t{1} << b, reaches = reaching_[in];
             for (int g = 0; g < goal_count_; ++g)
-                a.can[g] = Distance(g, in) != No_way ? a.can[g] | bit : a.can[g] & ~bit;
-            if (a.owner[b] >= 0 && Distance(a.owner[b], in) == No_way) {
+                a.can[g] = (a.can[g] & ~bit) | (((reaches >> g) & 1) << b);
+            if (a.owner[b] >= 0 && ((reaches >> a.owner[b]) & 1) == 0) {
                 freed[count++] = a.owner[b];
                 a.owner[b] = -1;
             }
@@ -167,8 +169,7 @@ bool Lower_bound::Prepare_matching(Mask boxes) {
     a.whole = a.boxes >= goal_count_;
     for (int g = 0; g < goal_count_ && a.whole; ++g) {
         a.can[g] = 0;
-        for (int b = 0; b < a.boxes; ++b)
-            if (Distance(g, squares[b]) != No_way) a.can[g] |= std::uint64_t{1} << b;
+        for (int b = 0; b < a.boxes; ++b) a.can[g] |= ((reaching_[squares[b]] >> g) & 1) << b;
         std::uint64_t visited = 0;
         a.whole = Augment(g, a.can, a.owner, visited);
     }
@@ -181,16 +182,15 @@ bool Lower_bound::Matchable_after(int from, int to) const {
     if (!a.whole) return false;
     const int b = a.index_of[from];
     const int goal = a.owner[b];
-    if (goal < 0 || Distance(goal, to) != No_way) return true;
+    const std::uint64_t reaches = reaching_[to];
+    if (goal < 0 || ((reaches >> goal) & 1) != 0) return true;
     // The box's goal must find another: the matching with the box's new reach.
     std::uint64_t can[Most];
     int owner[Most];
     std::copy(a.owner, a.owner + a.boxes, owner);
     owner[b] = -1;
-    for (int g = 0; g < goal_count_; ++g) {
-        can[g] = a.can[g] & ~(std::uint64_t{1} << b);
-        if (Distance(g, to) != No_way) can[g] |= std::uint64_t{1} << b;
-    }
+    for (int g = 0; g < goal_count_; ++g)
+        can[g] = (a.can[g] & ~(std::uint64_t{1} << b)) | (((reaches >> g) & 1) << b);
     std::uint64_t visited = 0;
     return Augment(goal, can, owner, visited);
 }

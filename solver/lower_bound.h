@@ -96,6 +96,9 @@ class Lower_bound {
     // of the four, wherever the player is.
     std::vector<int> side_distance_;
     std::vector<int> distance_;
+    // By square: the goals a lone box there can reach (bit g for goal g),
+    // distance_ short of No_way, which the matching asks for goal by goal.
+    std::uint64_t reaching_[Square_count] = {};
     std::vector<Remembered> remembered_;
     bool asked_ = false;  // Pushes() was asked once
     // The matching of the position whose children are tested: the boxes
