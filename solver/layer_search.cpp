@@ -294,8 +294,9 @@ class Layer_search::Impl {
             members_[group_start_[n.group]++] = {n.group, n.moves, static_cast<std::uint32_t>(i),
                                                  static_cast<std::uint32_t>(Square_of_key(n.key))};
         }
-        for (std::size_t a = 0, b = 0; a < members_.size(); a = b) {
-            for (b = a + 1; b < members_.size() && members_[b].group == members_[a].group;) ++b;
+        // Each group's end is where its start was counted: no group is looked for.
+        for (std::uint32_t g = 0; g < groups; ++g) {
+            const std::size_t a = Group_begin(g), b = group_start_[g];
             for (std::size_t i = a + 1; i < b; ++i)
                 for (std::size_t j = i; j > a && members_[j].moves < members_[j - 1].moves; --j)
                     std::swap(members_[j], members_[j - 1]);
