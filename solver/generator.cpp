@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/budget.h"
+#include "solver/cores.h"
 #include "solver/pull_search.h"
 #include "solver/puzzle.h"
 
@@ -313,9 +314,7 @@ void Try_rooms(const Generate_options& options, const Limits& limits, Shared_sea
 // caller's clock and cancel flag, by which every thread stops.
 std::optional<Generated> Generate_side_by_side(const Generate_options& options,
                                                const Limits& limits, bool& stopped) {
-    const int threads = options.threads > 0
-                            ? options.threads
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = options.threads > 0 ? options.threads : Cores_available();
     Shared_search shared;
     Limits each = limits;
     each.cancel = &shared.stop;

@@ -47,7 +47,8 @@ struct Generate_options {
     // of a new room (its boxes and player do not matter), to deepen it.
     std::optional<Level> from;
     // Rooms tried side by side, each from a seed of its own: 1 keeps the
-    // order of the rooms of one seed; 0 is one thread per core.
+    // order of the rooms of one seed; 0 is one thread per core the process may
+    // run on (cores.h).
     int threads = 1;
     // When set, called on the generating thread after each room tried.
     std::function<void(const Generate_progress&)> progress;

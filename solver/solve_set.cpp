@@ -5,11 +5,12 @@
 #include <system_error>
 #include <thread>
 
+#include "solver/cores.h"
+
 namespace tuko::solver {
 
 int Set_threads(int threads, std::size_t levels) {
-    const std::size_t asked = threads > 0 ? static_cast<std::size_t>(threads)
-                                          : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t asked = static_cast<std::size_t>(threads > 0 ? threads : Cores_available());
     return static_cast<int>(std::min(asked, levels));
 }
 

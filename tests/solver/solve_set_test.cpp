@@ -1,13 +1,16 @@
 // A set of levels solved side by side gives each level its own answer, in
-// the set's order, and the threads together keep to the memory limit.
+// the set's order, and the threads together keep to the memory limit; the
+// threads started by default are as many as the cores the process may use.
 
 #include "solver/solve_set.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <string>
 #include <vector>
 
+#include "solver/cores.h"
 #include "solver/level_text.h"
 
 namespace tuko::solver {
@@ -67,6 +70,26 @@ TEST(Solve_set, ALevelBeyondItsShareOfTheMemoryIsSolvedAlone) {
     limits.max_memory_bytes = alone.peak_bytes / 2;
     for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 2))
         EXPECT_EQ(s.stopped_by, Stopped_by::Memory);
+}
+
+// The threads started by default are those of the cores the process may
+// run on, as taskset or a container allows, not every core of the machine.
+TEST(Cores_available, AreThoseTheProcessMayRunOn) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(Cores_available(), CPU_COUNT(&before));
+    if (CPU_COUNT(&before) < 2) GTEST_SKIP() << "one core only: nothing to narrow";
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int narrowed = Cores_available();
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(narrowed, 1);
 }
 
 }  // namespace
