@@ -85,9 +85,7 @@ bool Is_deadlocked(const Puzzle& puzzle, Mask boxes, int moved_to, int spare) {
     // blocks; only a box blocked along both axes, by a wall, a box or dead
     // squares, can be frozen, and most are not.
     const Mask moved = Bit(moved_to);
-    const Mask beside =
-        (moved << 1) | (moved >> 1) | (moved << Board_columns) | (moved >> Board_columns);
-    Mask may_freeze = (moved | (boxes & beside)) & Blocked_both_ways(puzzle, boxes, spare);
+    Mask may_freeze = (moved | (boxes & Beside(moved))) & Blocked_both_ways(puzzle, boxes, spare);
     if (may_freeze == 0) return false;
     Freeze_test test(puzzle, boxes, spare);
     Mask frozen = 0;

@@ -456,9 +456,7 @@ class Layer_search::Impl {
                 for (int d = 0; d < Direction_count; ++d)
                     for (Mask at = front & push_from[d]; at != 0; at &= at - 1)
                         Offer(boxes, Lowest(at) + Offset[d], d, walked + 1, pushes, left, w);
-            front = (Shifted(front, 1) | Shifted(front, -1) | Shifted(front, Board_columns) |
-                     Shifted(front, -Board_columns)) &
-                    free & ~reached;
+            front = Beside(front) & free & ~reached;
         }
         for (std::size_t i = made_before; i < w.pending.size(); ++i) {
             Pending& p = w.pending[i];
@@ -557,9 +555,7 @@ class Layer_search::Impl {
         for (std::uint32_t walked = 0;; ++walked) {
             if (front & push_from) return true;
             if (walked == steps || front == 0) return false;
-            front = (Shifted(front, 1) | Shifted(front, -1) | Shifted(front, Board_columns) |
-                     Shifted(front, -Board_columns)) &
-                    free & ~reached;
+            front = Beside(front) & free & ~reached;
             reached |= front;
         }
     }

@@ -123,10 +123,6 @@ class Lost_search {
     std::vector<Key> stack_;
 };
 
-}  // namespace
-
-namespace {
-
 // With no box spare, every box must end on a goal, and it still can with
 // other boxes taken away, which only makes room: where the boxes around a
 // corral of the start and those beside them cannot, the level is lost.

@@ -61,16 +61,4 @@ Mask Live_squares(const bool wall[Square_count], Mask goals) {
     return live;
 }
 
-Mask Flood(Mask free, int start) {
-    Mask reach = Bit(start);
-    for (;;) {
-        const Mask grown =
-            (((reach << 1) | (reach >> 1) | (reach << Board_columns) | (reach >> Board_columns)) &
-             free) |
-            Bit(start);
-        if ((grown | reach) == reach) return reach;
-        reach |= grown;
-    }
-}
-
 }  // namespace tuko::solver

@@ -38,10 +38,6 @@ bool Has_open_block(Mask floor);
 // pulling a box away from every goal.
 Mask Live_squares(const bool wall[Square_count], Mask goals);
 
-// The squares the player reaches from `start` over `free`; `start` itself is
-// always included, whatever stands there.
-Mask Flood(Mask free, int start);
-
 // The squares of `free` from which the player pushes one of `boxes` in the
 // direction of `offset`: a box beside them that way and free floor beyond it.
 constexpr Mask Push_squares(Mask free, Mask boxes, int offset) {

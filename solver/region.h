@@ -15,12 +15,16 @@ namespace tuko::solver {
 inline Mask Flood_from(Mask free, Mask seed) {
     Mask reach = seed;
     for (;;) {
-        const Mask grown =
-            ((reach << 1) | (reach >> 1) | (reach << Board_columns) | (reach >> Board_columns)) &
-            free;
+        const Mask grown = Beside(reach) & free;
         if ((grown | reach) == reach) return reach;
         reach |= grown;
     }
+}
+
+// The squares the player reaches from `start` over `free`; `start` itself is
+// always included, whatever stands there.
+inline Mask Flood(Mask free, int start) {
+    return Flood_from(free, Bit(start));
 }
 
 namespace region_detail {

@@ -9,10 +9,15 @@
 
 namespace tuko::solver {
 
+namespace {
+
+// The threads for `levels` levels when asked for `threads`.
 int Set_threads(int threads, std::size_t levels) {
     const std::size_t asked = static_cast<std::size_t>(threads > 0 ? threads : Cores_available());
     return static_cast<int>(std::min(asked, levels));
 }
+
+}  // namespace
 
 Limits Each_level_limits(const Limits& limits, int threads) {
     Limits each = limits;

@@ -108,23 +108,18 @@ int Solve_one(const Map_file_view& file, const std::string& name, std::int32_t l
 int Solve_all(const Map_file_view& file, const Solve_options& options) {
     std::vector<solver::Level> boards;
     std::vector<std::int32_t> numbers;  // of the levels with a start square
-    std::vector<bool> startless(static_cast<std::size_t>(file.Level_count()) + 1, false);
     for (std::int32_t n = 1; n <= file.Level_count(); ++n)
         if (const auto board = Loaded_level(file, n)) {
             boards.push_back(*board);
             numbers.push_back(n);
-        } else {
-            startless[static_cast<std::size_t>(n)] = true;
         }
-    const int threads = solver::Set_threads(options.threads, boards.size());
+    // A level short of memory at last had all of it, alone: its limits are the tool's.
     const std::vector<solver::Solution> solutions =
-        solver::Solve_set(boards, options.limits, threads);
-    // A limit reached is told as the level met it: the memory is shared out.
-    const solver::Limits each = solver::Each_level_limits(options.limits, threads);
+        solver::Solve_set(boards, options.limits, options.threads);
     bool none = false, gave_up = false;
     for (std::int32_t n = 1, next = 0; n <= file.Level_count(); ++n) {
         std::cout << "level " << n << ": ";
-        if (startless[static_cast<std::size_t>(n)]) {
+        if (static_cast<std::size_t>(next) == numbers.size() || numbers[next] != n) {
             std::cout << "no start square\n";
             none = true;
             continue;
@@ -137,7 +132,7 @@ int Solve_all(const Map_file_view& file, const Solve_options& options) {
             std::cout << "no solution, positions " << s.expanded << "\n";
             none = true;
         } else {
-            std::cout << Gave_up_line(s, each) << "\n";
+            std::cout << Gave_up_line(s, options.limits) << "\n";
             gave_up = true;
         }
     }
