@@ -17,16 +17,11 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "files/map_file.h"
-#include "game/level_loader.h"
-#include "game/null_sink.h"
-#include "game/text_format.h"
+#include "bench/solver/bench_levels.h"
 #include "solver/deadlock.h"
 #include "solver/generator.h"
 #include "solver/random.h"
@@ -41,33 +36,9 @@ using namespace tuko;
 const solver::Limits kLimits{60, std::size_t{1} << 30, nullptr};
 constexpr int kThreads = 8;
 
-std::vector<solver::Level> Default_set() {
-    Null_sink sink;
-    Game game{sink};
-    std::vector<solver::Level> levels;
-    Load_level(game, files::Read_map_level(TUKO_DEFAULT_MAP, 1));
-    for (std::int32_t n = 1; n <= game.Level_count; ++n) {
-        Load_level(game, files::Read_map_level(TUKO_DEFAULT_MAP, n));
-        levels.push_back(solver::Solver_level(game));
-    }
-    return levels;
-}
-
-struct Hard_level {
-    std::string title;
-    solver::Level level;
-};
-
-std::vector<Hard_level> Titled_levels(const char* path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<Hard_level> levels;
-    for (const Text_level& t : Read_text(text.str()).levels)
-        if (const auto level = solver::Level_of_records(t.records))
-            levels.push_back({t.title, *level});
-    return levels;
-}
+using bench::Default_set;
+using bench::Titled_levels;
+using Hard_level = bench::Titled_level;
 
 // Open rooms: the whole 7 x 6 interior floor, 8 + (seed % 7) goals and as
 // many boxes on squares drawn from the seed, the boxes on squares from which
