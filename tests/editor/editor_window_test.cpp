@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
@@ -682,7 +683,11 @@ class Editor_window_test : public QObject {
                     Answer_next_modal<QMessageBox>(
                         [](QMessageBox* saved) { saved->button(QMessageBox::Ok)->click(); });
             });
-            dialog->selectFile(QString::fromStdString(dir / "keep"));
+            // Typed into the name field, as a user would: selectFile() leaves
+            // that field alone once it has the focus, which the dialog gives
+            // it at a moment of its own.
+            dialog->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString(dir / "keep"));
             static_cast<QDialog*>(dialog)->accept();  // as Save would: its own checks run
         });
         Item("save as")->trigger();
