@@ -4,14 +4,16 @@
 // start, boxes kept off dead squares and nothing else dropped, and counts the
 // positions before the first layer with a solved one. Among them it counts
 // the live ones: those from which the solved position can still be reached,
-// found by pulling the boxes back from their goals.
+// found by pulling the boxes back from their goals, and the fewest pushes
+// each still needs.
 //
 // A search that proves its answer optimal layer by layer, as the solver does,
 // must expand every live position with fewer pushes than the optimum, however
 // good its dead tests are; one with a lower bound must expand every live
-// position whose pushes and bound do not pass the optimum. Beside those two
-// floors stands what the solver expanded, and the optimum it found, which
-// must be the one found here.
+// position whose pushes and bound do not pass the optimum; and even a perfect
+// bound leaves those on a solution of fewest pushes, among which the fewest
+// moves are found. Beside those floors stands what the solver expanded, and
+// the optimum it found, which must be the one found here.
 //
 //   tuko_search_floor [FILE]
 //
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +47,8 @@ struct Position {
 };
 
 using Position_set = std::unordered_set<Key>;
+// The fewest pushes from a position to the solved one.
+using Pushes_left = std::unordered_map<Key, int>;
 
 Key Position_key(const Position& p) {
     return Key_of(p.boxes, Lowest(p.region));
@@ -53,22 +58,24 @@ Position Make_position(const Puzzle& puzzle, Mask boxes, int player) {
     return {boxes, Flood(puzzle.floor & ~boxes, player)};
 }
 
-// Every position from which the solved one can be reached: each placement of
-// the boxes on the goals with the player in any area left free, then every
-// pull back from those. False when there were too many.
-bool Live_positions(const Puzzle& puzzle, Position_set& live) {
+// Every position from which the solved one can be reached, with the fewest
+// pushes that take it there: breadth-first from each placement of the boxes
+// on the goals with the player in any area left free, pulling the boxes
+// back. False when there were too many.
+bool Live_positions(const Puzzle& puzzle, Pushes_left& live) {
     std::vector<Position> todo;
+    int pulls = 0;
     const auto reach = [&](const Position& p) {
-        if (live.insert(Position_key(p)).second) todo.push_back(p);
+        if (live.emplace(Position_key(p), pulls).second) todo.push_back(p);
     };
     for (Mask rest = puzzle.floor & ~puzzle.goals; rest != 0;) {
         const Position solved = Make_position(puzzle, puzzle.goals, Lowest(rest));
         reach(solved);
         rest &= ~solved.region;
     }
-    while (!todo.empty() && live.size() <= Most_positions) {
-        const Position p = todo.back();
-        todo.pop_back();
+    for (std::size_t next = 0; next < todo.size() && live.size() <= Most_positions; ++next) {
+        const Position p = todo[next];
+        pulls = live.at(Position_key(p)) + 1;
         const Mask free = puzzle.floor & ~p.boxes;
         for (int d = 0; d < Direction_count; ++d) {
             // The player beside a box, with free floor behind him, steps back
@@ -85,25 +92,30 @@ bool Live_positions(const Puzzle& puzzle, Position_set& live) {
 }
 
 struct Search_counts {
-    const char* not_solved = "no start square";                // why not, or null when solved
-    int optimum = 0;                                           // pushes
-    std::size_t reached = 0, live = 0, live_within_bound = 0;  // before the optimum
+    const char* not_solved = "no start square";  // why not, or null when solved
+    int optimum = 0;                             // pushes
+    // Before the optimum: the positions reached, the live ones, those of them
+    // within the lower bound and those on a solution of fewest pushes.
+    std::size_t reached = 0, live = 0, live_within_bound = 0, on_best_path = 0;
 };
 
 // Counts one layer's positions into `counts`.
-void Count_layer(const std::vector<Position>& layer, int pushes, const Position_set& live,
+void Count_layer(const std::vector<Position>& layer, int pushes, const Pushes_left& live,
                  Lower_bound& lower_bound, Search_counts& counts) {
     counts.reached += layer.size();
     for (const Position& p : layer) {
-        if (live.count(Position_key(p)) == 0) continue;
+        const auto found = live.find(Position_key(p));
+        if (found == live.end()) continue;
         ++counts.live;
         if (pushes + lower_bound.Pushes(p.boxes) <= counts.optimum) ++counts.live_within_bound;
+        if (pushes + found->second == counts.optimum) ++counts.on_best_path;
     }
 }
 
 Search_counts Count_positions(const Puzzle& puzzle) {
     Search_counts counts;
-    Position_set live, seen;
+    Pushes_left live;
+    Position_set seen;
     counts.not_solved = "too many positions";
     if (!Live_positions(puzzle, live)) return counts;
     std::vector<std::vector<Position>> layers{{Make_position(puzzle, puzzle.boxes, puzzle.player)}};
@@ -166,18 +178,20 @@ int main(int argc, char** argv) {
         same = same && s.solved && s.pushes == counts.optimum;
         std::printf(
             "level %zu: %d pushes (solver: %d); before them %zu positions reached, %zu live, "
-            "%zu live within the lower bound; the solver expanded %llu\n",
+            "%zu live within the lower bound, %zu on a solution of fewest pushes; the solver "
+            "expanded %llu\n",
             n + 1, counts.optimum, s.pushes, counts.reached, counts.live, counts.live_within_bound,
-            static_cast<unsigned long long>(s.expanded));
+            counts.on_best_path, static_cast<unsigned long long>(s.expanded));
         total.reached += counts.reached;
         total.live += counts.live;
         total.live_within_bound += counts.live_within_bound;
+        total.on_best_path += counts.on_best_path;
         expanded += s.expanded;
     }
     std::printf(
-        "in all: %zu positions reached, %zu live, %zu live within the lower bound; "
-        "the solver expanded %llu\n",
-        total.reached, total.live, total.live_within_bound,
+        "in all: %zu positions reached, %zu live, %zu live within the lower bound, %zu on a "
+        "solution of fewest pushes; the solver expanded %llu\n",
+        total.reached, total.live, total.live_within_bound, total.on_best_path,
         static_cast<unsigned long long>(expanded));
     return same ? 0 : 1;
 }
