@@ -17,7 +17,8 @@ void Keep_clear(const std::vector<Pull_position>& layer, Mask goals, Pull_result
 
 }  // namespace
 
-Pull_result Farthest_positions(Mask floor, Mask goals, std::size_t max_positions, int max_depth) {
+Pull_result Farthest_positions(Mask floor, Mask goals, std::size_t max_positions, int max_depth,
+                               const Pull_layer_seen& layer_seen) {
     Key_table<bool> seen;  // (boxes, lowest square of the player's region)
     std::vector<Pull_position> layer, next;
     auto add = [&](Mask boxes, int player, std::vector<Pull_position>& to) {
@@ -34,6 +35,7 @@ Pull_result Farthest_positions(Mask floor, Mask goals, std::size_t max_positions
         add(goals, s, layer);
         rest &= ~Flood(floor & ~goals, s);
     }
+    if (layer_seen) layer_seen(layer, 0);
 
     Pull_result result;
     while (!layer.empty() && result.depth < max_depth) {
@@ -53,6 +55,7 @@ Pull_result Farthest_positions(Mask floor, Mask goals, std::size_t max_positions
         ++result.depth;
         layer.swap(next);
         Keep_clear(layer, goals, result);
+        if (layer_seen) layer_seen(layer, result.depth);
         if (seen.size() > max_positions) {
             result.complete = false;
             break;

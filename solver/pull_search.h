@@ -5,6 +5,7 @@
 // starts that need the most pushes to solve.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "solver/puzzle.h"
@@ -26,9 +27,13 @@ struct Pull_result {
     bool complete = true;  // false when `max_positions` cut the search short
 };
 
+// Called with each layer of positions first reached with `depth` pulls.
+using Pull_layer_seen = std::function<void(const std::vector<Pull_position>& layer, int depth)>;
+
 // Breadth-first over pulls from every position with the boxes on `goals` and
-// the player in any area left free, `max_depth` pulls at most.
+// the player in any area left free, `max_depth` pulls at most; each layer,
+// from depth 0 on, goes to `layer_seen` where one is given.
 Pull_result Farthest_positions(Mask floor, Mask goals, std::size_t max_positions,
-                               int max_depth = 1 << 30);
+                               int max_depth = 1 << 30, const Pull_layer_seen& layer_seen = {});
 
 }  // namespace tuko::solver

@@ -17,10 +17,9 @@
 //
 //   tuko_search_floor [FILE]
 //
-// Exits with 1 when the solver's optimum differs or a file cannot be read.
+// Exits with 1 when the solver's optimum differs or no level can be read.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <unordered_map>
@@ -30,6 +29,7 @@
 #include "bench/solver/bench_levels.h"
 #include "solver/lower_bound.h"
 #include "solver/position_tables.h"
+#include "solver/pull_search.h"
 #include "solver/puzzle.h"
 #include "solver/solver.h"
 
@@ -41,11 +41,7 @@ using namespace tuko::solver;
 // Past this many positions in one search a level is reported as too large.
 constexpr std::size_t Most_positions = 4'000'000;
 
-struct Position {
-    Mask boxes = 0;
-    Mask region = 0;  // the player's
-};
-
+using Position = Pull_position;  // the boxes and the player's region
 using Position_set = std::unordered_set<Key>;
 // The fewest pushes from a position to the solved one.
 using Pushes_left = std::unordered_map<Key, int>;
@@ -59,41 +55,20 @@ Position Make_position(const Puzzle& puzzle, Mask boxes, int player) {
 }
 
 // Every position from which the solved one can be reached, with the fewest
-// pushes that take it there: breadth-first from each placement of the boxes
-// on the goals with the player in any area left free, pulling the boxes
-// back. False when there were too many.
+// pushes that take it there: the pulls back from the goals, breadth-first.
+// False when there were too many.
 bool Live_positions(const Puzzle& puzzle, Pushes_left& live) {
-    std::vector<Position> todo;
-    int pulls = 0;
-    const auto reach = [&](const Position& p) {
-        if (live.emplace(Position_key(p), pulls).second) todo.push_back(p);
-    };
-    for (Mask rest = puzzle.floor & ~puzzle.goals; rest != 0;) {
-        const Position solved = Make_position(puzzle, puzzle.goals, Lowest(rest));
-        reach(solved);
-        rest &= ~solved.region;
-    }
-    for (std::size_t next = 0; next < todo.size() && live.size() <= Most_positions; ++next) {
-        const Position p = todo[next];
-        pulls = live.at(Position_key(p)) + 1;
-        const Mask free = puzzle.floor & ~p.boxes;
-        for (int d = 0; d < Direction_count; ++d) {
-            // The player beside a box, with free floor behind him, steps back
-            // and pulls it along.
-            const int step = Offset[d];
-            for (Mask pulled = p.boxes & Shifted(p.region, step) & Shifted(free, 2 * step);
-                 pulled != 0; pulled &= pulled - 1) {
-                const int box = Lowest(pulled);
-                reach(Make_position(puzzle, p.boxes ^ Bit(box) ^ Bit(box + step), box + 2 * step));
-            }
-        }
-    }
-    return live.size() <= Most_positions;
+    return Farthest_positions(puzzle.floor, puzzle.goals, Most_positions, 1 << 30,
+                              [&live](const std::vector<Position>& layer, int pulls) {
+                                  for (const Position& p : layer)
+                                      live.emplace(Position_key(p), pulls);
+                              })
+        .complete;
 }
 
 struct Search_counts {
-    const char* not_solved = "no start square";  // why not, or null when solved
-    int optimum = 0;                             // pushes
+    const char* not_solved = nullptr;  // why not, or null when solved
+    int optimum = 0;                   // pushes
     // Before the optimum: the positions reached, the live ones, those of them
     // within the lower bound and those on a solution of fewest pushes.
     std::size_t reached = 0, live = 0, live_within_bound = 0, on_best_path = 0;
@@ -114,6 +89,10 @@ void Count_layer(const std::vector<Position>& layer, int pushes, const Pushes_le
 
 Search_counts Count_positions(const Puzzle& puzzle) {
     Search_counts counts;
+    if (puzzle.player < 0) {
+        counts.not_solved = "no start square";
+        return counts;
+    }
     Pushes_left live;
     Position_set seen;
     counts.not_solved = "too many positions";
@@ -155,12 +134,12 @@ Search_counts Count_positions(const Puzzle& puzzle) {
 int main(int argc, char** argv) {
     std::vector<Level> levels;
     if (argc > 1) {
-        if (!std::ifstream(argv[1])) {
-            std::cerr << "tuko_search_floor: cannot read " << argv[1] << "\n";
-            return 1;
-        }
         for (const bench::Titled_level& t : bench::Titled_levels(argv[1]))
             levels.push_back(t.level);
+        if (levels.empty()) {
+            std::cerr << "tuko_search_floor: no level read from " << argv[1] << "\n";
+            return 1;
+        }
     } else {
         levels = bench::Default_set();
     }
@@ -169,7 +148,7 @@ int main(int argc, char** argv) {
     bool same = true;
     for (std::size_t n = 0; n < levels.size(); ++n) {
         const Puzzle puzzle = Make_puzzle(levels[n]);
-        const Search_counts counts = puzzle.player < 0 ? Search_counts{} : Count_positions(puzzle);
+        const Search_counts counts = Count_positions(puzzle);
         if (counts.not_solved != nullptr) {
             std::printf("level %zu: %s\n", n + 1, counts.not_solved);
             continue;

@@ -38,7 +38,6 @@ constexpr int kThreads = 8;
 
 using bench::Default_set;
 using bench::Titled_levels;
-using Hard_level = bench::Titled_level;
 
 // Open rooms: the whole 7 x 6 interior floor, 8 + (seed % 7) goals and as
 // many boxes on squares drawn from the seed, the boxes on squares from which
