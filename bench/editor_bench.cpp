@@ -23,7 +23,7 @@
 #include "editor/board_view.h"
 #include "editor/editor_window.h"
 #include "game/text_format.h"
-#include "tests/support/fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr int Level_count = 100000;
 
 // The default set's levels repeated to 100,000 (16.8 MB).
 const std::string& Large_file() {
-    static tuko::testing::Temp_dir dir;
+    static tuko::support::Temp_dir dir;
     static const std::string path = [] {
         std::ifstream in(TUKO_DEFAULT_MAP, std::ios::binary);
         const std::string set{std::istreambuf_iterator<char>(in), {}};
@@ -189,7 +189,7 @@ BENCHMARK(BM_Memory_through_1000_edits)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The recent files go to a settings folder of the run's own.
-    static tuko::testing::Temp_dir settings;
+    static tuko::support::Temp_dir settings;
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings / "config"));
     QApplication application(argc, argv);
     QApplication::setOrganizationName("tuko-bench");

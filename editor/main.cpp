@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     const QStringList files = Files_to_open(argc, argv);
     QApplication application(argc, argv);
     Name_the_program(application);
-    QApplication::setWindowIcon(QIcon(":/icon.png"));
+    QApplication::setWindowIcon(QIcon(":/editor/icon.png"));
     tuko::editor::Install_translations(application);
 
     for (const QString& file : files.isEmpty() ? QStringList{QString()} : files) {

@@ -3,12 +3,13 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/tile_choice.h"
+#include "ui/toolkit/tile_choice.h"
 
 namespace tuko::editor {
 
 Tile_pictures::Tile_pictures() {
-    for (const char* name : {":/tiles.png", ":/editor/tiles@2x.png", ":/editor/tiles@3x.png"}) {
+    for (const char* name :
+         {":/editor/tiles.png", ":/editor/tiles@2x.png", ":/editor/tiles@3x.png"}) {
         QImage strip(name);
         if (!strip.isNull()) strips_.push_back(strip.convertToFormat(QImage::Format_ARGB32));
     }

@@ -1,7 +1,7 @@
 #include "ui/cell.h"
 
-#include "ui/tile_choice.h"
 #include "ui/toolkit/render.h"
+#include "ui/toolkit/tile_choice.h"
 
 namespace tuko {
 

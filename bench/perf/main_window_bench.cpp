@@ -9,7 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "tests/support/fixture.h"
+#include "support/map_bytes.h"
+#include "support/temp_dir.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 
@@ -48,7 +49,7 @@ class Default_folder {
     ~Default_folder() { std::filesystem::current_path(old_); }
 
   private:
-    tuko::testing::Temp_dir dir_;
+    tuko::support::Temp_dir dir_;
     std::filesystem::path old_;
 };
 
@@ -95,7 +96,7 @@ BENCHMARK(BM_Picture_decoding)->Unit(benchmark::kMillisecond);
 
 // The window shown and playing, past its opening animation.
 std::unique_ptr<Main_window> Playing_window(const std::vector<std::string>& rows) {
-    tuko::testing::Write_map("mups.mp", tuko::testing::Level_of(rows));
+    tuko::support::Write_map("mups.mp", tuko::support::Level_of(rows));
     auto main_window = std::make_unique<Main_window>();
     main_window->show();
     while (main_window->findChild<Window_shape*>("window_shape")->Running())

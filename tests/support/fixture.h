@@ -13,6 +13,8 @@
 #include "game/level_loader.h"
 #include "game/level_sequence.h"
 #include "game/sink.h"
+#include "support/map_bytes.h"
+#include "support/temp_dir.h"
 
 namespace tuko::testing {
 
@@ -63,78 +65,15 @@ inline void Load_map_chosen(Game& game, files::Map_file_levels& levels, Recordin
     Load_map(game, levels);
 }
 
-// A fresh folder per test, removed afterwards.
-class Temp_dir {
-  public:
-    Temp_dir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tuko-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Temp_dir() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
-
-// One level from 6 rows of 7 characters: ' ' floor, '#' wall, '$' box, '.' goal,
-// '@' start, '*' box on goal.
-inline std::vector<std::int32_t> Level_of(const std::vector<std::string>& rows) {
-    std::vector<std::int32_t> codes;
-    for (const auto& row : rows)
-        for (char c : row) {
-            switch (c) {
-                case '#':
-                    codes.push_back(1);
-                    break;
-                case '$':
-                    codes.push_back(2);
-                    break;
-                case '.':
-                    codes.push_back(3);
-                    break;
-                case '@':
-                    codes.push_back(4);
-                    break;
-                case '*':
-                    codes.push_back(6);
-                    break;
-                default:
-                    codes.push_back(0);
-            }
-        }
-    return codes;
-}
+using support::Level_of;
+using support::Map_bytes;
+using support::Temp_dir;
+using support::Write_map;
 
 inline std::vector<std::int32_t> Concat(std::vector<std::vector<std::int32_t>> levels) {
     std::vector<std::int32_t> all;
     for (const auto& l : levels) all.insert(all.end(), l.begin(), l.end());
     return all;
-}
-
-// The bytes of a map file: the records little-endian, then `extra` loose bytes.
-inline std::string Map_bytes(const std::vector<std::int32_t>& records, int extra_bytes = 0) {
-    std::string out;
-    for (std::int32_t r : records) {
-        const auto v = static_cast<std::uint32_t>(r);
-        const char bytes[4] = {char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff),
-                               char(v >> 24 & 0xff)};
-        out.append(bytes, 4);
-    }
-    out.append(static_cast<std::size_t>(extra_bytes), '\x07');
-    return out;
-}
-
-// Writes a map file of the records, then `extra` loose bytes.
-inline void Write_map(const std::string& path, const std::vector<std::int32_t>& records,
-                      int extra_bytes = 0) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << Map_bytes(records, extra_bytes);
 }
 
 // Lays level `level` of the map file at `path`, as the game does.
