@@ -5,6 +5,8 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -71,16 +73,16 @@ Limits Remaining(const Limits& limits, const Budget& budget) {
 
 // Solved, or nothing; a solve that a limit stopped stops the generator too.
 std::optional<Solution> Solved(const Level& level, const Limits& limits, Budget& budget,
-                               bool& stopped) {
+                               Stopped_by& stopped) {
     Solution s = Solve(level, Remaining(limits, budget));
-    if (s.verdict == Verdict::Gave_up || s.verdict == Verdict::Cancelled) stopped = true;
+    if (s.verdict == Verdict::Gave_up || s.verdict == Verdict::Cancelled) stopped = s.stopped_by;
     if (!s.solved) return std::nullopt;
     return s;
 }
 
 std::optional<Generated> Try_start(Mask floor, Mask goals, const Pull_position& start,
                                    Random& random, const Limits& limits, Budget& budget,
-                                   bool& stopped) {
+                                   Stopped_by& stopped) {
     const std::vector<int> squares = Squares_of(start.region & ~goals);
     if (squares.empty()) return std::nullopt;
     const int player = squares[random.Below(static_cast<int>(squares.size()))];
@@ -237,7 +239,7 @@ bool Start_room(const Generate_options& options, Random& random, Mask& floor, Ma
 // search solved, the best-scoring one kept.
 std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_options& options,
                                       Random& random, const Limits& limits, Budget& budget,
-                                      bool& stopped) {
+                                      Stopped_by& stopped) {
     Pull_result pulls =
         Farthest_positions(floor, goals, options.max_pull_positions, options.max_pushes);
     if (!pulls.complete || pulls.depth < options.min_pushes) return std::nullopt;
@@ -247,7 +249,7 @@ std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_opt
     for (auto* positions : sets) {
         random.Shuffle(*positions);
         const int starts = std::min<int>(options.starts_per_room, positions->size());
-        for (int i = 0; i < starts && !stopped; ++i) {
+        for (int i = 0; i < starts && stopped == Stopped_by::Nothing; ++i) {
             auto g = Try_start(floor, goals, (*positions)[i], random, limits, budget, stopped);
             if (!g || g->solution.pushes < options.min_pushes) continue;
             if (!best || g->score > best->score) best = g;
@@ -258,7 +260,7 @@ std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_opt
 
 // A room of its own seed, deepened or climbed, and its best level.
 std::optional<Generated> Room_level(const Generate_options& options, int room, const Limits& limits,
-                                    Budget& budget, bool& stopped) {
+                                    Budget& budget, Stopped_by& stopped) {
     Random random(options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(room));
     Mask floor = 0, goals = 0;
     if (!Start_room(options, random, floor, goals)) return std::nullopt;
@@ -269,16 +271,38 @@ std::optional<Generated> Room_level(const Generate_options& options, int room, c
 
 // What the rooms tried side by side share: the next room to try, the best
 // level so far (of the lowest room among equal scores, so that the answer
-// does not depend on which thread finished first) and the rooms done.
+// does not depend on which thread finished first), the rooms done and the
+// threads still running.
 struct Shared_search {
     std::mutex mutex;
     std::condition_variable changed;
     std::atomic<bool> stop{false};
     int next = 0, done = 0, running = 0;
-    bool stopped = false;
+    Stopped_by stopped_by = Stopped_by::Nothing;
     std::optional<Generated> best;
     int best_room = 0;
 };
+
+// The first limit reached is the one told.
+void Stop_search(Shared_search& shared, Stopped_by reason) {
+    if (shared.stopped_by == Stopped_by::Nothing) shared.stopped_by = reason;
+    shared.stop = true;
+}
+
+// A room whose search ran out of memory stops them all, as a memory limit
+// would: the best level so far is kept, and no thread dies of it.
+std::optional<Generated> Room_level_or_stop(const Generate_options& options, int room,
+                                            const Limits& limits, Stopped_by& stopped_by) {
+    Budget budget(limits);
+    try {
+        auto g = Room_level(options, room, limits, budget, stopped_by);
+        if (budget.Stopped()) stopped_by = budget.Limit_reached();
+        return g;
+    } catch (const std::bad_alloc&) {
+        stopped_by = Stopped_by::Memory;
+        return std::nullopt;
+    }
+}
 
 void Try_rooms(const Generate_options& options, const Limits& limits, Shared_search& shared) {
     for (;;) {
@@ -288,14 +312,10 @@ void Try_rooms(const Generate_options& options, const Limits& limits, Shared_sea
             if (shared.next >= options.attempts || shared.stop) break;
             room = shared.next++;
         }
-        Budget budget(limits);
-        bool stopped = false;
-        auto g = Room_level(options, room, limits, budget, stopped);
+        Stopped_by stopped_by = Stopped_by::Nothing;
+        auto g = Room_level_or_stop(options, room, limits, stopped_by);
         const std::lock_guard<std::mutex> lock(shared.mutex);
-        if (stopped) {
-            shared.stopped = true;
-            shared.stop = true;
-        }
+        if (stopped_by != Stopped_by::Nothing) Stop_search(shared, stopped_by);
         const bool better = g && (!shared.best || g->score > shared.best->score ||
                                   (g->score == shared.best->score && room < shared.best_room));
         if (better) {
@@ -310,10 +330,39 @@ void Try_rooms(const Generate_options& options, const Limits& limits, Shared_sea
     shared.changed.notify_all();
 }
 
+// Up to `threads` workers, counted in `running` before each one starts so
+// that the wait sees none end before it began. A thread the system refuses
+// ends the starting: the rooms go to those that run, which gives the same
+// level. None at all is an error.
+std::vector<std::thread> Start_workers(int threads, const Generate_options& options,
+                                       const Limits& each, Shared_search& shared) {
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i) {
+        {
+            const std::lock_guard<std::mutex> lock(shared.mutex);
+            ++shared.running;
+        }
+        try {
+            pool.emplace_back(Try_rooms, std::cref(options), each, std::ref(shared));
+        } catch (const std::system_error&) {
+            const std::lock_guard<std::mutex> lock(shared.mutex);
+            --shared.running;
+            if (pool.empty()) throw;
+            break;
+        }
+    }
+    return pool;
+}
+
+Generate_progress Progress_of(int attempts, const std::optional<Generated>& best) {
+    if (!best) return {attempts, 0, 0};
+    return {attempts, best->solution.pushes, best->score};
+}
+
 // Rooms on several threads; this one reports progress and passes on the
 // caller's clock and cancel flag, by which every thread stops.
 std::optional<Generated> Generate_side_by_side(const Generate_options& options,
-                                               const Limits& limits, bool& stopped) {
+                                               const Limits& limits, Stopped_by& stopped_by) {
     const int threads = options.threads > 0 ? options.threads : Cores_available();
     Shared_search shared;
     Limits each = limits;
@@ -322,23 +371,17 @@ std::optional<Generated> Generate_side_by_side(const Generate_options& options,
     // A search cancelled or out of time before it starts tries no room, as
     // on one thread; the threads see the caller's flag only through `stop`.
     if (!clock.Go_on_now()) {
-        stopped = true;
+        stopped_by = clock.Limit_reached();
         return std::nullopt;
     }
-    std::vector<std::thread> pool;
-    shared.running = threads;
-    for (int i = 0; i < threads; ++i)
-        pool.emplace_back(Try_rooms, std::cref(options), each, std::ref(shared));
+    std::vector<std::thread> pool = Start_workers(threads, options, each, shared);
     int reported = 0;
     std::unique_lock<std::mutex> lock(shared.mutex);
     while (shared.running > 0) {
         shared.changed.wait_for(lock, std::chrono::milliseconds(20));
-        if (!clock.Go_on_now()) {
-            shared.stop = true;
-            shared.stopped = true;
-        }
+        if (!clock.Go_on_now()) Stop_search(shared, clock.Limit_reached());
         while (reported < shared.done && options.progress) {
-            const Generate_progress p{++reported, shared.best ? shared.best->solution.pushes : 0};
+            const Generate_progress p = Progress_of(++reported, shared.best);
             lock.unlock();
             options.progress(p);
             lock.lock();
@@ -346,7 +389,7 @@ std::optional<Generated> Generate_side_by_side(const Generate_options& options,
     }
     lock.unlock();
     for (std::thread& t : pool) t.join();
-    stopped = shared.stopped;
+    stopped_by = shared.stopped_by;
     return std::move(shared.best);
 }
 }  // namespace
@@ -392,9 +435,17 @@ std::optional<Generated> Generate(const Generate_options& options) {
 
 std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
                                   bool& stopped) {
-    stopped = false;
+    Stopped_by stopped_by = Stopped_by::Nothing;
+    auto best = Generate(options, limits, stopped_by);
+    stopped = stopped_by != Stopped_by::Nothing;
+    return best;
+}
+
+std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
+                                  Stopped_by& stopped_by) {
+    stopped_by = Stopped_by::Nothing;
     if (options.boxes < 1) return std::nullopt;
-    if (options.threads != 1) return Generate_side_by_side(options, limits, stopped);
+    if (options.threads != 1) return Generate_side_by_side(options, limits, stopped_by);
     Budget budget(limits);
     Random random(options.seed);
     std::optional<Generated> best;
@@ -404,15 +455,20 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
         if (!Start_room(options, random, floor, goals)) return;
         Deepen(floor, goals, options, random, budget);
         if (options.climb_steps > 0) Climb(floor, goals, options, random, budget);
-        auto g = Best_of_room(floor, goals, options, random, limits, budget, stopped);
+        auto g = Best_of_room(floor, goals, options, random, limits, budget, stopped_by);
         if (g && (!best || g->score > best->score)) best = g;
     };
-    for (int attempt = 0; attempt < options.attempts; ++attempt) {
-        if (stopped || !budget.Go_on_now()) break;
-        try_room();
-        if (options.progress) options.progress({attempt + 1, best ? best->solution.pushes : 0});
+    try {
+        for (int attempt = 0; attempt < options.attempts; ++attempt) {
+            if (stopped_by != Stopped_by::Nothing || !budget.Go_on_now()) break;
+            try_room();
+            if (options.progress) options.progress(Progress_of(attempt + 1, best));
+        }
+    } catch (const std::bad_alloc&) {
+        stopped_by = Stopped_by::Memory;
+        return best;
     }
-    if (budget.Stopped()) stopped = true;
+    if (budget.Stopped()) stopped_by = budget.Limit_reached();
     return best;
 }
 

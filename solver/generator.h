@@ -17,11 +17,14 @@
 
 namespace tuko::solver {
 
-// How far the generator has come: rooms tried, and the optimal pushes of the
-// best level found so far (0 while there is none).
+// How far the generator has come: rooms tried, and the level it would give
+// now, the best-scoring one so far: its optimal pushes and its score (both 0
+// while there is none). A level of more pushes may score less, so the pushes
+// shown may fall while the score only rises.
 struct Generate_progress {
     int attempts = 0;
     int best_pushes = 0;
+    int best_score = 0;
 };
 
 struct Generate_options {
@@ -70,6 +73,12 @@ std::optional<Generated> Generate(const Generate_options& options);
 // found so far, if any, is returned.
 std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
                                   bool& stopped);
+
+// The same, telling which limit stopped the search (Nothing when none did);
+// running out of memory stops it as a memory limit would. Throws
+// std::system_error when not one of its threads could be started.
+std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
+                                  Stopped_by& stopped_by);
 
 // What a solution does, found by replaying it (up to a move that leaves the floor).
 struct Solution_shape {

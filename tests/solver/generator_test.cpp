@@ -39,7 +39,9 @@ TEST(Generator, SameSeedSameLevel) {
 }
 
 // The progress callback counts every room tried; once a level is found its
-// pushes are reported, ending with the level returned; the result is the same.
+// pushes and score are reported, ending with the level returned, the score
+// never falling (the pushes may: a level of fewer pushes may score more);
+// the result is the same.
 TEST(Generator, ReportsProgressAfterEachRoom) {
     Generate_options o = Options(11, 3, 30);
     std::vector<Generate_progress> seen;
@@ -51,11 +53,16 @@ TEST(Generator, ReportsProgressAfterEachRoom) {
     ASSERT_EQ(static_cast<int>(seen.size()), o.attempts);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].attempts, static_cast<int>(i) + 1);
+        EXPECT_EQ(seen[i].best_pushes > 0, seen[i].best_score > 0) << i;
+        if (i > 0) {
+            EXPECT_GE(seen[i].best_score, seen[i - 1].best_score) << i;
+        }
         if (i > 0 && seen[i - 1].best_pushes > 0) {
             EXPECT_GT(seen[i].best_pushes, 0);
         }
     }
     EXPECT_EQ(seen.back().best_pushes, level->solution.pushes);
+    EXPECT_EQ(seen.back().best_score, level->score);
 }
 
 int Count_code(const Level& level, std::int32_t code) {
@@ -245,6 +252,7 @@ TEST(Generator, SideBySideReportsEveryRoomOnTheCallersThread) {
     ASSERT_EQ(static_cast<int>(seen.size()), o.attempts);
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].attempts, int(i) + 1);
     EXPECT_EQ(seen.back().best_pushes, level->solution.pushes);
+    EXPECT_EQ(seen.back().best_score, level->score);
 }
 
 // Box lines and box changes of a solution, counted by hand.

@@ -1,9 +1,12 @@
-// tuko-map generate with a time limit, and what a user at a terminal sees
-// while it searches.
+// tuko-map generate with a time limit or stopped by a signal, and what a
+// user at a terminal sees while it searches.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -36,6 +39,87 @@ TEST(Generate, StoppedByItsLimitPrintsTheBestLevelSoFarAndExitsThree) {
     }
 }
 
+// Starts the tool with SIGINT and SIGTERM at their default action, whatever
+// the test was started with (a background job ignores SIGINT), its output
+// and errors in files.
+pid_t Start(const std::vector<std::string>& argv, const std::string& out, const std::string& err) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGINT, SIGTERM}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0], &files, &attributes, args.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// The exit code once the process ends, -1 when a signal ended it, -2 when it
+// did not end within `seconds` (it is killed then).
+int Exit_code_within(pid_t pid, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Stopping_signal {
+    int number;
+    const char* name;
+};
+
+class Generate_stopped_by : public ::testing::TestWithParam<Stopping_signal> {};
+
+// Ctrl+C or a kill keeps the level found so far: it is printed, whole and
+// solved, as at the time limit, and the tool exits 3 soon after the signal.
+TEST_P(Generate_stopped_by, ASignalPrintsTheBestLevelSoFarAndExitsThree) {
+    Temp_dir dir;
+    // Two boxes: the first room gives a level within milliseconds; a
+    // hundred thousand of them take far longer than the test waits.
+    const pid_t pid = Start({TUKO_MAP, "generate", "--seed", "5", "--boxes", "2", "--attempts",
+                             "100000", "--deepen", "50", "--threads", "2"},
+                            dir / "out", dir / "err");
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(pid, GetParam().number);
+    ASSERT_EQ(Exit_code_within(pid, 10), 3) << Read_file(dir / "err");
+    const std::string err = Read_file(dir / "err"), out = Read_file(dir / "out");
+    EXPECT_EQ(err, std::string("tuko-map: note: ") + GetParam().name +
+                       " stopped the search; this is the best level found by then (run to the "
+                       "end, the same options may give another)\n");
+    ASSERT_EQ(out.rfind("; seed 5, 2 boxes, ", 0), 0u) << out;
+    const std::string lurd = out.substr(out.find("; solution: ") + 12);
+    std::ofstream(dir / "level.xsb") << out;
+    const std::string map = dir / "level.mp";
+    ASSERT_EQ(Run_program({TUKO_MAP, "import", "-o", map, dir / "level.xsb"}, dir / ".").code, 0);
+    const Run_result play =
+        Run_program({TUKO_MAP, "play", map, "1", lurd.substr(0, lurd.find('\n'))}, dir / ".");
+    EXPECT_NE(play.out.find("completed at move"), std::string::npos) << out << play.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Generate_stopped_by,
+                         ::testing::Values(Stopping_signal{SIGINT, "SIGINT"},
+                                           Stopping_signal{SIGTERM, "SIGTERM"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The rooms are seeded one by one, so the threads they run on do not change the answer.
 TEST(Generate, AnyNumberOfThreadsAboveOneGivesTheSameLevel) {
     Temp_dir dir;
@@ -51,6 +135,71 @@ TEST(Generate, AnyNumberOfThreadsAboveOneGivesTheSameLevel) {
     EXPECT_EQ(outputs[1], outputs[0]);
     EXPECT_EQ(outputs[2], outputs[0]);
 }
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool Sanitized = true;  // the sanitizers reserve more address space than any limit here
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+struct Address_limit {
+    const char* name;
+    const char* kilobytes;        // ulimit -v
+    const char* stack_kilobytes;  // ulimit -s: each new thread's stack too
+    const char* threads;
+    int code;
+};
+
+class Generate_within : public ::testing::TestWithParam<Address_limit> {};
+
+// Threads the system refuses for want of address space: those that start
+// share the rooms and give the same level as any other number of threads;
+// when none starts, the tool says so and exits 3, never aborts.
+TEST_P(Generate_within, AnAddressSpaceLimitEndsInALevelOrAMessage) {
+    if (Sanitized) GTEST_SKIP() << "built with a sanitizer";
+    const Address_limit& limit = GetParam();
+    Temp_dir dir;
+    const std::vector<std::string> options = {"--seed", "3", "--boxes", "3", "--threads"};
+    std::vector<std::string> free = {TUKO_MAP, "generate"};
+    free.insert(free.end(), options.begin(), options.end());
+    free.push_back("2");
+    const Run_result expected = Run_program(free, dir / ".");
+    ASSERT_EQ(expected.code, 0) << expected.err;
+
+    std::vector<std::string> run = {"sh",
+                                    "-c",
+                                    std::string("ulimit -v ") + limit.kilobytes + " && ulimit -s " +
+                                        limit.stack_kilobytes + " && exec \"$@\"",
+                                    "sh",
+                                    TUKO_MAP,
+                                    "generate"};
+    run.insert(run.end(), options.begin(), options.end());
+    run.push_back(limit.threads);
+    const Run_result r = Run_program(run, dir / ".");
+    ASSERT_EQ(r.code, limit.code) << r.err;
+    if (limit.code == 0) {
+        EXPECT_EQ(r.out, expected.out);
+        EXPECT_EQ(r.err, "");
+    } else {
+        EXPECT_EQ(r.err.rfind("tuko-map: cannot start the search's threads: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.Err_lines(), 1) << r.err;
+    }
+}
+
+const Address_limit kAddressLimits[] = {
+    {"every_core_in_100_MB", "100000", "8192", "0", 0},
+    {"room_for_three_stacks_of_fifteen", "600000", "150000", "15", 0},
+    {"room_for_no_stack", "600000", "1000000", "15", 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, Generate_within, ::testing::ValuesIn(kAddressLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The squares of the rows that hold a goal, row by row.
 std::string Goals_of(const std::string& text) {

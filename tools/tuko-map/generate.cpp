@@ -5,10 +5,12 @@
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "solver/generator.h"
 #include "solver/level_text.h"
+#include "tools/tuko-map/interrupt.h"
 #include "tools/tuko-map/text_input.h"
 #include "tools/tuko-map/tool.h"
 
@@ -17,8 +19,10 @@ namespace tuko::map_tool {
 namespace {
 
 // While the search runs, a line on stderr that says it is alive, how long it
-// has run, how many rooms it has tried and the pushes of the best level so
-// far, for a user at a terminal; nothing when stderr is a file or pipe.
+// has run, how many rooms it has tried and the pushes of the level it would
+// print now, with its score apart (the level kept is the best-scoring one,
+// so its pushes may fall as the score rises), for a user at a terminal;
+// nothing when stderr is a file or pipe.
 class Progress_line {
   public:
     explicit Progress_line(long max_seconds) : max_seconds_(max_seconds) {
@@ -40,6 +44,7 @@ class Progress_line {
     void Update(const solver::Generate_progress& progress) {
         attempts_.store(progress.attempts, std::memory_order_relaxed);
         best_pushes_.store(progress.best_pushes, std::memory_order_relaxed);
+        best_score_.store(progress.best_score, std::memory_order_relaxed);
     }
 
   private:
@@ -56,7 +61,9 @@ class Progress_line {
             const int attempts = attempts_.load(std::memory_order_relaxed);
             const int best = best_pushes_.load(std::memory_order_relaxed);
             std::cerr << ", " << attempts << (attempts == 1 ? " attempt" : " attempts");
-            if (best > 0) std::cerr << ", best " << best << (best == 1 ? " push" : " pushes");
+            if (best > 0)
+                std::cerr << ", best level " << best << (best == 1 ? " push" : " pushes")
+                          << " (score " << best_score_.load(std::memory_order_relaxed) << ")";
             std::cerr << "\033[K" << std::flush;
             shown = true;
         }
@@ -66,6 +73,7 @@ class Progress_line {
     long max_seconds_;
     std::atomic<int> attempts_{0};
     std::atomic<int> best_pushes_{0};
+    std::atomic<int> best_score_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool done_ = false;
@@ -139,25 +147,41 @@ solver::Generate_options Generate_options_of(const Args& args, long& max_seconds
 
 }  // namespace
 
+// What stopped the search short, for the note before the level.
+std::string Stopped_note(solver::Stopped_by stopped_by, const char* signal_name, long max_seconds) {
+    if (signal_name != nullptr) return std::string(signal_name) + " stopped the search";
+    if (stopped_by == solver::Stopped_by::Memory) return "the memory ran out";
+    return "the time limit of " + std::to_string(max_seconds) + " s stopped the search";
+}
+
 // A new level of our own, printed as text with its optimal solution. The same
-// options give the same level, unless a time limit stops the search: the best
-// level found by then is printed with a note, and the exit code is 3.
+// options give the same level, unless a time limit, SIGINT (Ctrl+C) or
+// SIGTERM stops the search: the best level found by then is printed with a
+// note, and the exit code is 3.
 int Generate(const Args& args) {
     long max_seconds = 0;
     solver::Generate_options options = Generate_options_of(args, max_seconds);
     solver::Limits limits;
     limits.max_seconds = static_cast<double>(max_seconds);
-    bool stopped = false;
+    solver::Stopped_by stopped_by = solver::Stopped_by::Nothing;
     std::optional<solver::Generated> level;
-    {
+    const char* signal_name = nullptr;
+    try {
+        const Interrupt_flag interrupt;
+        limits.cancel = interrupt.Flag();
         Progress_line progress(max_seconds);
         options.progress = [&progress](const solver::Generate_progress& p) { progress.Update(p); };
-        level = solver::Generate(options, limits, stopped);
+        level = solver::Generate(options, limits, stopped_by);
+        signal_name = interrupt.Signal_name();
+    } catch (const std::system_error& e) {
+        std::cerr << "tuko-map: cannot start the search's threads: " << e.what() << "\n";
+        return 3;
     }
+    const bool stopped = stopped_by != solver::Stopped_by::Nothing;
     if (stopped)
-        std::cerr << "tuko-map: note: the time limit of " << max_seconds
-                  << " s stopped the search; "
-                  << (level ? "this is the best level found by then (without the limit the "
+        std::cerr << "tuko-map: note: " << Stopped_note(stopped_by, signal_name, max_seconds)
+                  << "; "
+                  << (level ? "this is the best level found by then (run to the end, the "
                               "same options may give another)"
                             : "no level was found by then")
                   << "\n";
