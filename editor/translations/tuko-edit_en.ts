@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
     <context>
-        <name>tuko::editor::Editor_window</name>
+        <name>tuko::editor::File_actions</name>
         <message numerus="yes">
             <source>The file ends with %n bytes that make no whole level; they are kept.</source>
             <translation>
@@ -17,6 +17,19 @@
                 <numerusform>The file is saved, but %n levels cannot be solved:</numerusform>
             </translation>
         </message>
+    </context>
+    <context>
+        <name>tuko::editor::Generate_dialog</name>
+        <message numerus="yes">
+            <source>Best level so far: %n pushes.</source>
+            <translation>
+                <numerusform>Best level so far: %n push.</numerusform>
+                <numerusform>Best level so far: %n pushes.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Level_actions</name>
         <message numerus="yes">
             <source>Nothing was pasted: %n errors in the text.</source>
             <translation>
@@ -29,13 +42,6 @@
             <translation>
                 <numerusform>%n level came with a title or notes; a map file holds none, so they are not kept.</numerusform>
                 <numerusform>%n levels came with a title or notes; a map file holds none, so they are not kept.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>completed in %n moves</source>
-            <translation>
-                <numerusform>completed in %n move</numerusform>
-                <numerusform>completed in %n moves</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -54,16 +60,6 @@
         </message>
     </context>
     <context>
-        <name>tuko::editor::Generate_dialog</name>
-        <message numerus="yes">
-            <source>Best level so far: %n pushes.</source>
-            <translation>
-                <numerusform>Best level so far: %n push.</numerusform>
-                <numerusform>Best level so far: %n pushes.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
         <name>tuko::editor::Messages</name>
         <message numerus="yes">
             <source>…and %n more (all of them under Show Details).</source>
@@ -77,6 +73,16 @@
             <translation>
                 <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %Ln level.</numerusform>
                 <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %Ln levels.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Solution_view</name>
+        <message numerus="yes">
+            <source>completed in %n moves</source>
+            <translation>
+                <numerusform>completed in %n move</numerusform>
+                <numerusform>completed in %n moves</numerusform>
             </translation>
         </message>
     </context>

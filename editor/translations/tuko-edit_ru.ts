@@ -2,102 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
     <context>
-        <name>tuko::editor::Command_line</name>
-        <message>
-            <source>Draws levels for the Tuko box-pushing game and says at every edit whether each level can be solved.</source>
-            <translation>Рисует уровни игры «Тюковик» и после каждой правки сообщает, можно ли решить каждый уровень.</translation>
-        </message>
-        <message>
-            <source>Map files to open, each in a window of its own. A name not on disk is a new file saved there.</source>
-            <translation>Файлы карт; каждый открывается в своём окне. Имя, которого нет на диске, — новый файл, который будет сохранён под этим именем.</translation>
-        </message>
-        <message>
-            <source>[FILE...]</source>
-            <translation>[ФАЙЛ...]</translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Editor_window</name>
-        <message>
-            <source>The current level has no start square; give it one to start the new levels from it.</source>
-            <translation>В текущем уровне нет стартовой клетки; поставьте её, чтобы начать с него новые уровни.</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Новый</translation>
-        </message>
-        <message>
-            <source>&amp;Open…</source>
-            <translation>&amp;Открыть…</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Сохранить</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>Сохранить &amp;как…</translation>
-        </message>
-        <message>
-            <source>&amp;Quit</source>
-            <translation>В&amp;ыход</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Отменить</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Повторить</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Level</source>
-            <translation>&amp;Копировать уровень</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Levels</source>
-            <translation>В&amp;ставить уровни</translation>
-        </message>
-        <message>
-            <source>&amp;Add Level</source>
-            <translation>&amp;Добавить уровень</translation>
-        </message>
-        <message>
-            <source>D&amp;uplicate Level</source>
-            <translation>Д&amp;ублировать уровень</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Level</source>
-            <translation>&amp;Удалить уровень</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>Переместить &amp;вверх</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>Переместить в&amp;низ</translation>
-        </message>
-        <message>
-            <source>&amp;Generate Level…</source>
-            <translation>&amp;Создать уровень…</translation>
-        </message>
-        <message>
-            <source>&amp;Play-Test</source>
-            <translation>&amp;Проверить игрой</translation>
-        </message>
-        <message>
-            <source>&amp;Restart</source>
-            <translation>&amp;Рестарт</translation>
-        </message>
-        <message>
-            <source>Show &amp;Solution</source>
-            <translation>Показать &amp;решение</translation>
-        </message>
-        <message>
-            <source>S&amp;tep</source>
-            <translation>&amp;Шаг</translation>
-        </message>
+        <name>tuko::editor::Board_tools</name>
         <message>
             <source>Floor</source>
             <translation>Пол</translation>
@@ -125,170 +30,6 @@
         <message>
             <source>%1 (key %2)</source>
             <translation>%1 (клавиша %2)</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Файл</translation>
-        </message>
-        <message>
-            <source>Open &amp;Recent</source>
-            <translation>&amp;Недавние</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Правка</translation>
-        </message>
-        <message>
-            <source>&amp;Level</source>
-            <translation>&amp;Уровень</translation>
-        </message>
-        <message>
-            <source>&amp;Play</source>
-            <translation>И&amp;гра</translation>
-        </message>
-        <message>
-            <source>Tools</source>
-            <translation>Инструменты</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <translation>Без имени</translation>
-        </message>
-        <message>
-            <source>Tuko Level Editor</source>
-            <translation>Редактор уровней Тюковика</translation>
-        </message>
-        <message>
-            <source>Unsaved Changes</source>
-            <translation>Несохранённые изменения</translation>
-        </message>
-        <message>
-            <source>The file has unsaved changes. Save them?</source>
-            <translation>В файле есть несохранённые изменения. Сохранить их?</translation>
-        </message>
-        <message>
-            <source>Cannot Open</source>
-            <translation>Не удалось открыть</translation>
-        </message>
-        <message>
-            <source>Open Map File</source>
-            <translation>Открыть карту</translation>
-        </message>
-        <message>
-            <source>Map files (*.mp);;All files (*)</source>
-            <translation>Карты (*.mp);;Все файлы (*)</translation>
-        </message>
-        <message>
-            <source>Save Map File</source>
-            <translation>Сохранить карту</translation>
-        </message>
-        <message>
-            <source>Map files (*.mp)</source>
-            <translation>Карты (*.mp)</translation>
-        </message>
-        <message>
-            <source>Cannot Save</source>
-            <translation>Не удалось сохранить</translation>
-        </message>
-        <message>
-            <source>Saved</source>
-            <translation>Сохранено</translation>
-        </message>
-        <message>
-            <source>Level %1 copied as text.</source>
-            <translation>Уровень %1 скопирован как текст.</translation>
-        </message>
-        <message>
-            <source>Cannot Paste</source>
-            <translation>Не удалось вставить</translation>
-        </message>
-        <message>
-            <source>The clipboard holds no level.</source>
-            <translation>В буфере обмена нет уровня.</translation>
-        </message>
-        <message>
-            <source>line %1: %2</source>
-            <translation>строка %1: %2</translation>
-        </message>
-        <message>
-            <source>Generate Level</source>
-            <translation>Создать уровень</translation>
-        </message>
-        <message>
-            <source>The level has no start square to play from.</source>
-            <translation>В уровне нет стартовой клетки.</translation>
-        </message>
-        <message>
-            <source>playing: arrow keys move, Ctrl+R restarts, Esc ends</source>
-            <translation>игра: стрелки — ход, Ctrl+R — рестарт, Esc — конец</translation>
-        </message>
-        <message>
-            <source>showing the solution: Space steps, Esc ends</source>
-            <translation>показ решения: пробел — шаг, Esc — конец</translation>
-        </message>
-        <message>
-            <source>move %1 of %2</source>
-            <translation>ход %1 из %2</translation>
-        </message>
-        <message numerus="yes">
-            <source>The file ends with %n bytes that make no whole level; they are kept.</source>
-            <translation>
-                <numerusform>В конце файла %n байт, не составляющий целого уровня; он сохранён.</numerusform>
-                <numerusform>В конце файла %n байта, не составляющих целого уровня; они сохранены.</numerusform>
-                <numerusform>В конце файла %n байт, не составляющих целого уровня; они сохранены.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Replace File?</source>
-            <translation>Заменить файл?</translation>
-        </message>
-        <message>
-            <source>%1 already exists. Replace it?</source>
-            <translation>Файл %1 уже есть. Заменить его?</translation>
-        </message>
-        <message numerus="yes">
-            <source>The file is saved, but %n levels cannot be solved:</source>
-            <translation>
-                <numerusform>Файл сохранён, но %n уровень нельзя решить:</numerusform>
-                <numerusform>Файл сохранён, но %n уровня нельзя решить:</numerusform>
-                <numerusform>Файл сохранён, но %n уровней нельзя решить:</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Nothing was pasted: %n errors in the text.</source>
-            <translation>
-                <numerusform>Ничего не вставлено: в тексте %n ошибка.</numerusform>
-                <numerusform>Ничего не вставлено: в тексте %n ошибки.</numerusform>
-                <numerusform>Ничего не вставлено: в тексте %n ошибок.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n levels came with a title or notes; a map file holds none, so they are not kept.</source>
-            <translation>
-                <numerusform>У %n уровня в тексте есть название или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
-                <numerusform>У %n уровней в тексте есть названия или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
-                <numerusform>У %n уровней в тексте есть названия или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>The search for a solution is still running.</source>
-            <translation>Поиск решения ещё идёт.</translation>
-        </message>
-        <message>
-            <source>The search gave up (%1): there is no solution to show.</source>
-            <translation>Поиск прерван (%1): показывать нечего.</translation>
-        </message>
-        <message>
-            <source>The level cannot be solved (%1): there is no solution to show.</source>
-            <translation>Уровень не решается (%1): показывать нечего.</translation>
-        </message>
-        <message numerus="yes">
-            <source>completed in %n moves</source>
-            <translation>
-                <numerusform>пройдено за %n ход</numerusform>
-                <numerusform>пройдено за %n хода</numerusform>
-                <numerusform>пройдено за %n ходов</numerusform>
-            </translation>
         </message>
         <message>
             <source>&amp;Mirror Left to Right</source>
@@ -326,20 +67,137 @@
             <source>The box at column %1, row %2 can never reach a goal.</source>
             <translation>Тюк в столбце %1, строке %2 уже никогда не дойдёт до места.</translation>
         </message>
-        <message numerus="yes">
-            <source>Generating was cancelled after %n rooms.</source>
-            <translation>
-                <numerusform>Создание уровня отменено после %n комнаты.</numerusform>
-                <numerusform>Создание уровня отменено после %n комнат.</numerusform>
-                <numerusform>Создание уровня отменено после %n комнат.</numerusform>
-            </translation>
+    </context>
+    <context>
+        <name>tuko::editor::Command_line</name>
+        <message>
+            <source>Draws levels for the Tuko box-pushing game and says at every edit whether each level can be solved.</source>
+            <translation>Рисует уровни игры «Тюковик» и после каждой правки сообщает, можно ли решить каждый уровень.</translation>
+        </message>
+        <message>
+            <source>Map files to open, each in a window of its own. A name not on disk is a new file saved there.</source>
+            <translation>Файлы карт; каждый открывается в своём окне. Имя, которого нет на диске, — новый файл, который будет сохранён под этим именем.</translation>
+        </message>
+        <message>
+            <source>[FILE...]</source>
+            <translation>[ФАЙЛ...]</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Editor_window</name>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Файл</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Правка</translation>
+        </message>
+        <message>
+            <source>&amp;Level</source>
+            <translation>&amp;Уровень</translation>
+        </message>
+        <message>
+            <source>&amp;Play</source>
+            <translation>И&amp;гра</translation>
+        </message>
+        <message>
+            <source>Tools</source>
+            <translation>Инструменты</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <translation>Без имени</translation>
+        </message>
+        <message>
+            <source>Tuko Level Editor</source>
+            <translation>Редактор уровней Тюковика</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::File_actions</name>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Новый</translation>
+        </message>
+        <message>
+            <source>&amp;Open…</source>
+            <translation>&amp;Открыть…</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Сохранить</translation>
+        </message>
+        <message>
+            <source>Save &amp;As…</source>
+            <translation>Сохранить &amp;как…</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>В&amp;ыход</translation>
+        </message>
+        <message>
+            <source>Open &amp;Recent</source>
+            <translation>&amp;Недавние</translation>
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Несохранённые изменения</translation>
+        </message>
+        <message>
+            <source>The file has unsaved changes. Save them?</source>
+            <translation>В файле есть несохранённые изменения. Сохранить их?</translation>
+        </message>
+        <message>
+            <source>Cannot Open</source>
+            <translation>Не удалось открыть</translation>
         </message>
         <message numerus="yes">
-            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more climb steps.</source>
+            <source>The file ends with %n bytes that make no whole level; they are kept.</source>
             <translation>
-                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчок; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
-                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчка; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
-                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчков; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
+                <numerusform>В конце файла %n байт, не составляющий целого уровня; он сохранён.</numerusform>
+                <numerusform>В конце файла %n байта, не составляющих целого уровня; они сохранены.</numerusform>
+                <numerusform>В конце файла %n байт, не составляющих целого уровня; они сохранены.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Open Map File</source>
+            <translation>Открыть карту</translation>
+        </message>
+        <message>
+            <source>Map files (*.mp);;All files (*)</source>
+            <translation>Карты (*.mp);;Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>Save Map File</source>
+            <translation>Сохранить карту</translation>
+        </message>
+        <message>
+            <source>Map files (*.mp)</source>
+            <translation>Карты (*.mp)</translation>
+        </message>
+        <message>
+            <source>Replace File?</source>
+            <translation>Заменить файл?</translation>
+        </message>
+        <message>
+            <source>%1 already exists. Replace it?</source>
+            <translation>Файл %1 уже есть. Заменить его?</translation>
+        </message>
+        <message>
+            <source>Cannot Save</source>
+            <translation>Не удалось сохранить</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message numerus="yes">
+            <source>The file is saved, but %n levels cannot be solved:</source>
+            <translation>
+                <numerusform>Файл сохранён, но %n уровень нельзя решить:</numerusform>
+                <numerusform>Файл сохранён, но %n уровня нельзя решить:</numerusform>
+                <numerusform>Файл сохранён, но %n уровней нельзя решить:</numerusform>
             </translation>
         </message>
     </context>
@@ -455,6 +313,105 @@
         </message>
     </context>
     <context>
+        <name>tuko::editor::Level_actions</name>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Отменить</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Повторить</translation>
+        </message>
+        <message>
+            <source>&amp;Copy Level</source>
+            <translation>&amp;Копировать уровень</translation>
+        </message>
+        <message>
+            <source>&amp;Paste Levels</source>
+            <translation>В&amp;ставить уровни</translation>
+        </message>
+        <message>
+            <source>&amp;Add Level</source>
+            <translation>&amp;Добавить уровень</translation>
+        </message>
+        <message>
+            <source>D&amp;uplicate Level</source>
+            <translation>Д&amp;ублировать уровень</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Level</source>
+            <translation>&amp;Удалить уровень</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>Переместить &amp;вверх</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>Переместить в&amp;низ</translation>
+        </message>
+        <message>
+            <source>&amp;Generate Level…</source>
+            <translation>&amp;Создать уровень…</translation>
+        </message>
+        <message>
+            <source>Level %1 copied as text.</source>
+            <translation>Уровень %1 скопирован как текст.</translation>
+        </message>
+        <message>
+            <source>Cannot Paste</source>
+            <translation>Не удалось вставить</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no level.</source>
+            <translation>В буфере обмена нет уровня.</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>строка %1: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Nothing was pasted: %n errors in the text.</source>
+            <translation>
+                <numerusform>Ничего не вставлено: в тексте %n ошибка.</numerusform>
+                <numerusform>Ничего не вставлено: в тексте %n ошибки.</numerusform>
+                <numerusform>Ничего не вставлено: в тексте %n ошибок.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n levels came with a title or notes; a map file holds none, so they are not kept.</source>
+            <translation>
+                <numerusform>У %n уровня в тексте есть название или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
+                <numerusform>У %n уровней в тексте есть названия или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
+                <numerusform>У %n уровней в тексте есть названия или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Generate Level</source>
+            <translation>Создать уровень</translation>
+        </message>
+        <message>
+            <source>The current level has no start square; give it one to start the new levels from it.</source>
+            <translation>В текущем уровне нет стартовой клетки; поставьте её, чтобы начать с него новые уровни.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Generating was cancelled after %n rooms.</source>
+            <translation>
+                <numerusform>Создание уровня отменено после %n комнаты.</numerusform>
+                <numerusform>Создание уровня отменено после %n комнат.</numerusform>
+                <numerusform>Создание уровня отменено после %n комнат.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more climb steps.</source>
+            <translation>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчок; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчка; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
+                <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчков; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>tuko::editor::Level_list_model</name>
         <message>
             <source>%1.  boxes: %2
@@ -536,6 +493,61 @@
         <message>
             <source>Cannot save %1: %2.</source>
             <translation>Не удалось сохранить %1: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Solution_view</name>
+        <message>
+            <source>&amp;Play-Test</source>
+            <translation>&amp;Проверить игрой</translation>
+        </message>
+        <message>
+            <source>&amp;Restart</source>
+            <translation>&amp;Рестарт</translation>
+        </message>
+        <message>
+            <source>Show &amp;Solution</source>
+            <translation>Показать &amp;решение</translation>
+        </message>
+        <message>
+            <source>S&amp;tep</source>
+            <translation>&amp;Шаг</translation>
+        </message>
+        <message>
+            <source>The level has no start square to play from.</source>
+            <translation>В уровне нет стартовой клетки.</translation>
+        </message>
+        <message>
+            <source>playing: arrow keys move, Ctrl+R restarts, Esc ends</source>
+            <translation>игра: стрелки — ход, Ctrl+R — рестарт, Esc — конец</translation>
+        </message>
+        <message>
+            <source>showing the solution: Space steps, Esc ends</source>
+            <translation>показ решения: пробел — шаг, Esc — конец</translation>
+        </message>
+        <message>
+            <source>The search for a solution is still running.</source>
+            <translation>Поиск решения ещё идёт.</translation>
+        </message>
+        <message>
+            <source>The search gave up (%1): there is no solution to show.</source>
+            <translation>Поиск прерван (%1): показывать нечего.</translation>
+        </message>
+        <message>
+            <source>The level cannot be solved (%1): there is no solution to show.</source>
+            <translation>Уровень не решается (%1): показывать нечего.</translation>
+        </message>
+        <message numerus="yes">
+            <source>completed in %n moves</source>
+            <translation>
+                <numerusform>пройдено за %n ход</numerusform>
+                <numerusform>пройдено за %n хода</numerusform>
+                <numerusform>пройдено за %n ходов</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>move %1 of %2</source>
+            <translation>ход %1 из %2</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,125 @@
+#include "editor/level_actions.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "editor/messages.h"
+#include "editor/verdict_scan.h"
+#include "game/text_format.h"
+#include "solver/solver.h"
+
+namespace tuko::editor {
+
+Level_actions::Level_actions(Window_host& host) : host_(host), document_(host.Doc()) {
+    undo_item_ = host_.Action("undo", tr("&Undo"), QKeySequence::Undo, [this] {
+        host_.Stop_play();
+        document_.Undo();
+        host_.Refresh();
+    });
+    redo_item_ = host_.Action("redo", tr("&Redo"), QKeySequence("Ctrl+Shift+Z"), [this] {
+        host_.Stop_play();
+        document_.Redo();
+        host_.Refresh();
+    });
+    host_.Action("copy", tr("&Copy Level"), QKeySequence::Copy, [this] { Copy(); });
+    host_.Action("paste", tr("&Paste Levels"), QKeySequence::Paste, [this] { Paste(); });
+    Make_list_actions();
+}
+
+void Level_actions::Make_list_actions() {
+    host_.Action("add", tr("&Add Level"), QKeySequence("Ctrl+Shift+N"),
+                 [this] { host_.Edit([this] { document_.Add_level(); }); });
+    host_.Action("duplicate", tr("D&uplicate Level"), QKeySequence("Ctrl+D"),
+                 [this] { host_.Edit([this] { document_.Duplicate_level(); }); });
+    host_.Action("delete", tr("&Delete Level"), QKeySequence("Ctrl+Del"),
+                 [this] { host_.Edit([this] { document_.Delete_level(); }); });
+    up_item_ = host_.Action("up", tr("Move &Up"), QKeySequence("Ctrl+Up"),
+                            [this] { host_.Edit([this] { document_.Move_level(-1); }); });
+    down_item_ = host_.Action("down", tr("Move Do&wn"), QKeySequence("Ctrl+Down"),
+                              [this] { host_.Edit([this] { document_.Move_level(+1); }); });
+    host_.Action("generate", tr("&Generate Level…"), QKeySequence("Ctrl+G"),
+                 [this] { Generate(); });
+}
+
+void Level_actions::Refresh_actions() {
+    undo_item_->setEnabled(document_.Can_undo());
+    redo_item_->setEnabled(document_.Can_redo());
+    up_item_->setEnabled(document_.Current() > 0);
+    down_item_->setEnabled(document_.Current() + 1 < document_.Level_count());
+}
+
+void Level_actions::Copy() {
+    const Records& level = document_.Level(document_.Current());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Level_text(level)));
+    host_.Notice(tr("Level %1 copied as text.").arg(document_.Current() + 1));
+}
+
+void Level_actions::Paste() {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const Text_levels read = Read_text(text);
+    QWidget* window = host_.Window();
+    if (read.levels.empty() && read.errors.empty()) {
+        QMessageBox::warning(window, tr("Cannot Paste"), tr("The clipboard holds no level."));
+        return;
+    }
+    if (!read.errors.empty()) {
+        QStringList lines;
+        for (const auto& error : read.errors)
+            lines << tr("line %1: %2").arg(error.line).arg(Import_error_text(error.message));
+        Show_list(window, QMessageBox::Warning, tr("Cannot Paste"),
+                  tr("Nothing was pasted: %n errors in the text.", nullptr,
+                     static_cast<int>(lines.size())),
+                  lines, "\n");
+        return;
+    }
+    std::vector<Records> levels;
+    int titled = 0;
+    for (const Text_level& level : read.levels) {
+        levels.push_back(level.records);
+        titled += !level.title.empty() || !level.notes.empty();
+    }
+    host_.Edit([&] { document_.Insert_levels(levels); });
+    if (titled > 0)
+        host_.Notice(
+            tr("%n levels came with a title or notes; a map file holds none, so they are "
+               "not kept.",
+               nullptr, titled));
+}
+
+void Level_actions::Generate() {
+    QWidget* window = host_.Window();
+    auto settings = Ask_generate_settings(window, generate_settings_);
+    if (!settings) return;
+    generate_settings_ = *settings;
+    if (settings->from_current_level) {
+        settings->options.from = solver::Level_of_records(document_.Level(document_.Current()));
+        if (!settings->options.from) {
+            QMessageBox::information(window, tr("Generate Level"),
+                                     tr("The current level has no start square; give it one "
+                                        "to start the new levels from it."));
+            return;
+        }
+    }
+    const Generate_run run = Run_generator(window, *settings, Search_memory);
+    if (run.cancelled) {
+        host_.Notice(tr("Generating was cancelled after %n rooms.", nullptr, run.attempts));
+        return;
+    }
+    if (!run.error.empty()) {
+        QMessageBox::critical(window, tr("Generate Level"), QString::fromStdString(run.error));
+        return;
+    }
+    if (!run.level) {
+        QMessageBox::information(
+            window, tr("Generate Level"),
+            tr("No level of at least %n pushes was found in the rooms tried; try another seed, "
+               "more rooms or more climb steps.",
+               nullptr, settings->options.min_pushes));
+        return;
+    }
+    host_.Book().Record(run.level->level, Verdict_of(run.level->solution));
+    host_.Edit([&] { document_.Insert_levels({run.level->level}); });
+}
+
+}  // namespace tuko::editor

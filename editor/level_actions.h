@@ -1,0 +1,40 @@
+#pragma once
+
+// The edits of the list of levels: undo and redo, adding, duplicating,
+// deleting and moving a level, copying it and pasting levels as text, and
+// generating one.
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+
+#include "editor/generate_dialog.h"
+#include "editor/window_host.h"
+
+namespace tuko::editor {
+
+class Level_actions : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit Level_actions(Window_host& host);
+
+    QAction* Undo_item() const { return undo_item_; }
+    QAction* Redo_item() const { return redo_item_; }
+    // Undo and redo, up and down, enabled where they can act.
+    void Refresh_actions();
+
+  private:
+    void Make_list_actions();
+    void Copy();
+    void Paste();
+    void Generate();
+
+    Window_host& host_;
+    Document& document_;
+    QAction *undo_item_ = nullptr, *redo_item_ = nullptr, *up_item_ = nullptr,
+            *down_item_ = nullptr;
+    Generate_settings generate_settings_ = Default_generate_settings();
+};
+
+}  // namespace tuko::editor
