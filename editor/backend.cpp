@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/level_loader.h"
+#include "solver/cores.h"
 #include "solver/generator.h"
 #include "solver/solver.h"
 
@@ -11,7 +12,8 @@ namespace tuko::editor {
 solver::Solution Search(const Records& level, const solver::Limits& limits) {
     const auto board = solver::Level_of_records(level);
     if (!board) throw std::invalid_argument("the level has no start square");
-    return solver::Solve(*board, limits);
+    // The verdict comes sooner with every core the editor may use.
+    return solver::Solve(*board, limits, solver::Cores_available());
 }
 
 std::optional<Generated_level> Generate_level(int boxes, std::uint32_t seed,

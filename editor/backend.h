@@ -13,7 +13,8 @@
 namespace tuko::editor {
 
 // The optimal solution of a level as a map file holds it (fewest pushes, then
-// fewest moves), within the limits. The level must have a start square.
+// fewest moves), within the limits, on every core the editor may use. The
+// level must have a start square.
 solver::Solution Search(const Records& level, const solver::Limits& limits);
 
 // A new level from the generator with its optimal solution, nothing when no

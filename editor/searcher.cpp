@@ -1,5 +1,6 @@
 #include "editor/searcher.h"
 
+#include <exception>
 #include <new>
 
 namespace tuko::editor {
@@ -34,7 +35,7 @@ Searcher::Searcher(Done done, double max_seconds, std::size_t max_memory_bytes,
     limits_.max_seconds = max_seconds;
     limits_.max_memory_bytes = max_memory_bytes;
     limits_.cancel = &cancel_;
-    thread_ = std::thread([this] { Run(); });
+    Start_thread();
 }
 
 Searcher::~Searcher() {
@@ -45,10 +46,28 @@ Searcher::~Searcher() {
         cancel_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool Searcher::Start_thread() {
+    if (thread_.joinable()) return true;
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::exception&) {
+        return false;  // no memory for its stack, or no more threads allowed
+    }
+    return true;
 }
 
 void Searcher::Start(const Records& level) {
+    // Without a thread no search can run: the verdict says what was missing.
+    if (!Start_thread()) {
+        Verdict verdict;
+        verdict.kind = Verdict_kind::Gave_up;
+        verdict.stopped_by = Search_limit::Memory;
+        done_(level, verdict);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         waiting_ = level;

@@ -18,7 +18,8 @@ namespace tuko::editor {
 
 class Searcher {
   public:
-    // Called on the search thread with each finished (not cancelled) search.
+    // Called on the search thread with each finished (not cancelled)
+    // search, or on the caller's when no thread could be started for it.
     using Done = std::function<void(const Records& level, const Verdict& verdict)>;
     // The search itself: the solver, or a stand-in of a test's.
     using Search_function =
@@ -39,6 +40,8 @@ class Searcher {
     int Cancelled() const { return cancelled_; }
 
   private:
+    // Whether the search thread runs, started now if it was not.
+    bool Start_thread();
     void Run();
 
     Done done_;

@@ -87,8 +87,10 @@ struct Worker {
     Cut_flows flows;  // of the position expanded, for the steps bound
 };
 
-// Groups a thread expands at a time in a layer expanded on several threads.
-constexpr std::size_t Slice_groups = 1024;
+// Groups a layer expanded on several threads shares out among them at a
+// time. The size of the search is weighed at the same groups on any number
+// of threads, at the start of each slice, so that the search is the same.
+constexpr std::size_t Slice_groups = 8192;
 
 }  // namespace
 
@@ -165,7 +167,8 @@ class Layer_search::Impl {
             for (std::size_t a = 0; a < members_.size();) {
                 // A slice is worth a look at the clock.
                 if (!(parallel ? budget_.Go_on_now() : budget_.Go_on())) return Outcome::Stopped;
-                if (Too_big(made_before)) return Outcome::Too_big;
+                if (members_[a].group % Slice_groups == 0 && Too_big(made_before))
+                    return Outcome::Too_big;
                 if (!(parallel ? Expand_slice(a, pushes) : Expand_one(a, pushes)))
                     return Outcome::Stopped;
             }
@@ -357,8 +360,7 @@ class Layer_search::Impl {
         // The slice's groups shared out evenly, in order.
         const std::uint32_t group = members_[first].group;
         const std::size_t threads = workers_.size();
-        const std::size_t groups =
-            std::min(group_start_.size() - 1 - group, threads * Slice_groups);
+        const std::size_t groups = std::min(group_start_.size() - 1 - group, Slice_groups);
         std::vector<std::size_t> from(threads + 1, first), share(threads);
         std::size_t extra = 0;  // for the threads' lists of children
         for (std::size_t t = 0, at = group; t < threads; ++t) {
@@ -388,17 +390,19 @@ class Layer_search::Impl {
         return true;
     }
 
-    // The threads, each with a lower bound of its own, once a layer is large.
+    // The threads, each with a lower bound of its own, once a layer is large;
+    // as many as the system starts.
     bool Start_threads() {
         if (pool_) return true;
         if (!budget_.May_hold(Bytes() + (threads_ - 1) * lower_bound_.Bytes())) return false;
-        copies_.assign(threads_ - 1, lower_bound_);
-        workers_.resize(threads_);
-        for (int t = 1; t < threads_; ++t) {
+        pool_ = std::make_unique<Thread_pool>(threads_);
+        const int threads = pool_->Size();
+        copies_.assign(threads - 1, lower_bound_);
+        workers_.resize(threads);
+        for (int t = 1; t < threads; ++t) {
             workers_[t].lower_bound = &copies_[t - 1];
             workers_[t].frozen_goals = std::make_unique<Frozen_goals>(puzzle_);
         }
-        pool_ = std::make_unique<Thread_pool>(threads_);
         return budget_.May_hold(Bytes());
     }
 

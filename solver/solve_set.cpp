@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
+#include <exception>
 #include <thread>
 
 #include "solver/cores.h"
@@ -19,37 +19,38 @@ int Set_threads(int threads, std::size_t levels) {
 
 }  // namespace
 
-Limits Each_level_limits(const Limits& limits, int threads) {
-    Limits each = limits;
-    if (each.max_memory_bytes != 0)
-        each.max_memory_bytes =
-            std::max<std::size_t>(1, limits.max_memory_bytes / std::max(1, threads));
-    return each;
-}
-
-std::vector<Solution> Solve_set(const std::vector<Level>& levels, const Limits& limits,
-                                int threads) {
+std::vector<Solution> Solve_side_by_side(const std::vector<Level>& levels, const Limits& limits,
+                                         int threads) {
     std::vector<Solution> solutions(levels.size());
     threads = Set_threads(threads, levels.size());
-    const Limits each = Each_level_limits(limits, threads);
+    std::atomic<std::size_t> held{0};  // bytes the levels being solved hold together
+    Limits shared = limits;
+    if (threads > 1) shared.shared_bytes = &held;
     std::atomic<std::size_t> taken{0};  // levels taken up, from the last
     const auto work = [&] {
         for (std::size_t k; (k = taken.fetch_add(1)) < levels.size();) {
             const std::size_t n = levels.size() - 1 - k;
-            solutions[n] = Solve(levels[n], each);
+            solutions[n] = Solve(levels[n], shared);
         }
     };
     std::vector<std::thread> others;
     try {
+        others.reserve(static_cast<std::size_t>(threads - 1));
         for (int t = 1; t < threads; ++t) others.emplace_back(work);
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         // Fewer threads than asked: those running share the levels.
     }
     work();
     for (std::thread& t : others) t.join();
-    // A level that needed more than its share of the memory has it all,
-    // alone, as Solve() would have given it.
-    if (threads > 1)
+    return solutions;
+}
+
+std::vector<Solution> Solve_set(const std::vector<Level>& levels, const Limits& limits,
+                                int threads) {
+    std::vector<Solution> solutions = Solve_side_by_side(levels, limits, threads);
+    // A level that found the memory taken by the others has it all, alone,
+    // as Solve() would have given it.
+    if (Set_threads(threads, levels.size()) > 1)
         for (std::size_t n = 0; n < levels.size(); ++n)
             if (solutions[n].stopped_by == Stopped_by::Memory)
                 solutions[n] = Solve(levels[n], limits);

@@ -9,18 +9,21 @@
 
 namespace tuko::solver {
 
-// The limits each level's solve keeps to when Solve_set() runs on `threads`
-// threads side by side.
-Limits Each_level_limits(const Limits& limits, int threads);
-
 // Solve() of every level, in the levels' order, each level on one of
 // `threads` threads (0: one per core the process may run on, cores.h). Each
-// solve keeps to `limits`, but for the memory, which the threads share out
-// evenly; a level that its share did not hold is solved again alone
-// afterwards, with all of it. The cancel flag stops them all. Sets run from
-// easy to hard, so the levels are taken up from the last: the long ones
-// begin first and no thread is left with one at the end.
+// solve keeps to `limits`, the memory limit too, which the levels being
+// solved share: what the others leave unused one level may take, so that a
+// large level among small ones has nearly all of it. A level that found the
+// memory taken by the others is solved again alone afterwards, with all of
+// it. The cancel flag stops them all. Sets run from easy to hard, so the
+// levels are taken up from the last: the long ones begin first and no
+// thread is left with one at the end.
 std::vector<Solution> Solve_set(const std::vector<Level>& levels, const Limits& limits,
                                 int threads = 0);
+
+// Solve_set() but for the second try: the levels that found the memory taken
+// by the others are left as they gave up.
+std::vector<Solution> Solve_side_by_side(const std::vector<Level>& levels, const Limits& limits,
+                                         int threads = 0);
 
 }  // namespace tuko::solver

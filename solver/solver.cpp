@@ -1,5 +1,6 @@
 #include "solver/solver.h"
 
+#include <new>
 #include <utility>
 
 #include "solver/budget.h"
@@ -109,36 +110,42 @@ bool May_be_solvable(const Puzzle& puzzle) {
            !Dead_at_start(puzzle);
 }
 
+// The searches of a level that may have a solution, into `s`.
+void Search(const Puzzle& puzzle, Budget& budget, const Search_plan& plan, Solution& s) {
+    Lower_bound lower_bound(puzzle);
+    // Open rooms hold few dead groups, and many live squares whose
+    // tables cost more than they save there.
+    Dead_patterns patterns(puzzle,
+                           Has_open_block(puzzle.floor) ? ~std::uint64_t{0} : plan.patterns_from);
+    const int least = lower_bound.Pushes(puzzle.boxes);
+    if (least == Lower_bound::No_way) return;
+    // Open rooms are where corrals abound and the bound proves little.
+    if (plan.lost_positions != 0 && Has_open_block(puzzle.floor)) {
+        const Lost_answer lost = Search_lost(puzzle, lower_bound, budget, plan.lost_positions);
+        s.expanded += lost.expanded;
+        if (lost.verdict == Lost_verdict::Lost) return;
+    }
+    if (Search_without_bound(puzzle, lower_bound, patterns, budget, plan, s)) return;
+    const Solution quick = Search_narrow(puzzle, lower_bound, patterns, budget, plan, least, s);
+    Search_rising_bounds(puzzle, lower_bound, patterns, budget, plan, least, quick, s);
+}
+
 }  // namespace
 
-Solution Solve(const Level& level, const Limits& limits) {
-    return Solve(level, limits, Search_plan{});
+Solution Solve(const Level& level, const Limits& limits, int threads) {
+    Search_plan plan;
+    plan.threads = threads;
+    return Solve(level, limits, plan);
 }
 
 Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan) {
     Budget budget(limits);
     const Puzzle puzzle = Make_puzzle(level);
     Solution s;
-    if (May_be_solvable(puzzle)) {
-        Lower_bound lower_bound(puzzle);
-        // Open rooms hold few dead groups, and many live squares whose
-        // tables cost more than they save there.
-        Dead_patterns patterns(
-            puzzle, Has_open_block(puzzle.floor) ? ~std::uint64_t{0} : plan.patterns_from);
-        const int least = lower_bound.Pushes(puzzle.boxes);
-        Lost_answer lost;
-        // Open rooms are where corrals abound and the bound proves little.
-        if (least != Lower_bound::No_way && plan.lost_positions != 0 &&
-            Has_open_block(puzzle.floor)) {
-            lost = Search_lost(puzzle, lower_bound, budget, plan.lost_positions);
-            s.expanded += lost.expanded;
-        }
-        if (least != Lower_bound::No_way && lost.verdict != Lost_verdict::Lost &&
-            !Search_without_bound(puzzle, lower_bound, patterns, budget, plan, s)) {
-            const Solution quick =
-                Search_narrow(puzzle, lower_bound, patterns, budget, plan, least, s);
-            Search_rising_bounds(puzzle, lower_bound, patterns, budget, plan, least, quick, s);
-        }
+    try {
+        if (May_be_solvable(puzzle)) Search(puzzle, budget, plan, s);
+    } catch (const std::bad_alloc&) {
+        budget.Out_of_memory();
     }
     if (budget.Stopped()) {
         s.verdict = budget.Reason();

@@ -45,6 +45,9 @@ struct Limits {
     double max_seconds = 0;                     // 0: no limit
     std::size_t max_memory_bytes = 0;           // 0: no limit
     const std::atomic<bool>* cancel = nullptr;  // another thread sets it to stop the search
+    // Bytes held by the searches that run side by side and share
+    // max_memory_bytes among them: what one leaves unused another may take.
+    std::atomic<std::size_t>* shared_bytes = nullptr;
 };
 
 enum class Verdict {
@@ -75,7 +78,10 @@ struct Solution {
 };
 
 // The solution with the fewest pushes and, among those, the fewest moves;
-// stops with Gave_up or Cancelled when a limit is reached first.
-Solution Solve(const Level& level, const Limits& limits = {});
+// stops with Gave_up or Cancelled when a limit is reached first. Memory that
+// cannot be had gives up as the memory limit does. Large layers are expanded
+// on `threads` threads, the caller's among them (fewer where the system
+// starts fewer); the answer is the same on any number.
+Solution Solve(const Level& level, const Limits& limits = {}, int threads = 1);
 
 }  // namespace tuko::solver

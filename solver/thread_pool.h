@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -15,9 +16,15 @@ namespace tuko::solver {
 
 class Thread_pool {
   public:
-    // `size` threads in all, the caller counted: size - 1 are started.
+    // `size` threads in all, the caller counted: size - 1 are started, or
+    // as many as the system allows (Size() tells).
     explicit Thread_pool(int size) {
-        for (int i = 1; i < size; ++i) threads_.emplace_back([this, i] { Serve(i); });
+        threads_.reserve(static_cast<std::size_t>(size > 1 ? size - 1 : 0));
+        try {
+            for (int i = 1; i < size; ++i) threads_.emplace_back([this, i] { Serve(i); });
+        } catch (const std::exception&) {
+            // No memory for another thread or its stack, or no more threads allowed.
+        }
     }
     ~Thread_pool() {
         {
@@ -32,18 +39,27 @@ class Thread_pool {
 
     int Size() const { return static_cast<int>(threads_.size()) + 1; }
 
-    // job(i) for every i below Size(), job(0) on the caller; returns when all are done.
+    // job(i) for every i below Size(), job(0) on the caller; returns when
+    // all are done, throwing what a job threw (the first, when several did).
     void Run(const std::function<void(int)>& job) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
             ++round_;
             busy_ = Size() - 1;
+            failure_ = nullptr;
         }
         start_.notify_all();
-        job(0);
+        std::exception_ptr own;
+        try {
+            job(0);
+        } catch (...) {
+            own = std::current_exception();
+        }
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [this] { return busy_ == 0; });
+        if (own) std::rethrow_exception(own);
+        if (failure_) std::rethrow_exception(failure_);
     }
 
   private:
@@ -58,8 +74,14 @@ class Thread_pool {
                 seen = round_;
                 job = job_;
             }
-            (*job)(index);
+            std::exception_ptr failure;
+            try {
+                (*job)(index);
+            } catch (...) {
+                failure = std::current_exception();
+            }
             const std::lock_guard<std::mutex> lock(mutex_);
+            if (failure && !failure_) failure_ = failure;
             if (--busy_ == 0) done_.notify_one();
         }
     }
@@ -68,8 +90,9 @@ class Thread_pool {
     std::mutex mutex_;
     std::condition_variable start_, done_;
     const std::function<void(int)>* job_ = nullptr;
-    std::uint64_t round_ = 0;  // jobs begun
-    int busy_ = 0;             // threads still at the job
+    std::uint64_t round_ = 0;     // jobs begun
+    int busy_ = 0;                // threads still at the job
+    std::exception_ptr failure_;  // what a thread's part of the job threw
     bool quit_ = false;
 };
 

@@ -1,5 +1,5 @@
 // A set of levels solved side by side gives each level its own answer, in
-// the set's order, and the threads together keep to the memory limit; the
+// the set's order, and the levels together keep to the memory limit; the
 // threads started by default are as many as the cores the process may use.
 
 #include "solver/solve_set.h"
@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
+#include "solver/budget.h"
 #include "solver/cores.h"
 #include "solver/level_text.h"
 
@@ -53,23 +55,53 @@ TEST(Solve_set, EachLevelHasItsOwnAnswerInOrder) {
     EXPECT_TRUE(Solve_set({}, {}, 4).empty());
 }
 
-// Side by side the threads share the memory: a level that needs more than
-// its share is solved again alone, with all of it; one that needs more than
-// all of it gives up.
-TEST(Solve_set, ALevelBeyondItsShareOfTheMemoryIsSolvedAlone) {
+// Side by side the levels share the memory: one may take what the others
+// leave unused, and a level that found it taken is solved again alone, with
+// all of it; one that needs more than all of it gives up.
+TEST(Solve_set, TheLevelsShareTheMemoryLimit) {
     const Solution alone = Solve(Open_room());
     ASSERT_TRUE(alone.solved);
     Limits limits;
     limits.max_memory_bytes = alone.peak_bytes * 3 / 2;  // room for one, not for two
     ASSERT_TRUE(Solve(Open_room(), limits).solved);
-    ASSERT_EQ(Solve(Open_room(), Each_level_limits(limits, 2)).stopped_by, Stopped_by::Memory);
     for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 2)) {
         EXPECT_TRUE(s.solved);
         EXPECT_EQ(s.lurd, alone.lurd);
     }
+    // The room beside small levels has nearly all of the memory, far more
+    // than an even share of it, at the first try.
+    const std::vector<Level> mixed = Mixed_set();
+    for (const Solution& s : Solve_side_by_side(mixed, limits, static_cast<int>(mixed.size())))
+        EXPECT_EQ(s.stopped_by, Stopped_by::Nothing);
+    EXPECT_EQ(Solve_side_by_side({Open_room(), Open_room()}, {}, 2)[1].lurd, alone.lurd);
     limits.max_memory_bytes = alone.peak_bytes / 2;
     for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 2))
         EXPECT_EQ(s.stopped_by, Stopped_by::Memory);
+}
+
+// Budgets that share a limit: what one holds the others may not take, and
+// what it lets go of, or leaves when it ends, they may.
+TEST(Budget, SharedLimitLendsWhatIsUnused) {
+    std::atomic<std::size_t> held{0};
+    Limits limits;
+    limits.max_memory_bytes = 100;
+    limits.shared_bytes = &held;
+    Budget big(limits);
+    {
+        Budget small(limits);
+        ASSERT_TRUE(small.May_hold(30));
+        EXPECT_TRUE(big.May_hold(70));
+        EXPECT_EQ(held.load(), 100u);
+        ASSERT_TRUE(small.May_hold(10));  // it lets go of 20
+        EXPECT_TRUE(big.May_hold(90));
+        EXPECT_FALSE(small.May_hold(11));
+        EXPECT_EQ(small.Limit_reached(), Stopped_by::Memory);
+        EXPECT_EQ(held.load(), 100u);  // the refused bytes were never counted
+    }
+    EXPECT_EQ(held.load(), 90u);
+    EXPECT_TRUE(big.May_hold(100));
+    EXPECT_FALSE(big.Stopped());
+    EXPECT_FALSE(big.May_hold(101));
 }
 
 // The threads started by default are those of the cores the process may

@@ -127,6 +127,23 @@ TEST_F(Tool, PlayStopsAtTheCompletingPush) {
     EXPECT_NE(r.out.find("goals_left 1\nplayer 3 3\nnot completed\n"), std::string::npos);
 }
 
+// One level's wide layers are shared out among the threads asked for, or
+// one per core: the same solution and count on any number of them.
+TEST_F(Tool, SolveGivesTheSameAnswerOnAnyNumberOfThreads) {
+    const auto xsb = Text_file("hall.xsb",
+                               "#########\n#.  .  .#\n# $ $ $ #\n#  $@$  #\n# $ $ $ #\n"
+                               "#.  .  .#\n#.     .#\n#########\n");
+    ASSERT_EQ(Tuko_map("import -o " + (dir / "hall.mp") + " " + xsb).code, 0);
+    const Result one = Tuko_map("solve --threads 1 " + (dir / "hall.mp") + " 1");
+    ASSERT_EQ(one.code, 0) << one.err;
+    ASSERT_NE(one.out.find("\npushes "), std::string::npos) << one.out;
+    for (const std::string threads : {"--threads 2 ", "--threads 8 ", ""}) {
+        const Result many = Tuko_map("solve " + threads + (dir / "hall.mp") + " 1");
+        EXPECT_EQ(many.code, 0) << threads << many.err;
+        EXPECT_EQ(many.out, one.out) << threads;
+    }
+}
+
 TEST_F(Tool, PlayShowsCodesOutsideTheTable) {
     std::vector<std::int32_t> codes(Level_records, 1);
     codes[0] = 4;

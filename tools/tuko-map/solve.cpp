@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/null_sink.h"
+#include "solver/cores.h"
 #include "solver/solve_set.h"
 #include "tools/tuko-map/tool.h"
 
@@ -43,7 +44,7 @@ std::string Gave_up_line(const solver::Solution& solution, const solver::Limits&
 
 struct Solve_options {
     solver::Limits limits;
-    int threads = 0;  // for a whole file; 0 one per core
+    int threads = 0;  // 0: one per core the process may run on
     Args names;       // FILE and LEVEL, or FILE alone
 };
 
@@ -81,12 +82,15 @@ std::optional<solver::Level> Loaded_level(const Map_file_view& file, std::int32_
     return solver::Solver_level(game);
 }
 
+// One level, its large layers expanded on the threads.
 int Solve_one(const Map_file_view& file, const std::string& name, std::int32_t level,
-              const solver::Limits& limits) {
+              const Solve_options& options) {
+    const solver::Limits& limits = options.limits;
     const auto board = Loaded_level(file, level);
     if (!board)
         throw Tool_error(name + ": level " + std::to_string(level) + " has no start square");
-    const solver::Solution solution = solver::Solve(*board, limits);
+    const int threads = options.threads > 0 ? options.threads : solver::Cores_available();
+    const solver::Solution solution = solver::Solve(*board, limits, threads);
     switch (solution.verdict) {
         case solver::Verdict::Solved:
             std::cout << solution.lurd << "\n"
@@ -149,7 +153,7 @@ int Solve(const Args& args) {
     const Solve_options options = Parse_solve_options(args, usage);
     const Map_file_view file(options.names[0]);
     if (options.names.size() == 1) return Solve_all(file, options);
-    return Solve_one(file, options.names[0], Parse_level(options.names[1]), options.limits);
+    return Solve_one(file, options.names[0], Parse_level(options.names[1]), options);
 }
 
 }  // namespace tuko::map_tool
