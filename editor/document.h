@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/level_about.h"
 #include "editor/undo_store.h"
 #include "game/record_codec.h"
 
@@ -35,12 +36,16 @@ class Document {
     Document();
 
     // Reads a map file: every whole level, and whatever follows the last one
-    // (records that make no whole level, loose bytes), kept for saving. A
-    // file longer than `limit` is refused with the cause Too_large.
+    // (records that make no whole level, loose bytes), kept for saving; or a
+    // text collection (by its name's ending, text_collection.h) with what it
+    // says about each level. A file longer than `limit` is refused with the
+    // cause Too_large.
     static Document Open(const std::string& path, std::size_t limit = Max_file_bytes);
 
     // Writes the levels and the kept bytes after them, through a temporary
-    // file: a failed save leaves the old file as it was, and the document unsaved.
+    // file: a failed save leaves the old file as it was, and the document
+    // unsaved. A name of a text collection is written as text, which has no
+    // place for the kept bytes.
     void Save();
     void Save_as(const std::string& path);
 
@@ -50,9 +55,12 @@ class Document {
     const std::vector<Records>& Levels() const { return levels_; }
     int Level_count() const { return static_cast<int>(levels_.size()); }
     const Records& Level(int index) const { return levels_.at(index); }
+    const Level_about& About(int index) const { return about_.at(index); }
+    const std::vector<Level_about>& Abouts() const { return about_; }
     const std::string& Trailing() const { return trailing_; }
     // The file's bytes as a save would write them.
     std::string Bytes() const;
+    bool Is_text() const;
 
     // The level on the board (counted from 0). Choosing it is no edit.
     int Current() const { return current_; }
@@ -76,8 +84,16 @@ class Document {
     void Duplicate_level();   // a copy of the current level after it
     void Delete_level();      // the last level is never deleted: it is emptied
     void Move_level(int by);  // the current level up (-1) or down (+1)
-    // New levels after the current one; the first of them becomes current.
-    void Insert_levels(const std::vector<Records>& levels);
+    // New levels after the current one, with what is said of them (nothing
+    // when `about` is empty); the first of them becomes current.
+    void Insert_levels(const std::vector<Records>& levels,
+                       const std::vector<Level_about>& about = {});
+    // Levels at once, by their rows (in any order, each once). Deleting them
+    // all leaves one empty level. Moving puts them, in their order, before
+    // row `to` (counted before the move; Level_count() is the end) and
+    // returns where the first of them is then; it becomes current.
+    void Delete_levels(std::vector<int> rows);
+    int Move_levels(std::vector<int> rows, int to);
 
     bool Can_undo() const { return history_.Can_undo(); }
     bool Can_redo() const { return history_.Can_redo(); }
@@ -93,9 +109,18 @@ class Document {
     // Makes the edit `step` describes (its `after` levels in place of its
     // `before` ones) and keeps it as a step of undo, unless it changes nothing.
     void Apply(Step step);
-    void Replace(int at, std::size_t count, const std::vector<Records>& with);
+    void Read_records(const std::string& bytes);
+    std::string Bytes_as(bool text) const;
+    void Replace(int at, std::size_t count, const std::vector<Records>& with,
+                 const std::vector<Level_about>& with_about);
+    // A step over the rows first..last that as yet changes nothing: their
+    // levels stand both before and after it, for the edit to change.
+    Step Span_step(int first, int last) const;
+    // The rows sorted, each once, those outside the levels left out.
+    std::vector<int> Valid_rows(std::vector<int> rows) const;
 
     std::vector<Records> levels_;
+    std::vector<Level_about> about_;  // one for each level
     int current_ = 0;
     std::uint64_t revision_ = 0;
     std::uint64_t next_revision_ = 1;

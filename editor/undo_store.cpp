@@ -2,8 +2,23 @@
 
 namespace tuko::editor {
 
+namespace {
+
+std::size_t About_bytes(const std::vector<Level_about>& about) {
+    std::size_t bytes = about.capacity() * sizeof(Level_about);
+    for (const Level_about& a : about) {
+        bytes +=
+            a.title.capacity() + a.author.capacity() + a.notes.capacity() * sizeof(std::string);
+        for (const std::string& note : a.notes) bytes += note.capacity();
+    }
+    return bytes;
+}
+
+}  // namespace
+
 std::size_t Undo_store::Bytes_of(const Step& step) {
-    return sizeof(Step) + (step.before.capacity() + step.after.capacity()) * sizeof(Records);
+    return sizeof(Step) + (step.before.capacity() + step.after.capacity()) * sizeof(Records) +
+           About_bytes(step.about_before) + About_bytes(step.about_after);
 }
 
 void Undo_store::Push(Step step) {
@@ -11,6 +26,8 @@ void Undo_store::Push(Step step) {
     redo_.clear();
     step.before.shrink_to_fit();
     step.after.shrink_to_fit();
+    step.about_before.shrink_to_fit();
+    step.about_after.shrink_to_fit();
     bytes_ += Bytes_of(step);
     undo_.push_back(std::move(step));
     Keep_within_limit();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <vector>
 
+#include "editor/level_about.h"
 #include "game/record_codec.h"
 
 namespace tuko::editor {
@@ -22,11 +23,14 @@ struct Change {
     bool operator==(const Change&) const = default;
 };
 
-// One edit: the levels before and after it from row `at` on, and which
-// level was current and what revision the document had on either side.
+// One edit: the levels before and after it from row `at` on (what is said
+// about each beside it), and which level was current and what revision the
+// document had on either side.
 struct Step {
     int at = 0;
-    std::vector<Records> before, after;
+    std::vector<Records> before{}, after{};
+    // As many as the levels, or none when nothing is said of any of them.
+    std::vector<Level_about> about_before{}, about_after{};
     int current_before = 0, current_after = 0;
     std::uint64_t revision_before = 0, revision_after = 0;
 };

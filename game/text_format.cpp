@@ -375,6 +375,7 @@ struct Pending {
     std::optional<Text_error> error;  // the first thing found wrong with it
     std::string title;
     bool titled_by_key = false;  // the title came from a "Title:" line
+    std::string author;
     std::vector<std::string> notes;
     struct Code_line {
         int line;
@@ -408,7 +409,8 @@ void Finish(Pending& p, Text_levels& out) {
             square = c.code;
         }
         if (!p.error) {
-            out.levels.push_back({records, std::move(p.title), std::move(p.notes), p.line});
+            out.levels.push_back(
+                {records, std::move(p.title), std::move(p.author), std::move(p.notes), p.line});
             return;
         }
     }
@@ -466,6 +468,7 @@ class Text_reader {
     bool block_rows_ = false;  // whether it holds lines that look like rows
     std::string title_;        // the text line right above, a title for a level that follows
     bool title_is_key_ = false;
+    std::string author_;  // an "Author:" line above, for the level that follows
 };
 
 Text_levels Text_reader::Read() {
@@ -487,6 +490,7 @@ void Text_reader::Read_line(std::size_t i) {
     if (line.empty()) {
         in_rows_ = after_rows_ = false;
         title_.clear();
+        author_.clear();
         return;
     }
     if (marks_.separator[i]) {  // ends a level; a heading above it still names the next
@@ -587,7 +591,13 @@ bool Text_reader::Read_key_line(std::string_view body, int number) {
         }
         return true;
     }
-    if (Starts_with_key(body, "author:", value)) return true;
+    if (Starts_with_key(body, "author:", value)) {
+        if (level_ && after_rows_ && level_->author.empty())
+            level_->author = value;
+        else
+            author_ = value;
+        return true;
+    }
     if (Starts_with_key(body, "comment:", value)) {
         if (value.empty()) {
             in_comment_block_ = true;
@@ -607,6 +617,7 @@ void Text_reader::Begin_level(int number) {
     level_->line = number;
     level_->title = title_;
     level_->titled_by_key = title_is_key_;
+    level_->author = std::exchange(author_, {});
     in_rows_ = true;
 }
 
@@ -649,13 +660,46 @@ std::string Level_text(const Records& level) {
     return text;
 }
 
-std::string Export_text(const std::vector<Records>& levels) {
+namespace {
+
+// Whether a ';' line with this text would be read as a line about the squares.
+bool Reads_as_square_line(std::string_view comment) {
+    std::int32_t code = 0;
+    int x = 0, y = 0;
+    return comment == "no start square" || Parse_code_line(comment, code, x, y);
+}
+
+std::string Notes_text(const std::vector<std::string>& notes) {
     std::string text;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (i > 0) text += "\n";
-        text += "; " + std::to_string(i + 1) + "\n" + Level_text(levels[i]);
+    for (const std::string& note : notes) {
+        if (Reads_as_square_line(note))
+            text += "Comment:\n" + note + "\nComment-End:\n";
+        else
+            text += note.empty() ? ";\n" : "; " + note + "\n";
     }
     return text;
+}
+
+}  // namespace
+
+std::string Collection_text(const std::vector<Text_level>& levels) {
+    std::string text;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Text_level& level = levels[i];
+        if (i > 0) text += "\n";
+        if (level.title.empty()) text += "; " + std::to_string(i + 1) + "\n";
+        text += Level_text(level.records);
+        if (!level.title.empty()) text += "Title: " + level.title + "\n";
+        if (!level.author.empty()) text += "Author: " + level.author + "\n";
+        text += Notes_text(level.notes);
+    }
+    return text;
+}
+
+std::string Export_text(const std::vector<Records>& levels) {
+    std::vector<Text_level> untitled(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) untitled[i].records = levels[i];
+    return Collection_text(untitled);
 }
 
 }  // namespace tuko

@@ -63,6 +63,7 @@ std::string Export_text(const std::vector<Records>& levels);
 struct Text_level {
     Records records{};
     std::string title;               // from "Title:", else the text line right above the rows
+    std::string author;              // from "Author:" right after the rows, else right above them
     std::vector<std::string> notes;  // comment lines right after the rows, ';' taken off
     int line = 0;                    // the line of its first row
 };
@@ -72,8 +73,15 @@ struct Text_levels {
     std::vector<Text_error> errors;
 };
 
-// Import_text with the titles and notes kept.
+// Import_text with the titles, authors and notes kept.
 Text_levels Read_text(std::string_view text);
+
+// Levels as a text collection that Read_text reads back with the same
+// squares, titles, authors and notes: each level after a "; N" line, N its
+// number, when it has no title, its rows, then "Title:", "Author:" and a ';'
+// line for each note; a blank line between levels. Untitled levels come out
+// as Export_text writes them.
+std::string Collection_text(const std::vector<Text_level>& levels);
 
 // The largest row and the most rows a level may have in the text before it is
 // refused unread, so that counts cannot make a few bytes into gigabytes.

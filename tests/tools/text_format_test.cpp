@@ -285,5 +285,57 @@ TEST(Export_text, NumbersTheLevelsWithABlankLineBetween) {
               (std::vector<Records>{level, level}));
 }
 
+TEST(Read_text, KeepsTheAuthorAboveOrRightAfterTheRows) {
+    const Text_levels read = Read_text(
+        "Author: Ann\n####\n#@$.#\n####\n\n####\n#@$.#\n####\nAuthor: Bo\nAuthor: Cy\n\n"
+        "Author: lost in the blank line\n\n####\n#@$.#\n####\n");
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
+    ASSERT_EQ(read.levels.size(), 3u);
+    EXPECT_EQ(read.levels[0].author, "Ann");
+    EXPECT_EQ(read.levels[1].author, "Bo");
+    EXPECT_EQ(read.levels[2].author, "");
+}
+
+struct Collection_case {
+    const char* name;
+    const char* title;
+    const char* author;
+    std::vector<std::string> notes;
+};
+
+class Collection_round_trip : public ::testing::TestWithParam<Collection_case> {};
+
+// What a level says about itself comes back from its text whole, beside a
+// plain level, whatever the notes look like.
+TEST_P(Collection_round_trip, KeepsTitleAuthorAndNotes) {
+    Text_level level;
+    level.records = Interior({"@$.    ", "  7    ", "       ", "@      ", "       ", "       "});
+    level.records[8] = 7;
+    level.title = GetParam().title;
+    level.author = GetParam().author;
+    level.notes = GetParam().notes;
+    Text_level plain;
+    plain.records = Interior({"@*.    ", "  $    ", "       ", "       ", "       ", "       "});
+    const Text_levels read = Read_text(Collection_text({plain, level, plain}));
+    ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
+    ASSERT_EQ(read.levels.size(), 3u);
+    EXPECT_EQ(read.levels[1].records, level.records);
+    EXPECT_EQ(read.levels[1].title, level.title.empty() ? "2" : level.title);
+    EXPECT_EQ(read.levels[1].author, level.author);
+    EXPECT_EQ(read.levels[1].notes, level.notes);
+    EXPECT_EQ(read.levels[2].records, plain.records);
+    EXPECT_EQ(read.levels[2].title, "3");
+    EXPECT_TRUE(read.levels[2].notes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Collection_round_trip,
+    ::testing::Values(Collection_case{"Plain", "", "", {}},
+                      Collection_case{"Titled", "The corner", "Ann Smith", {"solution: R"}},
+                      Collection_case{"NoteLikeASquareLine", "", "", {"code 7 at (1,1)"}},
+                      Collection_case{"NoteLikeNoStart", "x", "", {"no start square", ""}},
+                      Collection_case{"RowLikeTitle", "#####", "", {"#@$.#", "Title: y"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tuko

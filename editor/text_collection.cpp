@@ -1,0 +1,67 @@
+#include "editor/text_collection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "game/text_format.h"
+
+namespace tuko::editor {
+
+bool Is_text_collection(const std::string& path) {
+    std::string ending = std::filesystem::path(path).extension().string();
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ending == ".xsb" || ending == ".txt" || ending == ".sok";
+}
+
+namespace {
+
+std::string Error_message(int line, const std::string& reader_message, int more) {
+    std::string message = "line " + std::to_string(line) + ": " + reader_message;
+    if (more > 0) message += " (and " + std::to_string(more) + " more)";
+    return message;
+}
+
+}  // namespace
+
+Collection_error::Collection_error(int line, const std::string& reader_message, int more)
+    : Document_error(Error_message(line, reader_message, more)),
+      line(line),
+      reader_message(reader_message),
+      more(more) {}
+
+Collection Read_collection(std::string_view text) {
+    Text_levels read = Read_text(text);
+    if (!read.errors.empty()) {
+        const Text_error& first = read.errors.front();
+        throw Collection_error(first.line, first.message, static_cast<int>(read.errors.size()) - 1);
+    }
+    Collection collection;
+    collection.levels.reserve(read.levels.size());
+    collection.about.reserve(read.levels.size());
+    for (std::size_t i = 0; i < read.levels.size(); ++i) {
+        Text_level& level = read.levels[i];
+        if (level.title == std::to_string(i + 1)) level.title.clear();
+        collection.levels.push_back(level.records);
+        collection.about.push_back(
+            {std::move(level.title), std::move(level.author), std::move(level.notes)});
+    }
+    return collection;
+}
+
+std::string Collection_text(const std::vector<Records>& levels,
+                            const std::vector<Level_about>& about) {
+    std::vector<Text_level> text(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        text[i].records = levels[i];
+        if (i < about.size()) {
+            text[i].title = about[i].title;
+            text[i].author = about[i].author;
+            text[i].notes = about[i].notes;
+        }
+    }
+    return tuko::Collection_text(text);
+}
+
+}  // namespace tuko::editor
