@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -171,9 +172,13 @@ bool Change(Mask& floor, Mask& goals, const Generate_options& options, Random& r
 // simulated annealing, where a change that brings the start d pushes closer
 // is kept with a chance that falls with d and as the climb goes on, so that
 // the climb leaves tops that are only local; a long stretch without a new
-// farthest room goes back to the farthest one.
+// farthest room goes back to the farthest one. Each new farthest room of at
+// least the pushes asked for goes to `farther`, which stops the climb by
+// saying false.
+using Farther_room = std::function<bool(Mask floor, Mask goals, int step)>;
+
 void Climb(Mask& floor, Mask& goals, const Generate_options& options, Random& random,
-           Budget& budget) {
+           Budget& budget, const Farther_room& farther) {
     int depth = Clear_depth(floor, goals, options.max_pull_positions);
     Mask best_floor = floor, best_goals = goals;
     int best = depth, since_best = 0;
@@ -200,6 +205,7 @@ void Climb(Mask& floor, Mask& goals, const Generate_options& options, Random& ra
             best_floor = floor;
             best_goals = goals;
             since_best = 0;
+            if (best >= options.min_pushes && !farther(floor, goals, step)) break;
         } else if (++since_best > 3000) {
             floor = best_floor;
             goals = best_goals;
@@ -258,21 +264,40 @@ std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_opt
     return best;
 }
 
-// A room of its own seed, deepened or climbed, and its best level.
-std::optional<Generated> Room_level(const Generate_options& options, int room, const Limits& limits,
-                                    Budget& budget, Stopped_by& stopped) {
-    Random random(options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(room));
+// Where the levels of a room go as they are found.
+using Level_found = std::function<void(Generated&& level)>;
+
+// A room, deepened or climbed, and its levels: while it climbs, the level of
+// each farther room from one start (by randomness of its own, from
+// `own_seed` and the step, so that the climb goes the same way), so that a
+// search stopped mid-climb keeps it; last, unless stopped, the best level of
+// the room it ends in.
+void Room_levels(const Generate_options& options, Random& random, std::uint32_t own_seed,
+                 const Limits& limits, Budget& budget, Stopped_by& stopped,
+                 const Level_found& found) {
     Mask floor = 0, goals = 0;
-    if (!Start_room(options, random, floor, goals)) return std::nullopt;
+    if (!Start_room(options, random, floor, goals)) return;
     Deepen(floor, goals, options, random, budget);
-    if (options.climb_steps > 0) Climb(floor, goals, options, random, budget);
-    return Best_of_room(floor, goals, options, random, limits, budget, stopped);
+    if (options.climb_steps > 0) {
+        Generate_options one_start = options;
+        one_start.starts_per_room = 1;
+        const auto farther = [&](Mask f, Mask g, int step) {
+            Random own(own_seed ^ (static_cast<std::uint32_t>(step + 1) * 0x85ebca6bu));
+            auto level = Best_of_room(f, g, one_start, own, limits, budget, stopped);
+            if (level) found(std::move(*level));
+            return stopped == Stopped_by::Nothing;
+        };
+        Climb(floor, goals, options, random, budget, farther);
+    }
+    if (stopped != Stopped_by::Nothing || !budget.Go_on_now()) return;
+    auto level = Best_of_room(floor, goals, options, random, limits, budget, stopped);
+    if (level) found(std::move(*level));
 }
 
 // What the rooms tried side by side share: the next room to try, the best
 // level so far (of the lowest room among equal scores, so that the answer
-// does not depend on which thread finished first), the rooms done and the
-// threads still running.
+// does not depend on which thread found it first), whether it changed since
+// the last report, the rooms done and the threads still running.
 struct Shared_search {
     std::mutex mutex;
     std::condition_variable changed;
@@ -281,6 +306,7 @@ struct Shared_search {
     Stopped_by stopped_by = Stopped_by::Nothing;
     std::optional<Generated> best;
     int best_room = 0;
+    bool improved = false;
 };
 
 // The first limit reached is the one told.
@@ -289,18 +315,31 @@ void Stop_search(Shared_search& shared, Stopped_by reason) {
     shared.stop = true;
 }
 
-// A room whose search ran out of memory stops them all, as a memory limit
-// would: the best level so far is kept, and no thread dies of it.
-std::optional<Generated> Room_level_or_stop(const Generate_options& options, int room,
-                                            const Limits& limits, Stopped_by& stopped_by) {
+void Offer(Shared_search& shared, Generated&& level, int room) {
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    const bool better = !shared.best || level.score > shared.best->score ||
+                        (level.score == shared.best->score && room < shared.best_room);
+    if (!better) return;
+    shared.best = std::move(level);
+    shared.best_room = room;
+    shared.improved = true;
+    shared.changed.notify_all();
+}
+
+// A room of its own seed; its levels go to the shared best as they come. One
+// that runs out of memory stops them all, as a memory limit would: the best
+// level so far is kept, and no thread dies of it.
+void Try_room(const Generate_options& options, int room, const Limits& limits,
+              Shared_search& shared, Stopped_by& stopped_by) {
+    const std::uint32_t seed = options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(room);
+    Random random(seed);
     Budget budget(limits);
     try {
-        auto g = Room_level(options, room, limits, budget, stopped_by);
+        Room_levels(options, random, seed, limits, budget, stopped_by,
+                    [&](Generated&& level) { Offer(shared, std::move(level), room); });
         if (budget.Stopped()) stopped_by = budget.Limit_reached();
-        return g;
     } catch (const std::bad_alloc&) {
         stopped_by = Stopped_by::Memory;
-        return std::nullopt;
     }
 }
 
@@ -313,15 +352,9 @@ void Try_rooms(const Generate_options& options, const Limits& limits, Shared_sea
             room = shared.next++;
         }
         Stopped_by stopped_by = Stopped_by::Nothing;
-        auto g = Room_level_or_stop(options, room, limits, stopped_by);
+        Try_room(options, room, limits, shared, stopped_by);
         const std::lock_guard<std::mutex> lock(shared.mutex);
         if (stopped_by != Stopped_by::Nothing) Stop_search(shared, stopped_by);
-        const bool better = g && (!shared.best || g->score > shared.best->score ||
-                                  (g->score == shared.best->score && room < shared.best_room));
-        if (better) {
-            shared.best = std::move(g);
-            shared.best_room = room;
-        }
         ++shared.done;
         shared.changed.notify_all();
     }
@@ -380,8 +413,11 @@ std::optional<Generated> Generate_side_by_side(const Generate_options& options,
     while (shared.running > 0) {
         shared.changed.wait_for(lock, std::chrono::milliseconds(20));
         if (!clock.Go_on_now()) Stop_search(shared, clock.Limit_reached());
-        while (reported < shared.done && options.progress) {
-            const Generate_progress p = Progress_of(++reported, shared.best);
+        // A report for each room done, and one when a climb under way found a better level.
+        while ((reported < shared.done || shared.improved) && options.progress) {
+            if (reported < shared.done) ++reported;
+            shared.improved = false;
+            const Generate_progress p = Progress_of(reported, shared.best);
             lock.unlock();
             options.progress(p);
             lock.lock();
@@ -449,19 +485,19 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
     Budget budget(limits);
     Random random(options.seed);
     std::optional<Generated> best;
-    // One room: its best level, if better than the best so far, becomes the best.
-    const auto try_room = [&] {
-        Mask floor = 0, goals = 0;
-        if (!Start_room(options, random, floor, goals)) return;
-        Deepen(floor, goals, options, random, budget);
-        if (options.climb_steps > 0) Climb(floor, goals, options, random, budget);
-        auto g = Best_of_room(floor, goals, options, random, limits, budget, stopped_by);
-        if (g && (!best || g->score > best->score)) best = g;
+    int attempt = 0;
+    // Each level found, if better than the best so far, becomes the best, and
+    // is reported at once: a climb may run long.
+    const auto found = [&](Generated&& level) {
+        if (best && level.score <= best->score) return;
+        best = std::move(level);
+        if (options.progress) options.progress(Progress_of(attempt, best));
     };
     try {
-        for (int attempt = 0; attempt < options.attempts; ++attempt) {
+        for (; attempt < options.attempts; ++attempt) {
             if (stopped_by != Stopped_by::Nothing || !budget.Go_on_now()) break;
-            try_room();
+            Room_levels(options, random, options.seed + static_cast<std::uint32_t>(attempt), limits,
+                        budget, stopped_by, found);
             if (options.progress) options.progress(Progress_of(attempt + 1, best));
         }
     } catch (const std::bad_alloc&) {

@@ -38,10 +38,27 @@ TEST(Generator, SameSeedSameLevel) {
     EXPECT_NE(Level_rows(a->level), Level_rows(c->level)) << "the seed must matter";
 }
 
-// The progress callback counts every room tried; once a level is found its
-// pushes and score are reported, ending with the level returned, the score
-// never falling (the pushes may: a level of fewer pushes may score more);
-// the result is the same.
+// Every room tried is counted once, in order, up to the last; the level
+// reported, once there is one, ends as the level returned, its score never
+// falling (its pushes may: a level of fewer pushes may score more).
+void Expect_progress(const std::vector<Generate_progress>& seen, int attempts,
+                     const Generated& level) {
+    ASSERT_FALSE(seen.empty());
+    int rooms = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(seen[i].attempts == rooms || seen[i].attempts == rooms + 1) << i;
+        rooms = seen[i].attempts;
+        EXPECT_EQ(seen[i].best_pushes > 0, seen[i].best_score > 0) << i;
+        if (i > 0) {
+            EXPECT_GE(seen[i].best_score, seen[i - 1].best_score) << i;
+        }
+    }
+    EXPECT_EQ(rooms, attempts);
+    EXPECT_EQ(seen.back().best_pushes, level.solution.pushes);
+    EXPECT_EQ(seen.back().best_score, level.score);
+}
+
+// The progress callback does not change the result.
 TEST(Generator, ReportsProgressAfterEachRoom) {
     Generate_options o = Options(11, 3, 30);
     std::vector<Generate_progress> seen;
@@ -50,19 +67,7 @@ TEST(Generator, ReportsProgressAfterEachRoom) {
     const auto quiet = Generate(Options(11, 3, 30));
     ASSERT_TRUE(level && quiet);
     EXPECT_EQ(level->solution.lurd, quiet->solution.lurd);
-    ASSERT_EQ(static_cast<int>(seen.size()), o.attempts);
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].attempts, static_cast<int>(i) + 1);
-        EXPECT_EQ(seen[i].best_pushes > 0, seen[i].best_score > 0) << i;
-        if (i > 0) {
-            EXPECT_GE(seen[i].best_score, seen[i - 1].best_score) << i;
-        }
-        if (i > 0 && seen[i - 1].best_pushes > 0) {
-            EXPECT_GT(seen[i].best_pushes, 0);
-        }
-    }
-    EXPECT_EQ(seen.back().best_pushes, level->solution.pushes);
-    EXPECT_EQ(seen.back().best_score, level->score);
+    Expect_progress(seen, o.attempts, *level);
 }
 
 int Count_code(const Level& level, std::int32_t code) {
@@ -249,10 +254,7 @@ TEST(Generator, SideBySideReportsEveryRoomOnTheCallersThread) {
     const auto level = Generate(o);
     ASSERT_TRUE(level);
     EXPECT_TRUE(on_caller);
-    ASSERT_EQ(static_cast<int>(seen.size()), o.attempts);
-    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].attempts, int(i) + 1);
-    EXPECT_EQ(seen.back().best_pushes, level->solution.pushes);
-    EXPECT_EQ(seen.back().best_score, level->score);
+    Expect_progress(seen, o.attempts, *level);
 }
 
 // Box lines and box changes of a solution, counted by hand.

@@ -7,6 +7,7 @@
 
 #include "solver/generator.h"
 #include "solver/level_text.h"
+#include "solver/replay.h"
 #include "solver/solver.h"
 
 namespace tuko::solver {
@@ -93,6 +94,28 @@ TEST(Limits, GeneratorSideBySideStopsWhenCancelledOrOutOfTime) {
     stopped = false;
     Generate(o, {0.2, 0, nullptr}, stopped);
     EXPECT_TRUE(stopped);
+}
+
+// One climb far longer than the time allowed, on one thread and side by
+// side: the limit stops it mid-climb, and the level of the farthest room it
+// had met is kept, solved, not lost with the climb.
+TEST(Limits, GeneratorStoppedMidClimbKeepsTheFarthestLevelSoFar) {
+    for (int threads : {1, 2}) {
+        Generate_options o;
+        o.seed = 4;
+        o.boxes = 4;
+        o.attempts = 1;
+        o.climb_steps = 10000000;
+        o.threads = threads;
+        bool stopped = false;
+        const auto g = Generate(o, {1.5, 0, nullptr}, stopped);
+        EXPECT_TRUE(stopped) << threads;
+        ASSERT_TRUE(g.has_value()) << threads;
+        EXPECT_EQ(Replay(g->level, g->solution.lurd).completed_at,
+                  static_cast<int>(g->solution.lurd.size()))
+            << threads;
+        EXPECT_GE(g->solution.pushes, 10) << threads;
+    }
 }
 
 TEST(Limits, GeneratorWithinGenerousLimitsIsTheSameAsWithout) {
