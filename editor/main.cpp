@@ -4,6 +4,7 @@
 // system's language.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include "editor/editor_window.h"
 #include "editor/languages.h"
@@ -42,13 +43,21 @@ QStringList Files_to_open(int argc, char** argv) {
     return parser.positionalArguments();
 }
 
+// The editor's own icon, drawn at every size a desktop asks for.
+QIcon Editor_icon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/editor/icons/tuko-edit-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const QStringList files = Files_to_open(argc, argv);
     QApplication application(argc, argv);
     Name_the_program(application);
-    QApplication::setWindowIcon(QIcon(":/editor/icon.png"));
+    QApplication::setWindowIcon(Editor_icon());
     tuko::editor::Install_translations(application);
 
     for (const QString& file : files.isEmpty() ? QStringList{QString()} : files) {

@@ -7,6 +7,7 @@
 
 #include "ui/toolkit/settings.h"
 #include "ui/toolkit/window_system.h"
+#include "ui/window_icon.h"
 
 namespace tuko {
 
@@ -28,7 +29,7 @@ std::unique_ptr<QApplication> Make_application(int& argc, char** argv) {
     toolkit::Send_window_updates_by_socket();
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("Tuko");
-    QApplication::setWindowIcon(QIcon(":/icon.png"));
+    QApplication::setWindowIcon(Game_window_icon());
     // Qt's own texts (the file dialog's) in the user's language, where installed.
     auto* qt_texts = new QTranslator(application.get());
     if (qt_texts->load(QLocale(), "qtbase", "_",

@@ -20,6 +20,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/modal_wait.h"
 #include "ui/toolkit/window_system.h"
+#include "ui/window_icon.h"
 
 namespace tuko {
 
@@ -57,7 +58,7 @@ Main_window::Main_window()
       scroll_timer_(
           100, [this] { Scroll_tick(); }, this) {
     setWindowTitle("Тюковик");
-    setWindowIcon(QIcon(":/icon.png"));
+    setWindowIcon(Game_window_icon());
     setFocusPolicy(Qt::StrongFocus);
     scroll_timer_.setObjectName("scroll_timer");
     Make_menu();

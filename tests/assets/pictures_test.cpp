@@ -106,5 +106,29 @@ TEST(Tiles, FloorTilesShareTheFloorFrame) {
     EXPECT_LT(qGray(frame), qGray(tiles.pixel(25, 25)));
 }
 
+// The programs' icons for the desktop, tuko-SIZE.png and tuko-edit-SIZE.png: every size
+// the package installs, square, with clear corners around the rounded floor, opaque in
+// the middle and drawn in more than a few colours.
+TEST(Desktop_icons, EverySizeIsDrawnSquareWithClearCorners) {
+    for (const QString name : {"tuko", "tuko-edit"}) {
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString file = QString("%1-%2.png").arg(name).arg(size);
+            const QImage icon =
+                QImage(TUKO_ASSETS_DIR "/" + file).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(icon.isNull()) << "cannot load " << file.toStdString();
+            ASSERT_EQ(icon.size(), QSize(size, size)) << file.toStdString();
+            const int last = size - 1;
+            for (QPoint corner :
+                 {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+                EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << file.toStdString();
+            EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << file.toStdString();
+            QSet<QRgb> colours;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) colours.insert(icon.pixel(x, y));
+            EXPECT_GT(colours.size(), 8) << file.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tuko::testing

@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <cstdlib>
 
+#include "tools/make-assets/app_icons.h"
 #include "tools/make-assets/banner.h"
 #include "tools/make-assets/font.h"
 #include "tools/make-assets/gif_writer.h"
@@ -23,6 +24,17 @@ bool Save(const QImage& image, const QDir& dir, const QString& name, QString& er
     return false;
 }
 
+// The programs' icons at every size a desktop asks for, as tuko-SIZE.png and tuko-edit-SIZE.png.
+bool Save_icons(const QDir& dir, QString& error) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString suffix = QString("-%1.png").arg(size);
+        if (!Save(tuko::assets::Game_icon(size), dir, "tuko" + suffix, error) ||
+            !Save(tuko::assets::Editor_icon(size), dir, "tuko-edit" + suffix, error))
+            return false;
+    }
+    return true;
+}
+
 bool Make_all(const QDir& dir, QString& error) {
     using namespace tuko::assets;
     return Load_font(error) && Save(Tiles(), dir, "tiles.png", error) &&
@@ -36,7 +48,7 @@ bool Make_all(const QDir& dir, QString& error) {
            Save(Window_icon(), dir, "icon.png", error) &&
            Save(About_icon(), dir, "about-icon.png", error) &&
            Write_gif(dir.filePath("banner.gif"), Banner(), error) &&
-           Write_gif(dir.filePath("banner@2x.gif"), Banner(2), error);
+           Write_gif(dir.filePath("banner@2x.gif"), Banner(2), error) && Save_icons(dir, error);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ constexpr const char* Usage =
     "                                  (of every level, side by side, without LEVEL)\n"
     "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--climb N]\n"
     "           [--max-boxes N] [--from FILE] [--threads N] [--min-pushes N]\n"
-    "           [--max-seconds N]      a new level with its optimal solution\n";
+    "           [--max-seconds N]      a new level with its optimal solution\n"
+    "  --version                       the version of tuko-map\n";
 
 // A standard descriptor that was closed is held by /dev/null opened the wrong
 // way round, so that no file the tool opens takes its number: output to it
@@ -43,6 +44,10 @@ int Run(int argc, char** argv) {
     if (argc < 2 || commands.count(argv[1]) == 0) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
             std::cout << Usage;
+            return 0;
+        }
+        if (argc >= 2 && std::string(argv[1]) == "--version") {
+            std::cout << "tuko-map " << TUKO_VERSION << "\n";
             return 0;
         }
         if (argc < 2)

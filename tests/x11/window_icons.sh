@@ -1,0 +1,72 @@
+#!/bin/sh
+# The icons the game's and the editor's windows hand the window manager
+# (_NET_WM_ICON, read with xprop): every size the desktop icon is drawn at, so
+# that a task switcher or a HiDPI taskbar that asks for a large one gets it.
+#
+# window_icons.sh TUKO TUKO_EDIT MUPS_MP
+set -eu
+game=$1
+edit=$2
+levels=$3
+
+work=$(mktemp -d)
+pids=""
+finish() {
+    # Every process this test started, by its id, newest first.
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap finish EXIT INT TERM
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+# Waits up to 30 s for a command to succeed.
+wait_for() {
+    tries=300
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids="$! $pids"
+read -r number <"$work/display"
+export DISPLAY=":$number"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
+chmod 700 "$XDG_RUNTIME_DIR"
+wait_for xdotool getmouselocation || fail "no X server"
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+env -u SESSION_MANAGER openbox >"$work/openbox.log" 2>&1 &
+pids="$! $pids"
+wait_for wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+cp "$levels" "$work/game/mups.mp"
+(cd "$work/game" && exec env QT_QPA_PLATFORM=xcb "$game") >"$work/game.log" 2>&1 &
+pids="$! $pids"
+LANG=C LC_ALL=C QT_QPA_PLATFORM=xcb "$edit" >"$work/edit.log" 2>&1 &
+pids="$! $pids"
+
+# The sizes of the icons a window carries, one a line, "16x16".
+icon_sizes() {
+    # xprop reads a long property only as far as -len says.
+    xprop -len 1000000 -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | sort -n -u
+}
+expected=$(printf '%s\n' 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256)
+check() { # name window
+    sizes=$(icon_sizes "$2")
+    [ "$sizes" = "$expected" ] || fail "the $1's window carries the icon sizes: $(echo $sizes)"
+    echo "the $1's window carries the icon at $(echo $sizes)"
+}
+game_window() { xdotool search --onlyvisible --name '^Тюковик$' | head -n 1 | grep .; }
+edit_window() { xdotool search --onlyvisible --classname '^tuko-edit$' | head -n 1 | grep .; }
+wait_for game_window || fail "no game window; it said: $(cat "$work/game.log")"
+wait_for edit_window || fail "no editor window; it said: $(cat "$work/edit.log")"
+check game "$(game_window)"
+check editor "$(edit_window)"
