@@ -47,7 +47,10 @@ void Map_reader::Seek(std::int64_t offset) {
 }
 
 std::int64_t Map_reader::Read(unsigned char* buffer, std::int64_t count, int& error) {
-    return Read_up_to(file_.Get(), buffer, count, error);
+    const std::int64_t got = Read_up_to(file_.Get(), buffer, count, error);
+    // The game never waits for a file: a pipe with nothing in it yet ends here.
+    if (error == EAGAIN || error == EWOULDBLOCK) error = 0;
+    return got;
 }
 
 void Map_reader::Close() {

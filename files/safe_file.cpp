@@ -8,21 +8,13 @@
 #include <cstring>
 
 #include "files/descriptor.h"
+#include "files/file_kind.h"
 #include "files/folder.h"
 #include "files/temporary_file.h"
 
 namespace tuko::files {
 
 namespace {
-
-std::string Kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
-}
 
 [[noreturn]] void Cannot_write(const std::string& path, int error) {
     throw File_error(path + ": cannot write: " + std::strerror(error));
@@ -85,7 +77,7 @@ Replaced Replace_file_safely(const std::string& path, std::string_view bytes) {
     const bool exists = stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) Cannot_write(path, errno);
     if (exists && !S_ISREG(old.st_mode))
-        throw File_error(path + ": is " + Kind_of(old.st_mode) + ", not a file to replace");
+        throw File_error(path + ": is " + Kind_of_file(old.st_mode) + ", not a file to replace");
     // A rename would replace even a file the user may not write: ask as a write would.
     if (exists && access(target.c_str(), W_OK) != 0) Cannot_write(path, errno);
 

@@ -23,6 +23,7 @@ char pending_name[PATH_MAX];
 volatile sig_atomic_t has_pending = 0;
 struct sigaction previous[Signal_count];
 bool installed[Signal_count];
+bool ignore_after_replacement = false;
 
 extern "C" void On_stop_signal(int signal_number) {
     if (has_pending) unlink(pending_name);
@@ -67,6 +68,17 @@ std::string Program_name() {
     return name.empty() ? "tuko" : name;
 }
 
+// Ignores the stop signals from now on, also once the handler is gone. One
+// already pending (held in Signals_held) is discarded with it.
+void Ignore_stop_signals() {
+    for (int i = 0; i < Signal_count; ++i) {
+        struct sigaction ignored {};
+        ignored.sa_handler = SIG_IGN;
+        sigaction(Stop_signals[i], &ignored, nullptr);
+        previous[i] = ignored;
+    }
+}
+
 }  // namespace
 
 Temporary_file::Temporary_file() {
@@ -104,10 +116,17 @@ int Temporary_file::Create(const std::string& folder) {
     return fd;
 }
 
+void Ignore_stop_signals_after_replacement() {
+    ignore_after_replacement = true;
+}
+
 int Temporary_file::Rename_to(const std::string& target) {
     const Signals_held held;
     const int error = rename(name_.c_str(), target.c_str()) == 0 ? 0 : errno;
-    if (error == 0) has_pending = 0;
+    if (error == 0) {
+        has_pending = 0;
+        if (ignore_after_replacement) Ignore_stop_signals();
+    }
     return error;
 }
 

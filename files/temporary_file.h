@@ -9,6 +9,13 @@
 
 namespace tuko::files {
 
+// From the next replacement on, the three stop signals are ignored for the
+// rest of the program: for a program whose work is done once its file is in
+// place, and which is only left to report it, so that a late signal does not
+// turn a success into a failure. Without it a signal after the rename does
+// what it did before (the file is whole either way).
+void Ignore_stop_signals_after_replacement();
+
 // While it lives, the three signals (those the program does not ignore) first
 // remove the temporary file, then do what they did before: by default the
 // program dies of the signal, with its status. One at a time: a program
@@ -27,7 +34,8 @@ class Temporary_file {
     const std::string& Name() const { return name_; }
 
     // Renames the file to `target` (0, or the errno of a failed rename); from
-    // then on the handler leaves the name alone.
+    // then on the handler leaves the name alone, and the signals are ignored
+    // where Ignore_stop_signals_after_replacement() asked it.
     int Rename_to(const std::string& target);
     // Unlinks the file.
     void Remove();

@@ -3,18 +3,26 @@
 #include "files/whole_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <thread>
 
 #include "files/folder.h"
 #include "tests/support/fixture.h"
+#include "tests/support/paused_pipe.h"
 
 namespace tuko::testing {
 namespace {
 
+using files::Read_to_end;
 using files::Read_whole_file;
 using files::Whole_file_error;
 using files::Whole_file_options;
@@ -72,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "cannot be read: No such file or directory"},
         Refused_case{"Folder", "folder", true, Whole_file_error::Wrong_kind, "is a folder"},
         Refused_case{"PipeWhereNoneIsRead", "pipe", false, Whole_file_error::Wrong_kind,
-                     "is a pipe; only regular files are read"},
+                     "is a named pipe; only regular files are read"},
         Refused_case{"Device", "/dev/zero", true, Whole_file_error::Wrong_kind,
                      "is a character device; only regular files and pipes are read"},
         Refused_case{"LongerThanTheLimit", "big", false, Whole_file_error::Too_long,
@@ -90,6 +98,51 @@ TEST(Whole_file, ReadsEveryByteUpToTheLimit) {
     EXPECT_EQ(Read_whole_file(dir / "f", exact), bytes);
     std::ofstream(dir / "empty");
     EXPECT_EQ(Read_whole_file(dir / "empty"), "");
+}
+
+// A non-blocking pipe that is empty at first and between the writer's parts:
+// every part is read, none taken for the end.
+TEST(Read_to_end, WaitsThroughTheWritersPauses) {
+    const std::vector<std::string> parts = {"#####\n#@$.#\n", std::string(100000, '#'), "\n"};
+    for (bool non_blocking : {true, false}) {
+        signal(SIGPIPE, SIG_IGN);
+        Paused_pipe input(parts, non_blocking);
+        EXPECT_EQ(Read_to_end(input.Reader(), "pipe"), parts[0] + parts[1] + parts[2])
+            << (non_blocking ? "non-blocking" : "blocking");
+    }
+}
+
+// The bound is the most bytes that may come, whole bytes of a pipe counted.
+TEST(Read_to_end, TakesExactlyTheLimitAndRefusesOneByteMore) {
+    signal(SIGPIPE, SIG_IGN);
+    const std::string bytes(70000, 'x');  // more than one read's buffer
+    {
+        Paused_pipe input({bytes}, true);
+        EXPECT_EQ(Read_to_end(input.Reader(), "pipe", bytes.size()), bytes);
+    }
+    Paused_pipe input({bytes}, true);
+    try {
+        Read_to_end(input.Reader(), "pipe", bytes.size() - 1);
+        ADD_FAILURE() << "read more than the limit";
+    } catch (const Whole_file_error& e) {
+        EXPECT_EQ(e.cause, Whole_file_error::Too_long);
+        EXPECT_EQ(std::string(e.what()), "pipe: more than 69999 bytes");
+    }
+}
+
+// A read that fails (here the unmapped first page of this process's own
+// memory, EIO) is an error with its cause, not the end of what was read.
+TEST(Read_to_end, AFailedReadIsAnErrorWithItsCause) {
+    const int memory = open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(memory, 0);
+    try {
+        Read_to_end(memory, "memory");
+        ADD_FAILURE() << "a failed read was taken for the end";
+    } catch (const Whole_file_error& e) {
+        EXPECT_EQ(e.cause, Whole_file_error::System);
+        EXPECT_EQ(std::string(e.what()), "memory: cannot be read: Input/output error");
+    }
+    close(memory);
 }
 
 TEST(Folder_of, IsTheFolderANameIsIn) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/support/fixture.h"
+#include "tests/support/paused_pipe.h"
 #include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
@@ -482,6 +483,75 @@ TEST_F(Hostile, StandardInputIsReadForADash) {
     r = Tool({"import", "-o", target + "/out.mp", "-"}, from_text);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "tuko-map: standard input: holds no level\n");
+}
+
+// Standard input handed over non-blocking by the program that starts the tool,
+// its writer pausing between levels and within one: every level is read.
+TEST_F(Hostile, ANonBlockingStandardInputLosesNothingAtAPause) {
+    signal(SIGPIPE, SIG_IGN);
+    const Paused_pipe levels({"#####\n#@$.#\n", "#####\n", "\n######\n#@$ .#\n######\n"}, true);
+    Run_options from_pipe;
+    from_pipe.in_fd = levels.Reader();
+    const Run_result r = Tool({"import", "-o", target + "/out.mp", "-"}, from_pipe);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, target + "/out.mp: 2 levels\n");
+    EXPECT_EQ(Read_file(target + "/out.mp").size(), 2u * 168u);
+}
+
+// generate --from reads its level through the same road.
+TEST_F(Hostile, GenerateFromANonBlockingStandardInputWaitsForTheLevel) {
+    signal(SIGPIPE, SIG_IGN);
+    const Paused_pipe level({"#######\n#@ $ .#\n", "#     #\n#######\n"}, true);
+    Run_options from_pipe;
+    from_pipe.in_fd = level.Reader();
+    const Run_result r =
+        Tool({"generate", "--from", "-", "--boxes", "1", "--attempts", "3"}, from_pipe);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find('@'), std::string::npos) << r.out;
+}
+
+// The bound is the most text there may be: exactly 4 MiB on a pipe is read,
+// a byte more is refused.
+TEST_F(Hostile, StandardInputOfExactlyTheLimitIsRead) {
+    signal(SIGPIPE, SIG_IGN);
+    const std::size_t limit = 4 * 1024 * 1024;
+    std::string text = Level_rows;
+    text.resize(limit, '\n');
+    {
+        const Paused_pipe whole({text}, false);
+        Run_options from_pipe;
+        from_pipe.in_fd = whole.Reader();
+        const Run_result r = Tool({"import", "-o", target + "/out.mp", "-"}, from_pipe);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, target + "/out.mp: 1 level\n");
+    }
+    const Paused_pipe longer({text, "\n"}, false);
+    Run_options from_pipe;
+    from_pipe.in_fd = longer.Reader();
+    const Run_result r = Tool({"import", "-o", target + "/other.mp", "-"}, from_pipe);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              "tuko-map: standard input: more than 4 MiB of text, the most one import reads from "
+              "all its inputs together\n");
+    EXPECT_FALSE(fs::exists(target + "/other.mp"));
+}
+
+// A read that fails is an error naming the input and the cause, never the end
+// of the text: here memory that is not there (EIO), through standard input
+// (the test's own) and by name (the tool's own).
+TEST_F(Hostile, AFailedReadIsAnErrorNotTheEndOfTheText) {
+    const int memory = open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(memory, 0);
+    Run_options from_memory;
+    from_memory.in_fd = memory;
+    Run_result r = Tool({"import", "-o", target + "/out.mp", "-"}, from_memory);
+    close(memory);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "tuko-map: standard input: cannot be read: Input/output error\n");
+    r = Tool({"import", "-o", target + "/out.mp", "/proc/self/mem"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "tuko-map: /proc/self/mem: cannot be read: Input/output error\n");
+    EXPECT_TRUE(Names_in(target).empty());
 }
 
 // A writer that opens the pipe and never writes nor closes it: only the time limit ends the read.

@@ -1,6 +1,7 @@
 // tuko-map import stopped by a signal while it writes its file: the
 // temporary file is gone, the target untouched, and the tool dies of the
-// signal as any program would.
+// signal as any program would. Once the new file is in place the import has
+// succeeded, and a signal then changes nothing.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 #include "tests/support/fixture.h"
 #include "tests/tools/run_tool.h"
@@ -108,6 +110,71 @@ TEST_P(Interrupted_import, LeavesNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted_import, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// Where strace delivers the signal: on entering the temporary file's sync
+// (before the rename), the folder's sync (after it), or the write of the summary.
+struct Moment {
+    const char* name;
+    std::vector<std::string> strace;  // SIG stands for the signal's name
+    bool replaced;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class Signal_at : public ::testing::TestWithParam<std::tuple<Moment, int>> {};
+
+TEST_P(Signal_at, FailsTheImportOnlyBeforeTheFileIsReplaced) {
+    const auto& [moment, signal_number] = GetParam();
+    Temp_dir dir;
+    const std::string text = dir / "in.xsb", target = dir / "levels.mp", summary = dir / "summary";
+    std::ofstream(text) << "#####\n#@$.#\n#####\n";
+    std::ofstream(target) << "old";
+    std::vector<std::string> argv = {"strace", "-f", "-o", dir / "trace"};
+    for (std::string arg : moment.strace) {
+        if (const auto at = arg.find("SIG"); at != std::string::npos)
+            arg.replace(at, 3, sigabbrev_np(signal_number));
+        if (arg == "SUMMARY") arg = summary;
+        argv.push_back(arg);
+    }
+    for (const char* arg : {TUKO_MAP, "import", "-o", target.c_str(), text.c_str()})
+        argv.push_back(arg);
+    Run_options options;
+    options.out = summary;
+    const Run_result r = Run_program(argv, dir / ".", options);
+    if (r.err.rfind("cannot start", 0) == 0) GTEST_SKIP() << "no strace here";
+    if (r.code == 1 && r.err.find("ptrace") != std::string::npos)
+        GTEST_SKIP() << "strace may not trace here: " << r.err;
+
+    if (moment.replaced) {
+        EXPECT_EQ(r.signal, 0) << sigabbrev_np(r.signal);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(Read_file(summary), target + ": 1 level\n");
+        EXPECT_EQ(Read_file(target).size(), static_cast<std::size_t>(Level_bytes));
+    } else {
+        // strace dies of the signal its program died of.
+        EXPECT_EQ(r.signal, signal_number) << r.code << " " << r.err;
+        EXPECT_EQ(Read_file(target), "old");
+    }
+    EXPECT_TRUE(Names_starting(dir / ".", ".tuko-map-").empty()) << "a temporary file was left";
+}
+
+const Moment Moments[] = {
+    {"BeforeTheRename", {"-e", "trace=fsync", "-e", "inject=fsync:signal=SIG:when=1"}, false},
+    {"WhileTheFolderIsSynced", {"-e", "trace=fsync", "-e", "inject=fsync:signal=SIG:when=2"}, true},
+    {"WhileTheSummaryIsWritten",
+     {"-P", "SUMMARY", "-e", "trace=write", "-e", "inject=write:signal=SIG"},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, Signal_at,
+                         ::testing::Combine(::testing::ValuesIn(Moments),
+                                            ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    sigabbrev_np(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace tuko::testing

@@ -24,6 +24,7 @@ namespace tuko::testing {
 
 struct Run_options {
     std::string in = "/dev/null";  // standard input
+    int in_fd = -1;                // standard input on this descriptor of the test's own instead
     std::string out;               // standard output; empty: a file that Run reads back
     bool close_out = false;        // run with standard output closed
     int out_fd = -1;               // standard output on this descriptor of the test's own
@@ -33,6 +34,7 @@ struct Run_options {
 struct Run_result {
     int code = -1;  // the exit code; -1 when the process was killed or died of a signal
     bool timed_out = false;
+    int signal = 0;  // the signal it died of, if it did
     std::string out, err;
     int Err_lines() const;
 };
@@ -57,7 +59,10 @@ inline Run_result Run_program(const std::vector<std::string>& argv, const std::s
     const std::string out_file = scratch + "/run.out", err_file = scratch + "/run.err";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, options.in.c_str(), O_RDONLY, 0);
+    if (options.in_fd >= 0)
+        posix_spawn_file_actions_adddup2(&files, options.in_fd, 0);
+    else
+        posix_spawn_file_actions_addopen(&files, 0, options.in.c_str(), O_RDONLY, 0);
     const bool captured = options.out.empty() && !options.close_out && options.out_fd < 0;
     if (options.close_out)
         posix_spawn_file_actions_addclose(&files, 1);
@@ -73,14 +78,25 @@ inline Run_result Run_program(const std::vector<std::string>& argv, const std::s
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
+    // The stop signals at their default action, as from a shell, whatever the
+    // test was started with (a background job ignores SIGINT).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
     Run_result result;
     pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], &files, nullptr, args.data(), environ) != 0) {
-        posix_spawn_file_actions_destroy(&files);
+    const int started = posix_spawnp(&pid, args[0], &files, &attributes, args.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    if (started != 0) {
         result.err = "cannot start " + argv[0];
         return result;
     }
-    posix_spawn_file_actions_destroy(&files);
 
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeout_seconds);
@@ -95,6 +111,7 @@ inline Run_result Run_program(const std::vector<std::string>& argv, const std::s
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (!result.timed_out && WIFEXITED(status)) result.code = WEXITSTATUS(status);
+    if (!result.timed_out && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     if (captured) result.out = Read_file(out_file);
     result.err = Read_file(err_file);
     return result;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "files/safe_file.h"
+#include "files/temporary_file.h"
 #include "tools/tuko-map/output.h"
 #include "tools/tuko-map/text_input.h"
 #include "tools/tuko-map/tool.h"
@@ -150,6 +151,9 @@ int Import(const Args& args) {
     const std::string bytes = Encode_levels(levels);
     // Once the file is being replaced it is finished: the limit is for reading.
     alarm(0);
+    // Once the new file is in place the import has succeeded; a signal that
+    // comes while it syncs the folder or tells the summary changes nothing.
+    files::Ignore_stop_signals_after_replacement();
     const files::Replaced replaced = files::Replace_file_safely(request.out_path, bytes);
     if (replaced.other_names > 0)
         std::cerr << "tuko-map: note: " << request.out_path << " had " << replaced.other_names

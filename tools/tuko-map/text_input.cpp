@@ -13,36 +13,20 @@ namespace tuko::map_tool {
 
 namespace {
 
-std::string Size_text(std::size_t bytes) {
-    if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
-    return std::to_string(bytes) + " bytes";
-}
-
 Tool_error Too_much(const std::string& path, std::size_t read_before, std::size_t limit) {
-    return Tool_error(Input_name(path) + ": more than " + Size_text(limit) + " of text" +
+    return Tool_error(Input_name(path) + ": more than " + files::Size_text(limit) + " of text" +
                       (read_before > 0 ? " with the inputs before it" : "") +
                       ", the most one import reads from all its inputs together");
 }
 
-// Standard input as it is: a terminal, a pipe, a file, a socket; to its end.
+// Standard input as it is: a terminal, a pipe, a file, a socket; to its end,
+// waited for where it was left non-blocking.
 std::string Read_standard_input(std::size_t limit) {
-    auto cannot = [](int error) {
-        return Tool_error(std::string("standard input: cannot be read: ") + std::strerror(error));
-    };
     struct stat info;
-    if (fstat(STDIN_FILENO, &info) != 0) throw cannot(errno);
+    if (fstat(STDIN_FILENO, &info) != 0)
+        throw Tool_error(std::string("standard input: cannot be read: ") + std::strerror(errno));
     if (S_ISDIR(info.st_mode)) throw Tool_error("standard input: is a folder");
-    std::string text;
-    unsigned char buffer[1 << 16];
-    for (;;) {
-        int error = 0;
-        const std::int64_t got = files::Read_up_to(STDIN_FILENO, buffer, sizeof buffer, error);
-        if (text.size() + static_cast<std::size_t>(got) > limit)
-            throw files::Whole_file_error(files::Whole_file_error::Too_long, "");
-        text.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(got));
-        if (error != 0) throw cannot(error);
-        if (got == 0) return text;
-    }
+    return files::Read_to_end(STDIN_FILENO, Input_name("-"), limit);
 }
 
 }  // namespace
