@@ -477,10 +477,11 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
     return best;
 }
 
-std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
-                                  Stopped_by& stopped_by) {
-    stopped_by = Stopped_by::Nothing;
-    if (options.boxes < 1) return std::nullopt;
+namespace {
+
+// One round: the rooms one after the other, or side by side.
+std::optional<Generated> Generate_round(const Generate_options& options, const Limits& limits,
+                                        Stopped_by& stopped_by) {
     if (options.threads != 1) return Generate_side_by_side(options, limits, stopped_by);
     Budget budget(limits);
     Random random(options.seed);
@@ -505,6 +506,36 @@ std::optional<Generated> Generate(const Generate_options& options, const Limits&
         return best;
     }
     if (budget.Stopped()) stopped_by = budget.Limit_reached();
+    return best;
+}
+
+}  // namespace
+
+// Round after round, each from the floor and goals of the best level so far
+// with the next seed; the rooms are counted on from round to round.
+std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
+                                  Stopped_by& stopped_by) {
+    stopped_by = Stopped_by::Nothing;
+    if (options.boxes < 1) return std::nullopt;
+    Budget clock(limits);
+    Generate_options round = options;
+    std::optional<Generated> best;
+    for (int r = 0; r < std::max(1, options.rounds); ++r) {
+        round.seed = options.seed + static_cast<std::uint32_t>(r);
+        // The level reported is the best of all rounds so far.
+        if (options.progress)
+            round.progress = [&options, &best, r](const Generate_progress& p) {
+                Generate_progress all = p;
+                all.attempts += r * options.attempts;
+                if (best && best->score >= p.best_score)
+                    all = {all.attempts, best->solution.pushes, best->score};
+                options.progress(all);
+            };
+        auto g = Generate_round(round, Remaining(limits, clock), stopped_by);
+        if (g && (!best || g->score > best->score)) best = std::move(g);
+        if (stopped_by != Stopped_by::Nothing) break;
+        if (best) round.from = best->level;
+    }
     return best;
 }
 

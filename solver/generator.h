@@ -49,6 +49,11 @@ struct Generate_options {
     // When set, every room starts from this level's floor and goals instead
     // of a new room (its boxes and player do not matter), to deepen it.
     std::optional<Level> from;
+    // Rounds of `attempts` rooms each: every round after the first starts its
+    // rooms from the floor and goals of the best level so far (as `from`),
+    // with the next seed, so that many threads climb on from the farthest
+    // room any of them met. The best level of all rounds is returned.
+    int rounds = 1;
     // Rooms tried side by side, each from a seed of its own: 1 keeps the
     // order of the rooms of one seed; 0 is one thread per core the process may
     // run on (cores.h).

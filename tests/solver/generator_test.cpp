@@ -241,6 +241,30 @@ TEST(Generator, ClimbMayAddBoxes) {
     EXPECT_GT(Count_code(g->level, Box) + Count_code(g->level, Box_on_goal), 2);
 }
 
+// Rounds climb on from the best level so far: never a worse level than the
+// first round alone, here a longer one; the same on any number of threads;
+// the rooms of every round counted on.
+TEST(Generator, RoundsClimbOnFromTheBestSoFar) {
+    Generate_options one = Climbing(150, 2);
+    one.attempts = 2;
+    const auto first = Generate(one);
+    std::vector<std::optional<Generated>> rounds;
+    std::vector<Generate_progress> seen;
+    for (int threads : {2, 4}) {
+        Generate_options o = one;
+        o.rounds = 4;
+        o.threads = threads;
+        if (threads == 2) o.progress = [&seen](const Generate_progress& p) { seen.push_back(p); };
+        rounds.push_back(Generate(o));
+    }
+    ASSERT_TRUE(first && rounds[0] && rounds[1]);
+    EXPECT_GT(rounds[0]->score, first->score);
+    EXPECT_GT(rounds[0]->solution.pushes, first->solution.pushes);
+    EXPECT_EQ(Level_rows(rounds[0]->level), Level_rows(rounds[1]->level));
+    EXPECT_EQ(rounds[0]->solution.lurd, rounds[1]->solution.lurd);
+    Expect_progress(seen, 4 * one.attempts, *rounds[0]);
+}
+
 TEST(Generator, SideBySideReportsEveryRoomOnTheCallersThread) {
     Generate_options o = Climbing(40, 3);
     o.attempts = 6;

@@ -94,8 +94,8 @@ solver::Level Level_to_start_from(const std::string& path) {
 
 constexpr const char* Generate_usage =
     "usage: tuko-map generate [--seed N] [--boxes N] [--attempts N] [--deepen N] "
-    "[--climb N] [--max-boxes N] [--from FILE] [--threads N] [--min-pushes N] "
-    "[--max-seconds N]";
+    "[--climb N] [--max-boxes N] [--rounds N] [--max-floor N] [--max-positions N] [--from FILE] "
+    "[--threads N] [--min-pushes N] [--max-seconds N]";
 
 // One option and its value into the options; false when the option is none of generate's.
 bool Set_option(const std::string& option, const std::string& value,
@@ -114,7 +114,13 @@ bool Set_option(const std::string& option, const std::string& value,
     else if (option == "--climb")
         options.climb_steps = number(0, 10000000);
     else if (option == "--max-boxes")
-        options.max_boxes = number(1, 10);
+        options.max_boxes = number(1, 16);
+    else if (option == "--rounds")
+        options.rounds = number(1, 100000);
+    else if (option == "--max-floor")
+        options.room.max_floor = number(12, 42);
+    else if (option == "--max-positions")
+        options.max_pull_positions = static_cast<std::size_t>(number(1000, 100000000));
     else if (option == "--from")
         options.from = Level_to_start_from(value);
     else if (option == "--threads")

@@ -21,8 +21,15 @@ constexpr const char* Usage =
     "                                  an optimal solution: fewest pushes, then moves\n"
     "                                  (of every level, side by side, without LEVEL)\n"
     "  generate [--seed N] [--boxes N] [--attempts N] [--deepen N] [--climb N]\n"
-    "           [--max-boxes N] [--from FILE] [--threads N] [--min-pushes N]\n"
-    "           [--max-seconds N]      a new level with its optimal solution\n"
+    "           [--max-boxes N] [--rounds N] [--max-floor N] [--max-positions N]\n"
+    "           [--from FILE] [--threads N] [--min-pushes N] [--max-seconds N]\n"
+    "                                  a new level with its optimal solution\n"
+    "    --climb N        climb each room N changes (goals, walls) to a farther start\n"
+    "    --rounds N       N rounds of rooms, each climbing on from the best so far\n"
+    "    --max-boxes N    the climb may add boxes up to N\n"
+    "    --max-floor N    rooms of up to N floor squares (default 28)\n"
+    "    --max-positions N  rooms whose backward search grows past N positions\n"
+    "                     are passed over (default 300000)\n"
     "  --version                       the version of tuko-map\n";
 
 // A standard descriptor that was closed is held by /dev/null opened the wrong
