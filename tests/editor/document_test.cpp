@@ -351,17 +351,26 @@ TEST(Document, SavingFollowsALinkAndKeepsIt) {
     EXPECT_EQ(Read(dir / "real.mp"), Encode_levels({level_a, Empty_level()}));
 }
 
-TEST(Document, SavingRefusesASpecialFile) {
-    Document d;
-    EXPECT_THROW(d.Save_as("/dev/null"), std::runtime_error);
-    EXPECT_EQ(d.Path(), "");
-}
-
 std::set<std::string> Files_in(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// A special file of the test's own: were the refusal to break, a save over a
+// real device node would replace it.
+TEST(Document, SavingRefusesASpecialFile) {
+    Temp_dir dir;
+    const std::string pipe = dir / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Document d;
+    EXPECT_THROW(d.Save_as(pipe), std::runtime_error);
+    EXPECT_EQ(d.Path(), "");
+    struct stat after {};
+    ASSERT_EQ(stat(pipe.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    EXPECT_EQ(Files_in(dir / ""), std::set<std::string>{"pipe"});
 }
 
 // What a failed save must leave: the old file whole, nothing new beside it

@@ -109,12 +109,14 @@ TEST_P(Untouched, LoadsNeitherWriteNorCreateNorLock) {
 
 TEST_P(Untouched, AWholeGameLeavesTheFilesAsTheyWere) {
     const std::string other = folder + "/other.mp";
+    // Everything placed while the folder may still be written: only root could
+    // rename in it once it is read-only.
     std::filesystem::permissions(folder, perms(0755));
     Write_map(other, All_levels());
     std::filesystem::permissions(other, GetParam().file);
-    std::filesystem::permissions(folder, GetParam().folder);
     std::filesystem::rename(map, folder + "/mups.mp");
     map = folder + "/mups.mp";
+    std::filesystem::permissions(folder, GetParam().folder);
     const File_state map_before = State_of(map), other_before = State_of(other),
                      folder_before = State_of(folder);
 

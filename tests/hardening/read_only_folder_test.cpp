@@ -34,18 +34,20 @@ TEST(Read_only_folder, GameRunsAndWritesNothingThere) {
 
     uid_t uid = getuid();
     gid_t gid = getgid();
+    std::string program = TUKO_GAME;
     if (geteuid() == 0) {
         const passwd* nobody = getpwnam("nobody");
         ASSERT_NE(nobody, nullptr);
         uid = nobody->pw_uid;
         gid = nobody->pw_gid;
         ASSERT_EQ(chown(runtime.c_str(), uid, gid), 0);
-        // nobody must reach the folder through the temporary one above it.
-        std::filesystem::permissions(top / "", perms(0755));
+        // nobody must reach the folder, and the game, through the temporary one above it.
+        program = Copy_for_other_users(TUKO_GAME, top);
     }
     const File_state map_before = State_of(folder + "/mups.mp");
     const File_state folder_before = State_of(folder);
     const std::string log = top / "stderr.txt";
+    const std::string no_bus = No_session_bus_address();
 
     const pid_t game = fork();
     if (game == 0) {
@@ -55,10 +57,11 @@ TEST(Read_only_folder, GameRunsAndWritesNothingThere) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("HOME", folder.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", no_bus.c_str(), 1);
         for (const char* name :
              {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
             unsetenv(name);
-        execl(TUKO_GAME, "tuko", static_cast<char*>(nullptr));
+        execl(program.c_str(), "tuko", static_cast<char*>(nullptr));
         _exit(123);
     }
     ASSERT_GT(game, 0);

@@ -1,7 +1,6 @@
 // The default level set: what the build ships is the text set imported, every
 // recorded solution completes its level, and every one is optimal.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,22 +11,24 @@
 #include "game/board.h"
 #include "game/text_format.h"
 #include "tests/support/fixture.h"
+#include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
 namespace {
 
 struct Result {
     int code;
-    std::string out;
+    std::string out, err;
 };
 
-Result Tuko_map(const std::string& arguments, const Temp_dir& dir) {
-    const std::string out = dir / "out";
-    const int status = std::system((std::string(TUKO_MAP) + " " + arguments + " >" + out).c_str());
-    std::ifstream in(out);
-    std::stringstream s;
-    s << in.rdbuf();
-    return {WEXITSTATUS(status), s.str()};
+// The tool started without a shell, so that no path is ever split; solving the
+// whole set takes a while on a slow machine.
+Result Tuko_map(std::vector<std::string> arguments, const Temp_dir& dir) {
+    arguments.insert(arguments.begin(), TUKO_MAP);
+    Run_options options;
+    options.timeout_seconds = 120;
+    const Run_result r = Run_program(arguments, dir / ".", options);
+    return {r.code, r.out, r.err};
 }
 
 std::string Bytes(const std::string& path) {
@@ -61,7 +62,7 @@ int Boxes_of(const Text_level& level) {
 
 TEST(Default_set, TheBuildShipsTheTextSetImported) {
     Temp_dir dir;
-    ASSERT_EQ(Tuko_map("import -o " + (dir / "again.mp") + " " + TUKO_DEFAULT_XSB, dir).code, 0);
+    ASSERT_EQ(Tuko_map({"import", "-o", dir / "again.mp", TUKO_DEFAULT_XSB}, dir).code, 0);
     EXPECT_EQ(Bytes(dir / "again.mp"), Bytes(TUKO_DEFAULT_MAP));
 }
 
@@ -81,7 +82,7 @@ TEST(Default_set, GrowsFromAFirstPushToALongLastLevel) {
         }
 
     Temp_dir dir;
-    const Result info = Tuko_map(std::string("info ") + TUKO_DEFAULT_MAP, dir);
+    const Result info = Tuko_map({"info", TUKO_DEFAULT_MAP}, dir);
     EXPECT_NE(info.out.find("levels " + std::to_string(levels.size()) + "\n"), std::string::npos);
     for (std::size_t n = 1; n <= levels.size(); ++n) {
         const std::string line = "level " + std::to_string(n) + ": ";
@@ -115,15 +116,14 @@ TEST(Default_set, EveryRecordedSolutionCompletesItsLevelAndIsOptimal) {
     const auto levels = Recorded_levels();
     Temp_dir dir;
     // The whole file solved at once, a line per level.
-    const Result solve = Tuko_map(std::string("solve ") + TUKO_DEFAULT_MAP, dir);
-    EXPECT_EQ(solve.code, 0) << solve.out;
+    const Result solve = Tuko_map({"solve", TUKO_DEFAULT_MAP}, dir);
+    EXPECT_EQ(solve.code, 0) << solve.out << solve.err;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         const Recorded& r = levels[i];
         ASSERT_FALSE(r.lurd.empty()) << "level " << n << " has no solution";
 
-        const Result play =
-            Tuko_map(std::string("play ") + TUKO_DEFAULT_MAP + " " + n + " " + r.lurd, dir);
+        const Result play = Tuko_map({"play", TUKO_DEFAULT_MAP, n, r.lurd}, dir);
         EXPECT_EQ(play.code, 0) << "level " << n;
         EXPECT_NE(play.out.find("completed at move " + std::to_string(r.moves) + "\n"),
                   std::string::npos)

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,6 +71,38 @@ using support::Level_of;
 using support::Map_bytes;
 using support::Temp_dir;
 using support::Write_map;
+
+// A copy of a built program in the test's folder, which the test opens to other
+// users: the build tree may sit where only its owner can go (a clone in
+// /root), and a program run as another user must still be reached.
+inline std::string Copy_for_other_users(const std::string& program, const Temp_dir& dir) {
+    const std::string copy = dir / std::filesystem::path(program).filename().string();
+    std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(copy, std::filesystem::perms(0755));
+    std::filesystem::permissions(dir / "", std::filesystem::perms(0755));
+    return copy;
+}
+
+// A session bus address nothing listens on: a name in a folder of this test
+// process's own, where nothing else can make a socket. A Qt program given no
+// address at all has D-Bus start a bus for the user (dbus-launch), which writes
+// into the home and outlives the test; given this one, it finds no bus.
+inline std::string No_session_bus_address() {
+    static const Temp_dir folder;
+    std::string address = "unix:path=";
+    for (const char c : folder / "no-bus") {
+        // Anything but the few bytes an address may hold as they are is %XX.
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+            std::strchr("-_/.", c) != nullptr) {
+            address += c;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            address += hex;
+        }
+    }
+    return address;
+}
 
 inline std::vector<std::int32_t> Concat(std::vector<std::vector<std::int32_t>> levels) {
     std::vector<std::int32_t> all;

@@ -274,13 +274,15 @@ TEST_F(Hostile, LongNamesThatFitTheFolderAreWritten) {
 }
 
 // The tool run as a user without root's way past permission bits: as nobody
-// when the test runs as root (the test's folder opened to him for reading).
+// when the test runs as root (the test's folder opened to him for reading, and
+// the tool copied into it).
 std::vector<std::string> As_plain_user(const Temp_dir& dir, std::vector<std::string> args) {
-    args.insert(args.begin(), TUKO_MAP);
-    if (geteuid() == 0) {
-        fs::permissions(dir / ".", fs::perms(0755));
-        args.insert(args.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    if (geteuid() != 0) {
+        args.insert(args.begin(), TUKO_MAP);
+        return args;
     }
+    args.insert(args.begin(), Copy_for_other_users(TUKO_MAP, dir));
+    args.insert(args.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     return args;
 }
 

@@ -1,13 +1,13 @@
 // The map tool's command-line contract: output, exit codes, error messages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/fixture.h"
+#include "tests/tools/run_tool.h"
 
 namespace tuko::testing {
 namespace {
@@ -21,12 +21,13 @@ class Tool : public ::testing::Test {
   protected:
     Temp_dir dir;
 
-    Result Tuko_map(const std::string& arguments) {
-        const std::string out = dir / "stdout", err = dir / "stderr";
-        const std::string command =
-            std::string(TUKO_MAP) + " " + arguments + " >" + out + " 2>" + err;
-        const int status = std::system(command.c_str());
-        return {WEXITSTATUS(status), Read(out), Read(err)};
+    // The tool started without a shell, so that no path is ever split.
+    Result Tuko_map(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), TUKO_MAP);
+        Run_options options;
+        options.timeout_seconds = 100;  // a solve under the sanitizers on a busy machine
+        const Run_result r = Run_program(arguments, dir / ".", options);
+        return {r.code, r.out, r.err};
     }
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -57,20 +58,20 @@ const char* Two_levels =
 
 TEST_F(Tool, ImportInfoExportAndBackGiveTheSameFile) {
     const auto xsb = Text_file("set.xsb", Two_levels);
-    Result r = Tuko_map("import -o " + (dir / "set.mp") + " " + xsb);
+    Result r = Tuko_map({"import", "-o", dir / "set.mp", xsb});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(std::filesystem::file_size(dir / "set.mp"), 2u * 168u);
 
-    r = Tuko_map("info " + (dir / "set.mp"));
+    r = Tuko_map({"info", dir / "set.mp"});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("levels 2\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("level 2: boxes 1, goals 1, start squares 1\n"), std::string::npos);
 
-    r = Tuko_map("export " + (dir / "set.mp"));
+    r = Tuko_map({"export", dir / "set.mp"});
     ASSERT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("#########\n##@ $ .##\n"), std::string::npos) << r.out;
     Text_file("again.xsb", r.out);
-    ASSERT_EQ(Tuko_map("import -o " + (dir / "again.mp") + " " + (dir / "again.xsb")).code, 0);
+    ASSERT_EQ(Tuko_map({"import", "-o", dir / "again.mp", dir / "again.xsb"}).code, 0);
     EXPECT_EQ(Read(dir / "set.mp"), Read(dir / "again.mp"));
 }
 
@@ -80,8 +81,8 @@ TEST_F(Tool, ImportUsesTheBoardBorderAsTheLevelsOuterWall) {
                                "#########\n#@$    .#\n#       #\n#       #\n#       #\n#       #\n"
                                "#       #\n#########\n\n"
                                "@$    .\n-------\n-------\n-------\n-------\n      #\n");
-    ASSERT_EQ(Tuko_map("import -o " + (dir / "big.mp") + " " + xsb).code, 0);
-    const Result r = Tuko_map("play --codes " + (dir / "big.mp") + " 2 rrrr");
+    ASSERT_EQ(Tuko_map({"import", "-o", dir / "big.mp", xsb}).code, 0);
+    const Result r = Tuko_map({"play", "--codes", dir / "big.mp", "2", "rrrr"});
     EXPECT_EQ(r.out.substr(0, 14), "0 0 0 0 0 2 3\n") << r.out;
 }
 
@@ -95,7 +96,7 @@ class Import_refusal : public Tool, public ::testing::WithParamInterface<Refusal
 
 TEST_P(Import_refusal, NamesTheLevelAndWritesNothing) {
     const auto xsb = Text_file("bad.xsb", std::string("#####\n#@$.#\n#####\n\n") + GetParam().text);
-    const Result r = Tuko_map("import -o " + (dir / "out.mp") + " " + xsb);
+    const Result r = Tuko_map({"import", "-o", dir / "out.mp", xsb});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("level 2"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(GetParam().reason), std::string::npos) << r.err;
@@ -113,15 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tool, PlayStopsAtTheCompletingPush) {
     const auto xsb = Text_file("one.xsb", "#######\n#@ $ .#\n#######\n");
-    ASSERT_EQ(Tuko_map("import -o " + (dir / "one.mp") + " " + xsb).code, 0);
+    ASSERT_EQ(Tuko_map({"import", "-o", dir / "one.mp", xsb}).code, 0);
 
-    Result r = Tuko_map("play " + (dir / "one.mp") + " 1 rRRllll");
+    Result r = Tuko_map({"play", dir / "one.mp", "1", "rRRllll"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out,
               "#########\n#########\n#########\n##   @*##\n#########\n#########\n#########\n"
               "#########\ngoals_left 0\nplayer 5 3\ncompleted at move 3\n");
 
-    r = Tuko_map("play " + (dir / "one.mp") + " 1 rRl");
+    r = Tuko_map({"play", dir / "one.mp", "1", "rRl"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("## @ $.##\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("goals_left 1\nplayer 3 3\nnot completed\n"), std::string::npos);
@@ -133,12 +134,14 @@ TEST_F(Tool, SolveGivesTheSameAnswerOnAnyNumberOfThreads) {
     const auto xsb = Text_file("hall.xsb",
                                "#########\n#.  .  .#\n# $ $ $ #\n#  $@$  #\n# $ $ $ #\n"
                                "#.  .  .#\n#.     .#\n#########\n");
-    ASSERT_EQ(Tuko_map("import -o " + (dir / "hall.mp") + " " + xsb).code, 0);
-    const Result one = Tuko_map("solve --threads 1 " + (dir / "hall.mp") + " 1");
+    ASSERT_EQ(Tuko_map({"import", "-o", dir / "hall.mp", xsb}).code, 0);
+    const Result one = Tuko_map({"solve", "--threads", "1", dir / "hall.mp", "1"});
     ASSERT_EQ(one.code, 0) << one.err;
     ASSERT_NE(one.out.find("\npushes "), std::string::npos) << one.out;
-    for (const std::string threads : {"--threads 2 ", "--threads 8 ", ""}) {
-        const Result many = Tuko_map("solve " + threads + (dir / "hall.mp") + " 1");
+    for (const std::string threads : {"2", "8", ""}) {
+        std::vector<std::string> arguments{"solve", dir / "hall.mp", "1"};
+        if (!threads.empty()) arguments.insert(arguments.begin() + 1, {"--threads", threads});
+        const Result many = Tuko_map(arguments);
         EXPECT_EQ(many.code, 0) << threads << many.err;
         EXPECT_EQ(many.out, one.out) << threads;
     }
@@ -153,7 +156,7 @@ TEST_F(Tool, PlayShowsCodesOutsideTheTable) {
     codes[4] = 7;
     codes[5] = 3;
     Write_map(dir / "odd.mp", codes);
-    const Result r = Tuko_map("play --codes " + (dir / "odd.mp") + " 1 rR");
+    const Result r = Tuko_map({"play", "--codes", dir / "odd.mp", "1", "rR"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out.substr(0, 21), "0 33554432 0 2 7 3 1\n") << r.out;
 }
@@ -169,13 +172,16 @@ class Bad_input_test : public Tool, public ::testing::WithParamInterface<Bad_inp
 TEST_P(Bad_input_test, GetsOneClearLineAndExitTwo) {
     Write_map(dir / "good.mp", Level_of({"@$.    ", "", "", "", "", ""}));
     Write_map(dir / "odd.mp", Level_of({"@$.    ", "", "", "", "", ""}), 3);
-    std::string arguments = GetParam().arguments;
-    for (auto [word, path] : {std::pair{"FILE", dir / "good.mp"},
-                              {"ODD", dir / "odd.mp"},
-                              {"DIR", dir / ""},
-                              {"MISSING", dir / "none.mp"}}) {
-        for (std::size_t at; (at = arguments.find(word)) != std::string::npos;)
-            arguments.replace(at, std::string(word).size(), path);
+    std::vector<std::string> arguments;
+    std::istringstream words(GetParam().arguments);
+    for (std::string word; words >> word;) {
+        for (auto [name, path] : {std::pair{"FILE", dir / "good.mp"},
+                                  {"ODD", dir / "odd.mp"},
+                                  {"DIR", dir / ""},
+                                  {"MISSING", dir / "none.mp"}}) {
+            if (word.rfind(name, 0) == 0) word.replace(0, std::string(name).size(), path);
+        }
+        arguments.push_back(word);
     }
     const Result r = Tuko_map(arguments);
     EXPECT_EQ(r.code, 2);

@@ -42,6 +42,9 @@ std::vector<std::string> Environment_with(const Environment& changes) {
         const auto eq = entry.find('=');
         if (eq != std::string::npos) all[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
+    // Never the user's session bus, nor one started for the test (see
+    // No_session_bus_address): a test that needs a bus names its own.
+    all["DBUS_SESSION_BUS_ADDRESS"] = testing::No_session_bus_address();
     for (const auto& [name, value] : changes)
         if (value)
             all[name] = *value;

@@ -170,6 +170,18 @@ class Desktop_test : public ::testing::Test {
     // Time for the game to have handled what was sent, where a test checks
     // that nothing changed.
     static void Settle() { std::this_thread::sleep_for(700ms); }
+    // Waits until `area` shows the same pixels twice, a while apart: drawn to
+    // the end. False when it is still changing after the test's patience.
+    bool Wait_until_steady(const Rect& area, std::vector<std::uint32_t>& pixels) const {
+        pixels = desktop.Pixels(area);
+        return Wait_until([&] {
+            std::this_thread::sleep_for(300ms);
+            auto again = desktop.Pixels(area);
+            const bool same = again == pixels;
+            pixels = std::move(again);
+            return same;
+        });
+    }
 };
 
 // The opening: one circle a tick from radius 10 up to R, each of them on the
@@ -478,13 +490,15 @@ class Load_dialog_test
     // found as what the choice changed on the screen: where to double-click.
     std::optional<std::pair<int, int>> Choose_first_file(Window dialog) {
         const Rect area = desktop.Geometry(dialog);
-        const auto unchosen = desktop.Pixels(area);
+        // The dialog fills its list as it reads the folder: the rows compared
+        // are those of the whole list, drawn.
+        std::vector<std::uint32_t> unchosen;
+        if (!Wait_until_steady(area, unchosen)) return std::nullopt;
         desktop.Xdotool({"key", "--delay", "200", "shift+Tab", "Down", "Up"});
         std::vector<std::uint32_t> chosen;
         if (!Wait_until([&] { return (chosen = desktop.Pixels(area)) != unchosen; }, 5s))
             return std::nullopt;
-        Settle();
-        chosen = desktop.Pixels(area);
+        if (!Wait_until_steady(area, chosen)) return std::nullopt;
         // The chosen row: the tallest band of lines changed across a third of
         // the width or more (the name field below takes the name too, and its
         // frame loses the focus).
@@ -599,19 +613,22 @@ TEST_F(Hidpi_desktop_test, PicturesAsTheirRendersAt2x) {
                e.y + e.height >= window.height;
     })) << "the window did not open";
     desktop.Xdotool({"mousemove", "0", "0"});  // the pointer, drawn on the screen, away
-    Settle();
+    // Drawn at its own pace on a busy machine: waited for, as the picture it must become.
     const Rect board{window.x, window.y + window.height - 598, 700, 598};
-    const auto title = desktop.Pixels(board);
-    EXPECT_TRUE(title == Render("title@2x.png", QRect(0, 0, 700, 598))) << "the title differs";
+    const auto title_render = Render("title@2x.png", QRect(0, 0, 700, 598));
+    EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(board) == title_render; }))
+        << "the title differs";
     Screenshot(desktop, "hidpi-title");
+    const auto title = desktop.Pixels(board);
     Click(board.x + 350, board.y + 300);
     ASSERT_TRUE(Wait_until([&] { return desktop.Pixels(board) != title; }))
         << "the title picture did not go";
     desktop.Xdotool({"mousemove", "0", "0"});
-    Settle();
     // The player's square, in the bottom row (its last point row hidden).
-    const auto player = desktop.Pixels({board.x + 300, board.y + 500, 100, 98});
-    EXPECT_TRUE(player == Render("tiles@2x.png", QRect(400, 0, 100, 98))) << "the tile differs";
+    const Rect player{board.x + 300, board.y + 500, 100, 98};
+    const auto tile_render = Render("tiles@2x.png", QRect(400, 0, 100, 98));
+    EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(player) == tile_render; }))
+        << "the tile differs";
     Screenshot(desktop, "hidpi-board");
 }
 
