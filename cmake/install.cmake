@@ -10,8 +10,9 @@ set(TUKO_INSTALL_GAMESDIR games CACHE STRING
     "Folder of the programs, under the prefix (Debian puts games in games/)")
 set(TUKO_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/tuko CACHE STRING
     "Folder of the default level set mups.mp, under the prefix")
-# The package's Maintainer, and the address of the project that made it: a
-# distribution building the package sets its own (README, "Packaging").
+# The package's Maintainer field: by default the name and address the project's
+# history is signed with; a distribution building the package sets its own
+# (README, "Packaging").
 set(TUKO_PACKAGE_MAINTAINER
     "Seed 8224f615 maintainers <maintainers@users.noreply.c-seed-8224f615.example>"
     CACHE STRING "The Debian package's Maintainer field: Name <address>")
@@ -60,7 +61,6 @@ endfunction()
 
 # The icon of a program in every size a desktop asks for: NAME-SIZE.png of
 # assets/, drawn by make-assets.
-set(TUKO_ICON_SIZES 16 22 24 32 48 64 128 256)
 function(tuko_icons name)
   foreach(size IN LISTS TUKO_ICON_SIZES)
     install(FILES ${CMAKE_SOURCE_DIR}/assets/${name}-${size}.png

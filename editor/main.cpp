@@ -4,6 +4,7 @@
 // system's language.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 
 #include "editor/editor_window.h"
@@ -43,11 +44,11 @@ QStringList Files_to_open(int argc, char** argv) {
     return parser.positionalArguments();
 }
 
-// The editor's own icon, drawn at every size a desktop asks for.
+// The editor's own icon, at every size it is drawn at.
 QIcon Editor_icon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/editor/icons/tuko-edit-%1.png").arg(size), QSize(size, size));
+    const QDir sizes(":/editor/icons");
+    for (const QString& file : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(file));
     return icon;
 }
 

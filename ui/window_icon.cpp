@@ -1,11 +1,13 @@
 #include "ui/window_icon.h"
 
+#include <QDir>
+
 namespace tuko {
 
 QIcon Game_window_icon() {
     QIcon icon(":/icon.png");
-    for (int size : {16, 22, 24, 48, 64, 128, 256})
-        icon.addFile(QString(":/icons/tuko-%1.png").arg(size), QSize(size, size));
+    const QDir sizes(":/icons");
+    for (const QString& file : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(file));
     return icon;
 }
 
