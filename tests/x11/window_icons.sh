@@ -38,6 +38,7 @@ pids="$! $pids"
 read -r number <"$work/display"
 export DISPLAY=":$number"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+# No session bus: the programs would talk to the real desktop through one.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
 chmod 700 "$XDG_RUNTIME_DIR"
