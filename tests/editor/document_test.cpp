@@ -200,6 +200,22 @@ TEST(Document, UndoOfDrawingOnALargeFileHoldsOnlyTheLevelsDrawn) {
     EXPECT_EQ(d.Levels(), std::vector<Records>(100000, level_b));
 }
 
+// Steps taken back and then given up for a new edit leave their room to the
+// steps still to be undone: a bound of four holds the first edit and the new one.
+TEST(Document, StepsGivenUpForANewEditFreeTheirRoom) {
+    const Step one_level = {.before = {level_a}, .after = {level_b}};
+    Undo_store store(4 * Undo_store::Bytes_of(one_level));
+    for (int i = 0; i < 4; ++i) store.Push({.at = i, .before = {level_a}, .after = {level_b}});
+    for (int i = 0; i < 3; ++i) store.Take_undo();
+    for (int round = 0; round < 3; ++round) {
+        store.Push({.at = 10 + round, .before = {level_a}, .after = {level_b}});
+        EXPECT_EQ(store.Bytes_held(), 2 * Undo_store::Bytes_of(one_level));
+        EXPECT_EQ(store.Take_undo().at, 10 + round);
+    }
+    ASSERT_TRUE(store.Can_undo()) << "the first edit was forgotten";
+    EXPECT_EQ(store.Take_undo().at, 0);
+}
+
 // Past its bound the history forgets its oldest steps, never the newest.
 TEST(Document, TheHistoryForgetsItsOldestStepsPastItsBound) {
     Undo_store store(10 * sizeof(Records) + 4 * sizeof(Step));

@@ -264,6 +264,37 @@ TEST_F(Hostile, AReplacedFileKeepsItsModeAndOwner) {
     EXPECT_EQ(Read_file(file).size(), 168u);
 }
 
+// The bits beyond the permissions are the file's too: a set-group-ID file
+// stays one, and so do a set-user-ID and a sticky one.
+TEST_F(Hostile, AReplacedFileKeepsItsSpecialModeBits) {
+    const std::string file = target + "/levels.mp";
+    for (const mode_t mode : {02640, 04750, 01644, 07755}) {
+        std::ofstream(file) << "old";
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        if ((State_of(file).mode & 07777) != mode) {
+            ADD_FAILURE() << "this system does not keep mode " << std::oct << mode;
+            continue;
+        }
+        const Run_result r = Tool({"import", "-o", file, text});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(State_of(file).mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(Read_file(file).size(), 168u);
+    }
+}
+
+// A new file gets the mode every program gives one: what the umask leaves of 0666.
+TEST_F(Hostile, ANewFileHasTheModeTheUmaskLeaves) {
+    for (const mode_t mask : {022, 027, 077, 002}) {
+        const std::string file = target + "/new-" + std::to_string(mask) + ".mp";
+        const std::string command = "umask " + std::to_string(mask / 64) +
+                                    std::to_string(mask / 8 % 8) + std::to_string(mask % 8) +
+                                    " && exec \"$0\" import -o \"$1\" \"$2\"";
+        const Run_result r = Run_program({"sh", "-c", command, TUKO_MAP, file, text}, dir / ".");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(State_of(file).mode & 07777, 0666 & ~mask) << "umask " << std::oct << mask;
+    }
+}
+
 TEST_F(Hostile, LongNamesThatFitTheFolderAreWritten) {
     for (std::size_t length : {200u, 253u, 255u}) {
         const std::string name = std::string(length - 3, 'n') + ".mp";

@@ -70,5 +70,38 @@ TEST(Import, SyncsTheFileThenRenamesThenSyncsTheFolder) {
     EXPECT_EQ(Read_file(target).size(), 168u);
 }
 
+// A close of the new file that fails (as on a network file system that only
+// then writes back) fails the import: the target keeps its old bytes.
+TEST(Import, AFailedCloseOfTheNewFileLeavesTheOldOne) {
+    Temp_dir dir;
+    const std::string target = dir / "levels.mp", text = dir / "in.xsb", log = dir / "trace";
+    std::ofstream(text) << "#####\n#@$.#\n#####\n";
+    std::ofstream(target) << "old";
+    // Which close is the new file's: the first after the first sync.
+    Run_result r = Run_program(
+        {"strace", "-o", log, "-e", "trace=close,fsync", TUKO_MAP, "import", "-o", target, text},
+        dir / ".");
+    if (r.err.rfind("cannot start", 0) == 0) GTEST_SKIP() << "no strace here";
+    if (r.code != 0 && r.err.find("ptrace") != std::string::npos)
+        GTEST_SKIP() << "strace may not trace here: " << r.err;
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(Read_file(log));
+    int closes = 0;
+    for (std::string line; std::getline(lines, line) && line.rfind("fsync(", 0) != 0;)
+        closes += line.rfind("close(", 0) == 0;
+    std::ofstream(target) << "old";
+
+    const std::string fail = "inject=close:error=EIO:when=" + std::to_string(closes + 1);
+    r = Run_program({"strace", "-o", log, "-e", "trace=close", "-e", fail, TUKO_MAP, "import", "-o",
+                     target, text},
+                    dir / ".");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "tuko-map: " + target + ": cannot write: Input/output error\n");
+    EXPECT_EQ(Read_file(target), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "."))
+        EXPECT_EQ(entry.path().filename().string().rfind(".tuko-map-", 0), std::string::npos)
+            << "a temporary file was left";
+}
+
 }  // namespace
 }  // namespace tuko::testing
