@@ -1,0 +1,153 @@
+#include "editor/level_search.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "game/board.h"
+
+namespace tuko::editor {
+
+namespace {
+
+char Folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool Title_holds(const std::string& title, const std::string& part) {
+    if (part.empty()) return true;
+    const auto found = std::search(title.begin(), title.end(), part.begin(), part.end(),
+                                   [](char a, char b) { return Folded(a) == Folded(b); });
+    return found != title.end();
+}
+
+bool Verdict_matches(const std::optional<Verdict>& verdict, Verdict_filter filter) {
+    const Verdict_kind kind = verdict ? verdict->kind : Verdict_kind::Searching;
+    switch (filter) {
+        case Verdict_filter::Any:
+            return true;
+        case Verdict_filter::Solvable:
+            return kind == Verdict_kind::Solvable;
+        case Verdict_filter::No_solution:
+            return kind == Verdict_kind::No_solution || kind == Verdict_kind::Too_few_boxes ||
+                   kind == Verdict_kind::No_start;
+        case Verdict_filter::Gave_up:
+            return kind == Verdict_kind::Gave_up;
+        case Verdict_filter::Not_known:
+            return kind == Verdict_kind::Searching;
+    }
+    return false;
+}
+
+bool Pushes_match(const std::optional<Verdict>& verdict, const Level_filter& filter) {
+    if (filter.min_pushes <= 0 && filter.max_pushes == INT_MAX) return true;
+    return verdict && verdict->kind == Verdict_kind::Solvable &&
+           verdict->pushes >= filter.min_pushes && verdict->pushes <= filter.max_pushes;
+}
+
+// The squares of a level inside its outer walls as a grid of `width` columns.
+struct Shape {
+    int width = 0, height = 0;
+    std::vector<std::int32_t> codes;
+    bool operator==(const Shape&) const = default;
+};
+
+Shape Shape_of(const Records& level) {
+    int x1 = Interior_columns, y1 = Interior_rows, x2 = -1, y2 = -1;
+    for (int k = 0; k < Level_records; ++k) {
+        if (level[k] == Wall) continue;
+        const int x = k % Interior_columns, y = k / Interior_columns;
+        x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+    }
+    Shape shape;
+    if (x2 < 0) return shape;
+    shape.width = x2 - x1 + 1;
+    shape.height = y2 - y1 + 1;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) shape.codes.push_back(level[y * Interior_columns + x]);
+    return shape;
+}
+
+// The shape turned a quarter clockwise, and mirrored left to right.
+Shape Turned(const Shape& s) {
+    Shape t{s.height, s.width, std::vector<std::int32_t>(s.codes.size())};
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+            t.codes[x * t.width + (s.height - 1 - y)] = s.codes[y * s.width + x];
+    return t;
+}
+
+Shape Mirrored(const Shape& s) {
+    Shape m = s;
+    for (int y = 0; y < s.height; ++y)
+        std::reverse(m.codes.begin() + y * s.width, m.codes.begin() + (y + 1) * s.width);
+    return m;
+}
+
+std::vector<Shape> Every_turn(const Shape& shape) {
+    std::vector<Shape> turns;
+    Shape s = shape;
+    for (int i = 0; i < 4; ++i, s = Turned(s)) {
+        turns.push_back(s);
+        turns.push_back(Mirrored(s));
+    }
+    return turns;
+}
+
+struct Shape_hash {
+    std::size_t operator()(const Shape& s) const {
+        std::size_t h = static_cast<std::size_t>(s.width * 31 + s.height);
+        for (std::int32_t c : s.codes) h = h * 1000003u ^ static_cast<std::size_t>(c);
+        return h;
+    }
+};
+
+// The least of a shape's turns: the same for every turn of it.
+Shape Canonical(const Shape& shape) {
+    const std::vector<Shape> turns = Every_turn(shape);
+    return *std::min_element(turns.begin(), turns.end(), [](const Shape& a, const Shape& b) {
+        return std::tie(a.width, a.height, a.codes) < std::tie(b.width, b.height, b.codes);
+    });
+}
+
+}  // namespace
+
+std::vector<int> Matching_rows(const Document& document, const Verdict_book& book,
+                               const Level_filter& filter) {
+    std::vector<int> rows;
+    for (int row = 0; row < document.Level_count(); ++row) {
+        const Records& level = document.Level(row);
+        if (!Title_holds(document.About(row).title, filter.title)) continue;
+        const int boxes = Box_count(level);
+        if (boxes < filter.min_boxes || boxes > filter.max_boxes) continue;
+        const std::optional<Verdict> verdict = book.Find(level);
+        if (Verdict_matches(verdict, filter.verdict) && Pushes_match(verdict, filter))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> Same_board_rows(const Document& document, int row) {
+    const std::vector<Shape> turns = Every_turn(Shape_of(document.Level(row)));
+    std::vector<int> rows;
+    for (int other = 0; other < document.Level_count(); ++other) {
+        const Shape shape = Shape_of(document.Level(other));
+        if (std::find(turns.begin(), turns.end(), shape) != turns.end()) rows.push_back(other);
+    }
+    return rows;
+}
+
+std::vector<int> Duplicate_rows(const Document& document) {
+    std::unordered_map<Shape, std::vector<int>, Shape_hash> groups;
+    std::vector<const std::vector<int>*> order;
+    for (int row = 0; row < document.Level_count(); ++row) {
+        auto [at, added] = groups.try_emplace(Canonical(Shape_of(document.Level(row))));
+        at->second.push_back(row);
+        if (added) order.push_back(&at->second);
+    }
+    std::vector<int> rows;
+    for (const std::vector<int>* group : order)
+        if (group->size() > 1) rows.insert(rows.end(), group->begin(), group->end());
+    return rows;
+}
+
+}  // namespace tuko::editor
