@@ -26,7 +26,7 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     list_ = std::make_unique<Level_list>(host, board_->Tiles());
     scan_ = std::make_unique<Verdict_scan>(host, *list_, std::move(search));
     files_ = std::make_unique<File_actions>(host);
-    levels_ = std::make_unique<Level_actions>(host);
+    levels_ = std::make_unique<Level_actions>(host, *list_);
     tools_ = std::make_unique<Board_tools>(host, *board_);
     play_ = std::make_unique<Solution_view>(host, *board_, *verdict_label_);
     connect(scan_.get(), &Verdict_scan::Found, this, [this] { Refresh_verdict(); });

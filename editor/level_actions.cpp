@@ -5,13 +5,15 @@
 #include <QMessageBox>
 
 #include "editor/messages.h"
+#include "editor/text_collection.h"
 #include "editor/verdict_scan.h"
 #include "game/text_format.h"
 #include "solver/solver.h"
 
 namespace tuko::editor {
 
-Level_actions::Level_actions(Window_host& host) : host_(host), document_(host.Doc()) {
+Level_actions::Level_actions(Window_host& host, Level_list& list)
+    : host_(host), document_(host.Doc()), list_(list) {
     undo_item_ = host_.Action("undo", tr("&Undo"), QKeySequence::Undo, [this] {
         host_.Stop_play();
         document_.Undo();
@@ -22,7 +24,8 @@ Level_actions::Level_actions(Window_host& host) : host_(host), document_(host.Do
         document_.Redo();
         host_.Refresh();
     });
-    host_.Action("copy", tr("&Copy Level"), QKeySequence::Copy, [this] { Copy(); });
+    host_.Action("cut", tr("Cu&t Levels"), QKeySequence::Cut, [this] { Cut(); });
+    host_.Action("copy", tr("&Copy Levels"), QKeySequence::Copy, [this] { Copy(); });
     host_.Action("paste", tr("&Paste Levels"), QKeySequence::Paste, [this] { Paste(); });
     Make_list_actions();
 }
@@ -32,8 +35,7 @@ void Level_actions::Make_list_actions() {
                  [this] { host_.Edit([this] { document_.Add_level(); }); });
     host_.Action("duplicate", tr("D&uplicate Level"), QKeySequence("Ctrl+D"),
                  [this] { host_.Edit([this] { document_.Duplicate_level(); }); });
-    host_.Action("delete", tr("&Delete Level"), QKeySequence("Ctrl+Del"),
-                 [this] { host_.Edit([this] { document_.Delete_level(); }); });
+    host_.Action("delete", tr("&Delete Levels"), QKeySequence("Ctrl+Del"), [this] { Delete(); });
     up_item_ = host_.Action("up", tr("Move &Up"), QKeySequence("Ctrl+Up"),
                             [this] { host_.Edit([this] { document_.Move_level(-1); }); });
     down_item_ = host_.Action("down", tr("Move Do&wn"), QKeySequence("Ctrl+Down"),
@@ -49,10 +51,33 @@ void Level_actions::Refresh_actions() {
     down_item_->setEnabled(document_.Current() + 1 < document_.Level_count());
 }
 
+// The chosen levels as a text collection; one level with nothing said of
+// it as its rows alone, which any program takes.
 void Level_actions::Copy() {
-    const Records& level = document_.Level(document_.Current());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(Level_text(level)));
-    host_.Notice(tr("Level %1 copied as text.").arg(document_.Current() + 1));
+    const std::vector<int> rows = list_.Selected_rows();
+    std::vector<Records> levels;
+    std::vector<Level_about> about;
+    for (int row : rows) {
+        levels.push_back(document_.Level(row));
+        about.push_back(document_.About(row));
+    }
+    const bool plain = rows.size() == 1 && about[0] == Level_about{};
+    const std::string text = plain ? Level_text(levels[0]) : Collection_text(levels, about);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    if (rows.size() == 1)
+        host_.Notice(tr("Level %1 copied as text.").arg(rows[0] + 1));
+    else
+        host_.Notice(tr("%n levels copied as text.", nullptr, static_cast<int>(rows.size())));
+}
+
+void Level_actions::Cut() {
+    Copy();
+    Delete();
+}
+
+void Level_actions::Delete() {
+    const std::vector<int> rows = list_.Selected_rows();
+    host_.Edit([&] { document_.Delete_levels(rows); });
 }
 
 void Level_actions::Paste() {
@@ -73,18 +98,14 @@ void Level_actions::Paste() {
                   lines, "\n");
         return;
     }
-    std::vector<Records> levels;
-    int titled = 0;
-    for (const Text_level& level : read.levels) {
-        levels.push_back(level.records);
-        titled += !level.title.empty() || !level.notes.empty();
-    }
-    host_.Edit([&] { document_.Insert_levels(levels); });
-    if (titled > 0)
+    const Collection pasted = Collection_of(read);
+    host_.Edit([&] { document_.Insert_levels(pasted.levels, pasted.about); });
+    if (!document_.Is_text() &&
+        std::any_of(pasted.about.begin(), pasted.about.end(),
+                    [](const Level_about& about) { return about != Level_about{}; }))
         host_.Notice(
-            tr("%n levels came with a title or notes; a map file holds none, so they are "
-               "not kept.",
-               nullptr, titled));
+            tr("The titles and notes stay while the file is open; a map file holds "
+               "none of them, so save it as a text collection (.xsb) to keep them."));
 }
 
 void Level_actions::Generate() {

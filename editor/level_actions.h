@@ -1,14 +1,15 @@
 #pragma once
 
-// The edits of the list of levels: undo and redo, adding, duplicating,
-// deleting and moving a level, copying it and pasting levels as text, and
-// generating one.
+// The edits of the list of levels: undo and redo, adding, duplicating and
+// moving a level, cutting, copying and deleting the chosen levels, pasting
+// levels as text (with their titles and notes), and generating one.
 
 #include <QAction>
 #include <QMenu>
 #include <QObject>
 
 #include "editor/generate_dialog.h"
+#include "editor/level_list.h"
 #include "editor/window_host.h"
 
 namespace tuko::editor {
@@ -17,7 +18,7 @@ class Level_actions : public QObject {
     Q_OBJECT
 
   public:
-    explicit Level_actions(Window_host& host);
+    Level_actions(Window_host& host, Level_list& list);
 
     QAction* Undo_item() const { return undo_item_; }
     QAction* Redo_item() const { return redo_item_; }
@@ -27,11 +28,14 @@ class Level_actions : public QObject {
   private:
     void Make_list_actions();
     void Copy();
+    void Cut();
+    void Delete();
     void Paste();
     void Generate();
 
     Window_host& host_;
     Document& document_;
+    Level_list& list_;
     QAction *undo_item_ = nullptr, *redo_item_ = nullptr, *up_item_ = nullptr,
             *down_item_ = nullptr;
     Generate_settings generate_settings_ = Default_generate_settings();

@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <algorithm>
+#include <numeric>
 
 #include "editor/level_list_view.h"
 #include "ui/toolkit/guard.h"
@@ -11,6 +13,7 @@ namespace tuko::editor {
 Level_list::Level_list(Window_host& host, const Tile_pictures& tiles) : host_(host) {
     model_ = new Level_list_model(host.Doc(), host.Book(), tiles, this);
     view_ = new Level_list_view;
+    auto* view = static_cast<Level_list_view*>(view_);
     view_->setObjectName("levels");
     view_->setModel(model_);
     // Rows of one height: the view places 100,000 of them without asking each.
@@ -18,6 +21,12 @@ Level_list::Level_list(Window_host& host, const Tile_pictures& tiles) : host_(ho
     view_->setIconSize(QSize(Interior_columns, Interior_rows) * Level_list_model::Thumbnail_square);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_->setDragDropMode(QAbstractItemView::DragDrop);
+    view_->setDefaultDropAction(Qt::MoveAction);
+    view_->setDropIndicatorShown(true);
+    connect(view, &Level_list_view::Rows_dropped, this,
+            [this](int to) { toolkit::Guarded([&] { Dropped(to); }); });
     // Wide enough for a row's text, narrow enough to leave the board room
     // in a small window.
     view_->setMinimumWidth(200);
@@ -35,6 +44,45 @@ void Level_list::Chosen(int row) {
     if (following_document_ || row == host_.Doc().Current()) return;
     host_.Stop_play();
     host_.Doc().Set_current(row);
+    host_.Refresh();
+}
+
+void Level_list::Dropped(int to) {
+    const std::vector<int> rows = Selected_rows();
+    int first = 0;
+    host_.Edit([&] { first = host_.Doc().Move_levels(rows, to); });
+    std::vector<int> moved(rows.size());
+    std::iota(moved.begin(), moved.end(), first);
+    Select_rows(moved);
+}
+
+std::vector<int> Level_list::Selected_rows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : view_->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty()) rows.push_back(host_.Doc().Current());
+    return rows;
+}
+
+void Level_list::Select_rows(const std::vector<int>& rows) {
+    if (rows.empty()) return;
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        selection.select(model_->index(rows[i]), model_->index(rows[end - 1]));
+        i = end;
+    }
+    host_.Stop_play();
+    host_.Doc().Set_current(rows.front());
+    {
+        const QScopedValueRollback following(following_document_, true);
+        view_->selectionModel()->setCurrentIndex(model_->index(rows.front()),
+                                                 QItemSelectionModel::NoUpdate);
+        view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
     host_.Refresh();
 }
 

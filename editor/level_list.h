@@ -1,7 +1,9 @@
 #pragma once
 
 // The list of levels beside the board: it follows the document row by row,
-// and the row the user chooses becomes the current level.
+// and the row the user chooses becomes the current level. Several rows can
+// be chosen at once (Shift and Ctrl with the mouse or the keys) and dragged
+// elsewhere in the list together.
 
 #include <QListView>
 #include <QObject>
@@ -30,12 +32,19 @@ class Level_list : public QObject {
     // A verdict was found for `level`: the rows in view that hold it are redrawn.
     void Verdict_found(const Records& level);
 
+    // The chosen rows in order; the current level's when no row is chosen.
+    std::vector<int> Selected_rows() const;
+    // Chooses exactly these rows (in order, each once), the first of them the
+    // current level, and shows it.
+    void Select_rows(const std::vector<int>& rows);
+
   signals:
     // Other rows came into view: they may want a verdict before the others.
     void Scrolled();
 
   private:
     void Chosen(int row);
+    void Dropped(int to);
 
     Window_host& host_;
     Level_list_model* model_ = nullptr;

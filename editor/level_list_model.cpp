@@ -1,5 +1,6 @@
 #include "editor/level_list_model.h"
 
+#include <QMimeData>
 #include <QPainter>
 #include <algorithm>
 
@@ -24,6 +25,13 @@ QVariant Level_list_model::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     if (!index.isValid() || row < 0 || row >= document_.Level_count()) return {};
     const Records& level = document_.Level(row);
+    const std::string& title = document_.About(row).title;
+    if (role == Qt::DisplayRole && !title.empty())
+        return tr("%1. %2  boxes: %3\n%4")
+            .arg(row + 1)
+            .arg(QString::fromStdString(title))
+            .arg(Box_count(level))
+            .arg(Verdict_text(book_.Find(level)));
     if (role == Qt::DisplayRole)
         return tr("%1.  boxes: %2\n%3")
             .arg(row + 1)
@@ -31,6 +39,21 @@ QVariant Level_list_model::data(const QModelIndex& index, int role) const {
             .arg(Verdict_text(book_.Find(level)));
     if (role == Qt::DecorationRole) return Thumbnail(level);
     return {};
+}
+
+Qt::ItemFlags Level_list_model::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled;
+}
+
+QStringList Level_list_model::mimeTypes() const {
+    return {Rows_type};
+}
+
+QMimeData* Level_list_model::mimeData(const QModelIndexList& indexes) const {
+    auto* data = new QMimeData;
+    data->setData(Rows_type, QByteArray::number(static_cast<int>(indexes.size())));
+    return data;
 }
 
 QPixmap Level_list_model::Thumbnail(const Records& level) const {

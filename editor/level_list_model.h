@@ -26,6 +26,14 @@ class Level_list_model : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Rows are dragged to a place between rows; what travels is only that
+    // they are the list's own, since the document moves them.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    static constexpr const char* Rows_type = "application/x-tuko-edit-rows";
 
     // The side of a square in the pictures of the rows, in pixels.
     static constexpr int Thumbnail_square = 6;

@@ -3,9 +3,13 @@
 // The list of levels: Qt's list view, except that a change of a row's data
 // repaints the row and does not place all rows again. Qt's view lays every
 // row out anew at each change (3 ms at 100,000 rows), which rows of one
-// height never need.
+// height never need. Rows dragged within the list are not moved by the view
+// row by row: it says where they were dropped, and the document moves them
+// all in one edit.
 
+#include <QDropEvent>
 #include <QListView>
+#include <vector>
 
 namespace tuko::editor {
 
@@ -15,7 +19,30 @@ class Level_list_view : public QListView {
   public:
     using QListView::QListView;
 
+  signals:
+    // The selected rows were dropped before row `to` (the row count: at the end).
+    void Rows_dropped(int to);
+
   protected:
+    void dropEvent(QDropEvent* event) override {
+        if (event->source() != this) {
+            QListView::dropEvent(event);
+            return;
+        }
+        const QPoint at = event->position().toPoint();
+        const QModelIndex index = indexAt(at);
+        const int to = !index.isValid()                          ? model()->rowCount()
+                       : at.y() > visualRect(index).center().y() ? index.row() + 1
+                                                                 : index.row();
+        // Copied, as the view is told, so that it removes no row itself.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        stopAutoScroll();
+        setState(NoState);
+        viewport()->update();
+        emit Rows_dropped(to);
+    }
+
     void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
                      const QList<int>& roles) override {
         if (!uniformItemSizes()) {

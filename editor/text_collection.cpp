@@ -37,6 +37,10 @@ Collection Read_collection(std::string_view text) {
         const Text_error& first = read.errors.front();
         throw Collection_error(first.line, first.message, static_cast<int>(read.errors.size()) - 1);
     }
+    return Collection_of(std::move(read));
+}
+
+Collection Collection_of(Text_levels read) {
     Collection collection;
     collection.levels.reserve(read.levels.size());
     collection.about.reserve(read.levels.size());

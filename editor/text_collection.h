@@ -10,6 +10,7 @@
 #include "editor/document.h"
 #include "editor/level_about.h"
 #include "game/record_codec.h"
+#include "game/text_format.h"
 
 namespace tuko::editor {
 
@@ -36,6 +37,8 @@ struct Collection {
 // was left out would be lost at the next save. A title that is only the
 // level's own number ("; 3" above the third level, as export writes) is no title.
 Collection Read_collection(std::string_view text);
+// The same of levels already read without errors.
+Collection Collection_of(Text_levels read);
 
 // The text of the levels; untitled levels are numbered as export numbers them.
 std::string Collection_text(const std::vector<Records>& levels,
