@@ -88,8 +88,19 @@ void Board_tools::Make_turn_actions() {
     dead_item_->setToolTip(tr("Marks the squares from which no box can ever reach a goal"));
 }
 
+void Board_tools::Add_tool(QAction* tool) {
+    tool->setCheckable(true);
+    tool_group_->addAction(tool);
+}
+
+bool Board_tools::Drawing() const {
+    const auto tools = tool_group_->actions();
+    const auto chosen = tools.indexOf(tool_group_->checkedAction());
+    return chosen >= 0 && chosen < static_cast<int>(std::size(Tool_codes));
+}
+
 void Board_tools::Pressed(int square, Qt::MouseButton button) {
-    if (!host_.Editing()) return;
+    if (!host_.Editing() || !Drawing()) return;
     document_.Begin_stroke();
     // The right button draws floor, whatever the tool.
     stroke_code_ = button == Qt::RightButton ? Floor : drawing_code_;
@@ -98,7 +109,7 @@ void Board_tools::Pressed(int square, Qt::MouseButton button) {
 }
 
 void Board_tools::Dragged(int square) {
-    if (!host_.Editing()) return;
+    if (!host_.Editing() || !Drawing()) return;
     document_.Draw(square, stroke_code_);
     host_.Refresh();
 }

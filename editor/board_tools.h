@@ -28,6 +28,12 @@ class Board_tools : public QObject {
     static constexpr std::int32_t Tool_codes[6] = {Floor, Wall, Box, Goal, Box_on_goal, Start};
 
     QList<QAction*> Tools() const { return tool_group_->actions(); }
+    // Another tool of the board, one of the group: while it is chosen the
+    // mouse draws nothing.
+    void Add_tool(QAction* tool);
+    // The code the chosen drawing tool draws (the last chosen one, while
+    // another tool is in use).
+    std::int32_t Drawing_code() const { return drawing_code_; }
     QAction* Dead_squares_item() const { return dead_item_; }
     // The warning of a box already lost, for the status bar.
     QLabel* Warning() const { return warning_label_; }
@@ -40,6 +46,7 @@ class Board_tools : public QObject {
     void Pressed(int square, Qt::MouseButton button);
     void Dragged(int square);
     void Released();
+    bool Drawing() const;
     void Turn(Records (*turn)(const Records&));
 
     Window_host& host_;

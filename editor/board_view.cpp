@@ -34,6 +34,12 @@ void Board_view::Show_marks(const Square_marks& marks) {
     update();
 }
 
+void Board_view::Show_region(const Region& region) {
+    if (region == region_) return;
+    region_ = region;
+    update();
+}
+
 void Board_view::Show(int x, int y, std::int32_t n) {
     if (!Is_interior(x, y)) return;
     const int square = Record_of_square(x, y);
@@ -86,6 +92,18 @@ void Board_view::paintEvent(QPaintEvent*) {
     for (int square = 0; square < Level_records; ++square)
         if (marks_[square])
             painter.drawEllipse(QRectF(Square_rect(square)).center(), size / 8.0, size / 8.0);
+    if (region_.Empty()) return;
+    // Black and white dashes, seen on every tile.
+    const int first = region_.y * Interior_columns + region_.x;
+    const int last =
+        (region_.y + region_.height - 1) * Interior_columns + region_.x + region_.width - 1;
+    const QRect outline = Square_rect(first).united(Square_rect(last)).adjusted(1, 1, -2, -2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawRect(outline);
+    painter.setPen(QPen(Qt::black, 3, Qt::DashLine));
+    painter.drawRect(outline);
 }
 
 void Board_view::mousePressEvent(QMouseEvent* event) {

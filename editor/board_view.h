@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "editor/level_checks.h"
+#include "editor/region.h"
 #include "editor/tile_pictures.h"
 #include "game/board.h"
 
@@ -30,6 +31,9 @@ class Board_view : public QWidget {
     // their pictures; none while a level is played.
     void Show_marks(const Square_marks& marks);
     const Square_marks& Marks() const { return marks_; }
+    // The chosen rectangle of squares, outlined; an empty one shows none.
+    void Show_region(const Region& region);
+    const Region& Shown_region() const { return region_; }
     const Tile_pictures& Tiles() const { return tiles_; }
 
     // The square under a point, -1 outside the board; and a square's place.
@@ -61,6 +65,7 @@ class Board_view : public QWidget {
     Tile_pictures tiles_;
     Pictures pictures_{};
     Square_marks marks_{};
+    Region region_{};
     int last_square_ = -1;
     Qt::MouseButton button_ = Qt::NoButton;
 };

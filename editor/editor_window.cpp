@@ -3,11 +3,15 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
+#include "editor/file_drop.h"
 #include "editor/verdict_text.h"
+#include "ui/toolkit/guard.h"
 
 namespace tuko::editor {
 
@@ -27,13 +31,17 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     scan_ = std::make_unique<Verdict_scan>(host, *list_, std::move(search));
     files_ = std::make_unique<File_actions>(host);
     levels_ = std::make_unique<Level_actions>(host, *list_);
+    find_ = std::make_unique<Find_actions>(host, *list_);
+    reports_ = std::make_unique<Report_actions>(host);
     tools_ = std::make_unique<Board_tools>(host, *board_);
+    regions_ = std::make_unique<Region_tools>(host, *board_, *tools_);
     play_ = std::make_unique<Solution_view>(host, *board_, *verdict_label_);
     connect(scan_.get(), &Verdict_scan::Found, this, [this] { Refresh_verdict(); });
 
     Lay_out();
     Make_menus();
     Make_tool_bar();
+    setAcceptDrops(true);
     resize(1000, 640);
     Refresh();
     board_->setFocus();
@@ -67,10 +75,17 @@ void Editor_window::Make_menus() {
     edit->addAction(levels_->Undo_item());
     edit->addAction(levels_->Redo_item());
     edit->addSeparator();
-    edit->addAction(item("copy"));
-    edit->addAction(item("paste"));
+    for (const char* name : {"cut", "copy", "paste"}) edit->addAction(item(name));
+    edit->addSeparator();
+    for (const char* name :
+         {"go to", "find", "find next", "find previous", "same board", "duplicates"})
+        edit->addAction(item(name));
     edit->addSeparator();
     edit->addActions(tools_->Tools());
+    QMenu* region = edit->addMenu(tr("&Region"));
+    region->addAction(item("copy region"));
+    region->addAction(item("paste region"));
+    region->addActions(regions_->Region_actions().mid(1));
 
     QMenu* level = menuBar()->addMenu(tr("&Level"));
     for (const char* name : {"add", "duplicate", "delete", "up", "down"})
@@ -88,6 +103,9 @@ void Editor_window::Make_menus() {
     for (QAction* a :
          {play_->Play_item(), play_->Restart_item(), play_->Solution_item(), play_->Step_item()})
         play->addAction(a);
+    play->addSeparator();
+    for (const char* name : {"copy solution", "copy table", "export table"})
+        play->addAction(item(name));
 }
 
 void Editor_window::Make_tool_bar() {
@@ -112,6 +130,7 @@ void Editor_window::Refresh() {
         board_->Show_all(pictures);
     }
     tools_->Refresh_checks();
+    regions_->Refresh_actions();
     const std::vector<Change> changes = document_.Take_changes();
     list_->Follow(changes);
     scan_->Follow(changes);
@@ -152,6 +171,32 @@ void Editor_window::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+}  // namespace tuko::editor
+
+namespace tuko::editor {
+
+void Editor_window::dragEnterEvent(QDragEnterEvent* event) {
+    if (!Dropped_files(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Editor_window::dropEvent(QDropEvent* event) {
+    const QStringList files = Dropped_files(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the file manager waits for its answer.
+    QTimer::singleShot(0, this, [this, files] {
+        toolkit::Guarded([&] {
+            for (const QString& file : files.mid(1)) {
+                auto* window = new Editor_window;
+                window->setAttribute(Qt::WA_DeleteOnClose);
+                window->show();
+                if (!window->Open_file(file)) window->close();
+            }
+            if (files_->Ask_to_save()) files_->Open_file(files.front());
+        });
+    });
 }
 
 }  // namespace tuko::editor

@@ -16,8 +16,11 @@
 #include "editor/board_view.h"
 #include "editor/document.h"
 #include "editor/file_actions.h"
+#include "editor/find_actions.h"
 #include "editor/level_actions.h"
 #include "editor/level_list.h"
+#include "editor/level_report.h"
+#include "editor/region_tools.h"
 #include "editor/searcher.h"
 #include "editor/solution_view.h"
 #include "editor/verdict.h"
@@ -51,6 +54,10 @@ class Editor_window : public QMainWindow, private Window_host {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Map files and text collections dropped on the window open: the first
+    // in it, the others each in a window of its own.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void Lay_out();
@@ -77,7 +84,10 @@ class Editor_window : public QMainWindow, private Window_host {
     std::unique_ptr<Verdict_scan> scan_;
     std::unique_ptr<File_actions> files_;
     std::unique_ptr<Level_actions> levels_;
+    std::unique_ptr<Find_actions> find_;
+    std::unique_ptr<Report_actions> reports_;
     std::unique_ptr<Board_tools> tools_;
+    std::unique_ptr<Region_tools> regions_;
     std::unique_ptr<Solution_view> play_;
 };
 

@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "editor/messages.h"
+#include "editor/text_collection.h"
 #include "ui/toolkit/guard.h"
 
 namespace tuko::editor {
@@ -64,6 +65,9 @@ void File_actions::New_file() {
 bool File_actions::Open_file(const QString& path) {
     try {
         host_.Take_document(Document::Open(path.toStdString()));
+    } catch (const Collection_error& e) {
+        QMessageBox::critical(host_.Window(), tr("Cannot Open"), Collection_error_text(path, e));
+        return false;
     } catch (const Document_error& e) {
         QMessageBox::critical(host_.Window(), tr("Cannot Open"), Open_error_text(path, e));
         return false;
@@ -94,7 +98,8 @@ void File_actions::Choose_file() {
     if (!Ask_to_save()) return;
     const QString path =
         QFileDialog::getOpenFileName(host_.Window(), tr("Open Map File"), Folder_for_dialogs(),
-                                     tr("Map files (*.mp);;All files (*)"));
+                                     tr("Levels (*.mp *.xsb *.txt *.sok);;Map files (*.mp);;"
+                                        "Text collections (*.xsb *.txt *.sok);;All files (*)"));
     if (!path.isEmpty()) Open_file(path);
 }
 
@@ -108,12 +113,15 @@ bool File_actions::Save_as() {
     // the suffix is added after it. So the editor asks itself, about the very
     // file it would replace, and otherwise offers the dialog again.
     QString path = Native(document_.Path());
+    const QString map_files = tr("Map files (*.mp)");
+    const QString texts = tr("Text collections (*.xsb *.txt *.sok)");
     for (;;) {
+        QString filter = document_.Is_text() ? texts : map_files;
         path = QFileDialog::getSaveFileName(host_.Window(), tr("Save Map File"), path,
-                                            tr("Map files (*.mp)"), nullptr,
+                                            map_files + ";;" + texts, &filter,
                                             QFileDialog::DontConfirmOverwrite);
         if (path.isEmpty()) return false;
-        if (QFileInfo(path).suffix().isEmpty()) path += ".mp";
+        if (QFileInfo(path).suffix().isEmpty()) path += filter == texts ? ".xsb" : ".mp";
         if (May_replace(path)) return Save_to(path);
     }
 }
@@ -137,6 +145,12 @@ bool File_actions::Save_to(const QString& path) {
     }
     Remember_recent(path);
     host_.Refresh();
+    if (!document_.Is_text() &&
+        std::any_of(document_.Abouts().begin(), document_.Abouts().end(),
+                    [](const Level_about& about) { return about != Level_about{}; }))
+        host_.Notice(
+            tr("A map file holds no titles or notes: they stay while the file is open; "
+               "save it as a text collection (.xsb) to keep them."));
     Warn_of_unsolvable();
     return true;
 }

@@ -86,6 +86,17 @@ void Level_list::Select_rows(const std::vector<int>& rows) {
     host_.Refresh();
 }
 
+void Level_list::Go_to(int row) {
+    host_.Stop_play();
+    host_.Doc().Set_current(row);
+    {
+        const QScopedValueRollback following(following_document_, true);
+        view_->selectionModel()->setCurrentIndex(model_->index(host_.Doc().Current()),
+                                                 QItemSelectionModel::NoUpdate);
+    }
+    host_.Refresh();
+}
+
 void Level_list::Follow(const std::vector<Change>& changes) {
     // The view moves its current row as rows come and go, and says so: that
     // is no choice of the user's.

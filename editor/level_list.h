@@ -37,6 +37,8 @@ class Level_list : public QObject {
     // Chooses exactly these rows (in order, each once), the first of them the
     // current level, and shows it.
     void Select_rows(const std::vector<int>& rows);
+    // Makes `row` the current level and shows it; the chosen rows stay chosen.
+    void Go_to(int row);
 
   signals:
     // Other rows came into view: they may want a verdict before the others.

@@ -105,4 +105,14 @@ QString Import_error_text(const std::string& english) {
     return message;
 }
 
+QString Collection_error_text(const QString& path, const Collection_error& error) {
+    QString text = Words::tr("Cannot open %1: line %2: %3.")
+                       .arg(QFileInfo(path).fileName())
+                       .arg(error.line)
+                       .arg(Import_error_text(error.reader_message));
+    // What is wrong is not opened, and what is not opened a save would lose.
+    text += " " + Words::tr("%n errors in all; nothing was opened.", nullptr, error.more + 1);
+    return text;
+}
+
 }  // namespace tuko::editor

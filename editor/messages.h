@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/document.h"
+#include "editor/text_collection.h"
 
 namespace tuko::editor {
 
@@ -28,5 +29,8 @@ QString Save_error_text(const QString& path, const std::exception& error);
 // An error of the text reader, in the user's language where it is one the
 // editor knows; otherwise as the reader wrote it.
 QString Import_error_text(const std::string& message);
+
+// Why a text collection was not opened: its first wrong level, with its line.
+QString Collection_error_text(const QString& path, const Collection_error& error);
 
 }  // namespace tuko::editor
