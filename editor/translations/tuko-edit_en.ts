@@ -38,13 +38,6 @@
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n levels came with a title or notes; a map file holds none, so they are not kept.</source>
-            <translation>
-                <numerusform>%n level came with a title or notes; a map file holds none, so they are not kept.</numerusform>
-                <numerusform>%n levels came with a title or notes; a map file holds none, so they are not kept.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
             <source>Generating was cancelled after %n rooms.</source>
             <translation>
                 <numerusform>Generating was cancelled after %n room.</numerusform>
@@ -56,6 +49,13 @@
             <translation>
                 <numerusform>No level of at least %n push was found in the rooms tried; try another seed, more rooms or more climb steps.</numerusform>
                 <numerusform>No level of at least %n pushes was found in the rooms tried; try another seed, more rooms or more climb steps.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n levels copied as text.</source>
+            <translation>
+                <numerusform>%n level copied as text.</numerusform>
+                <numerusform>%n levels copied as text.</numerusform>
             </translation>
         </message>
     </context>
@@ -73,6 +73,13 @@
             <translation>
                 <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %Ln level.</numerusform>
                 <numerusform>%1 is larger than the editor opens: up to %2 MiB, about %Ln levels.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n errors in all; nothing was opened.</source>
+            <translation>
+                <numerusform>%n error in all; nothing was opened.</numerusform>
+                <numerusform>%n errors in all; nothing was opened.</numerusform>
             </translation>
         </message>
     </context>
@@ -121,6 +128,40 @@
             <translation>
                 <numerusform>%n move</numerusform>
                 <numerusform>%n moves</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Find_actions</name>
+        <message numerus="yes">
+            <source>%n levels found and chosen; F3 goes to the next.</source>
+            <translation>
+                <numerusform>%n level found and chosen; F3 goes to the next.</numerusform>
+                <numerusform>%n levels found and chosen; F3 goes to the next.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Report_actions</name>
+        <message numerus="yes">
+            <source>The solution of level %1 copied: %n pushes.</source>
+            <translation>
+                <numerusform>The solution of level %1 copied: %n push.</numerusform>
+                <numerusform>The solution of level %1 copied: %n pushes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels copied.</source>
+            <translation>
+                <numerusform>The table of %n level copied.</numerusform>
+                <numerusform>The table of %n levels copied.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels written to %1.</source>
+            <translation>
+                <numerusform>The table of %n level written to %1.</numerusform>
+                <numerusform>The table of %n levels written to %1.</numerusform>
             </translation>
         </message>
     </context>

@@ -113,6 +113,10 @@
             <source>Tuko Level Editor</source>
             <translation>Редактор уровней Тюковика</translation>
         </message>
+        <message>
+            <source>&amp;Region</source>
+            <translation>О&amp;бласть</translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::File_actions</name>
@@ -165,10 +169,6 @@
             <translation>Открыть карту</translation>
         </message>
         <message>
-            <source>Map files (*.mp);;All files (*)</source>
-            <translation>Карты (*.mp);;Все файлы (*)</translation>
-        </message>
-        <message>
             <source>Save Map File</source>
             <translation>Сохранить карту</translation>
         </message>
@@ -199,6 +199,18 @@
                 <numerusform>Файл сохранён, но %n уровня нельзя решить:</numerusform>
                 <numerusform>Файл сохранён, но %n уровней нельзя решить:</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Levels (*.mp *.xsb *.txt *.sok);;Map files (*.mp);;Text collections (*.xsb *.txt *.sok);;All files (*)</source>
+            <translation>Уровни (*.mp *.xsb *.txt *.sok);;Карты (*.mp);;Текстовые сборники (*.xsb *.txt *.sok);;Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>Text collections (*.xsb *.txt *.sok)</source>
+            <translation>Текстовые сборники (*.xsb *.txt *.sok)</translation>
+        </message>
+        <message>
+            <source>A map file holds no titles or notes: they stay while the file is open; save it as a text collection (.xsb) to keep them.</source>
+            <translation>В файле карты нет места для названий и примечаний: они остаются, пока файл открыт; чтобы сохранить их, сохраните файл как текстовый сборник (.xsb).</translation>
         </message>
     </context>
     <context>
@@ -323,10 +335,6 @@
             <translation>&amp;Повторить</translation>
         </message>
         <message>
-            <source>&amp;Copy Level</source>
-            <translation>&amp;Копировать уровень</translation>
-        </message>
-        <message>
             <source>&amp;Paste Levels</source>
             <translation>В&amp;ставить уровни</translation>
         </message>
@@ -337,10 +345,6 @@
         <message>
             <source>D&amp;uplicate Level</source>
             <translation>Д&amp;ублировать уровень</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Level</source>
-            <translation>&amp;Удалить уровень</translation>
         </message>
         <message>
             <source>Move &amp;Up</source>
@@ -378,14 +382,6 @@
                 <numerusform>Ничего не вставлено: в тексте %n ошибок.</numerusform>
             </translation>
         </message>
-        <message numerus="yes">
-            <source>%n levels came with a title or notes; a map file holds none, so they are not kept.</source>
-            <translation>
-                <numerusform>У %n уровня в тексте есть название или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
-                <numerusform>У %n уровней в тексте есть названия или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
-                <numerusform>У %n уровней в тексте есть названия или примечания; в файле карты их не хранят, поэтому они не сохранены.</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Generate Level</source>
             <translation>Создать уровень</translation>
@@ -410,6 +406,30 @@
                 <numerusform>В опробованных комнатах не нашлось уровня хотя бы в %n толчков; попробуйте другое зерно, больше комнат или больше шагов подъёма.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Cu&amp;t Levels</source>
+            <translation>&amp;Вырезать уровни</translation>
+        </message>
+        <message>
+            <source>&amp;Copy Levels</source>
+            <translation>&amp;Копировать уровни</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Levels</source>
+            <translation>&amp;Удалить уровни</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n levels copied as text.</source>
+            <translation>
+                <numerusform>%n уровень скопирован как текст.</numerusform>
+                <numerusform>%n уровня скопированы как текст.</numerusform>
+                <numerusform>%n уровней скопированы как текст.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The titles and notes stay while the file is open; a map file holds none of them, so save it as a text collection (.xsb) to keep them.</source>
+            <translation>Названия и примечания остаются, пока файл открыт; в файле карты для них нет места, поэтому, чтобы сохранить их, сохраните файл как текстовый сборник (.xsb).</translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Level_list_model</name>
@@ -418,6 +438,12 @@
 %3</source>
             <translation>%1.  тюков: %2
 %3</translation>
+        </message>
+        <message>
+            <source>%1. %2  boxes: %3
+%4</source>
+            <translation>%1. %2  тюков: %3
+%4</translation>
         </message>
     </context>
     <context>
@@ -493,6 +519,18 @@
         <message>
             <source>Cannot save %1: %2.</source>
             <translation>Не удалось сохранить %1: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot open %1: line %2: %3.</source>
+            <translation>Не удалось открыть %1: строка %2: %3.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n errors in all; nothing was opened.</source>
+            <translation>
+                <numerusform>Всего %n ошибка; ничего не открыто.</numerusform>
+                <numerusform>Всего %n ошибки; ничего не открыто.</numerusform>
+                <numerusform>Всего %n ошибок; ничего не открыто.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -611,6 +649,237 @@
         <message>
             <source>no solution: proven</source>
             <translation>решения нет: доказано</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Find_actions</name>
+        <message>
+            <source>&amp;Go to Level…</source>
+            <translation>Пер&amp;ейти к уровню…</translation>
+        </message>
+        <message>
+            <source>&amp;Find Levels…</source>
+            <translation>&amp;Найти уровни…</translation>
+        </message>
+        <message>
+            <source>Find &amp;Next</source>
+            <translation>Найти с&amp;ледующий</translation>
+        </message>
+        <message>
+            <source>Find Pre&amp;vious</source>
+            <translation>Найти пре&amp;дыдущий</translation>
+        </message>
+        <message>
+            <source>Find the Same &amp;Board</source>
+            <translation>Найти &amp;такое же поле</translation>
+        </message>
+        <message>
+            <source>Find All D&amp;uplicates</source>
+            <translation>Найти все д&amp;убликаты</translation>
+        </message>
+        <message>
+            <source>Go to Level</source>
+            <translation>Переход к уровню</translation>
+        </message>
+        <message>
+            <source>Level (1 to %1):</source>
+            <translation>Уровень (от 1 до %1):</translation>
+        </message>
+        <message>
+            <source>No level found.</source>
+            <translation>Ни одного уровня не найдено.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n levels found and chosen; F3 goes to the next.</source>
+            <translation>
+                <numerusform>Найден и выбран %n уровень; F3 — к следующему.</numerusform>
+                <numerusform>Найдено и выбрано %n уровня; F3 — к следующему.</numerusform>
+                <numerusform>Найдено и выбрано %n уровней; F3 — к следующему.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Find_dialog</name>
+        <message>
+            <source>any</source>
+            <translation>любой</translation>
+        </message>
+        <message>
+            <source>solvable</source>
+            <translation>есть решение</translation>
+        </message>
+        <message>
+            <source>unsolvable</source>
+            <translation>решения нет</translation>
+        </message>
+        <message>
+            <source>the search gave up</source>
+            <translation>поиск сдался</translation>
+        </message>
+        <message>
+            <source>not yet known</source>
+            <translation>пока неизвестен</translation>
+        </message>
+        <message>
+            <source>Find Levels</source>
+            <translation>Найти уровни</translation>
+        </message>
+        <message>
+            <source>Solved in &amp;pushes from – to</source>
+            <translation>Решён за число &amp;толчков от – до</translation>
+        </message>
+        <message>
+            <source>&amp;Title contains:</source>
+            <translation>&amp;Название содержит:</translation>
+        </message>
+        <message>
+            <source>&amp;Verdict:</source>
+            <translation>&amp;Вердикт:</translation>
+        </message>
+        <message>
+            <source>&amp;Boxes from – to:</source>
+            <translation>Тю&amp;ков от – до:</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Level_report</name>
+        <message>
+            <source>not yet known</source>
+            <translation>пока неизвестно</translation>
+        </message>
+        <message>
+            <source>no start square</source>
+            <translation>нет старта</translation>
+        </message>
+        <message>
+            <source>fewer boxes than goals</source>
+            <translation>тюков меньше, чем мест</translation>
+        </message>
+        <message>
+            <source>solvable</source>
+            <translation>есть решение</translation>
+        </message>
+        <message>
+            <source>no solution</source>
+            <translation>решения нет</translation>
+        </message>
+        <message>
+            <source>gave up</source>
+            <translation>поиск сдался</translation>
+        </message>
+        <message>
+            <source>Level	Title	Boxes	Pushes	Moves	Verdict</source>
+            <translation>Уровень	Название	Тюков	Толчков	Ходов	Вердикт</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Region_tools</name>
+        <message>
+            <source>Select Region</source>
+            <translation>Выбрать область</translation>
+        </message>
+        <message>
+            <source>Select a rectangle; drag inside it to move it (key 7)</source>
+            <translation>Выделите прямоугольник; потяните внутри него, чтобы его переместить (клавиша 7)</translation>
+        </message>
+        <message>
+            <source>Flood Fill</source>
+            <translation>Заливка</translation>
+        </message>
+        <message>
+            <source>Fills the floor joined to a square with the drawing tool (key 8)</source>
+            <translation>Заливает пол, связанный с клеткой, тем, что рисует выбранный инструмент (клавиша 8)</translation>
+        </message>
+        <message>
+            <source>&amp;Copy Region</source>
+            <translation>&amp;Копировать область</translation>
+        </message>
+        <message>
+            <source>&amp;Paste Region</source>
+            <translation>&amp;Вставить область</translation>
+        </message>
+        <message>
+            <source>&amp;Fill Region</source>
+            <translation>&amp;Залить область</translation>
+        </message>
+        <message>
+            <source>Mirror Region &amp;Left to Right</source>
+            <translation>&amp;Отразить область слева направо</translation>
+        </message>
+        <message>
+            <source>Mirror Region &amp;Top to Bottom</source>
+            <translation>Отразить область св&amp;ерху вниз</translation>
+        </message>
+        <message>
+            <source>Move Region Left</source>
+            <translation>Сдвинуть область влево</translation>
+        </message>
+        <message>
+            <source>Move Region Right</source>
+            <translation>Сдвинуть область вправо</translation>
+        </message>
+        <message>
+            <source>Move Region Up</source>
+            <translation>Сдвинуть область вверх</translation>
+        </message>
+        <message>
+            <source>Move Region Down</source>
+            <translation>Сдвинуть область вниз</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Report_actions</name>
+        <message>
+            <source>Copy &amp;Solution</source>
+            <translation>Копировать ре&amp;шение</translation>
+        </message>
+        <message>
+            <source>Copy Level &amp;Table</source>
+            <translation>Копировать &amp;таблицу уровней</translation>
+        </message>
+        <message>
+            <source>&amp;Export Level Table…</source>
+            <translation>&amp;Экспорт таблицы уровней…</translation>
+        </message>
+        <message>
+            <source>Level %1 has no solution to copy.</source>
+            <translation>У уровня %1 нет решения, которое можно скопировать.</translation>
+        </message>
+        <message numerus="yes">
+            <source>The solution of level %1 copied: %n pushes.</source>
+            <translation>
+                <numerusform>Решение уровня %1 скопировано: %n толчок.</numerusform>
+                <numerusform>Решение уровня %1 скопировано: %n толчка.</numerusform>
+                <numerusform>Решение уровня %1 скопировано: %n толчков.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels copied.</source>
+            <translation>
+                <numerusform>Таблица из %n уровня скопирована.</numerusform>
+                <numerusform>Таблица из %n уровней скопирована.</numerusform>
+                <numerusform>Таблица из %n уровней скопирована.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Export Level Table</source>
+            <translation>Экспорт таблицы уровней</translation>
+        </message>
+        <message>
+            <source>Tab-separated tables (*.tsv);;All files (*)</source>
+            <translation>Таблицы с табуляцией (*.tsv);;Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>Cannot Export</source>
+            <translation>Не удалось экспортировать</translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels written to %1.</source>
+            <translation>
+                <numerusform>Таблица из %n уровня записана в %1.</numerusform>
+                <numerusform>Таблица из %n уровней записана в %1.</numerusform>
+                <numerusform>Таблица из %n уровней записана в %1.</numerusform>
+            </translation>
         </message>
     </context>
 </TS>
