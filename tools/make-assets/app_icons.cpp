@@ -37,7 +37,9 @@ QImage Clear(int size) {
     return image;
 }
 
-// The floor's wood at the icon's size, its grain as fine as on a 50-pixel tile.
+// The floor's wood at the icon's size, its grain as fine as on a 50-pixel tile. Below
+// 32 pixels the grain would only be noise behind the figure: the wood is drawn in its
+// two lighter shades, which the black figure stands out from.
 QImage Wood(int size) {
     QImage wood(size, size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size; ++y) {
@@ -45,7 +47,8 @@ QImage Wood(int size) {
             const double u = (x + 0.5) * 50 / size, v = (y + 0.5) * 50 / size;
             const double ring = Grain(u, v, 3);
             const double shade = 0.75 * std::min(1.0, ring * 1.6) + 0.25 * Noise(int(u), int(v), 1);
-            const int step = shade < 0.3 ? 0 : shade < 0.55 ? 1 : shade < 0.8 ? 2 : 3;
+            int step = shade < 0.3 ? 0 : shade < 0.55 ? 1 : shade < 0.8 ? 2 : 3;
+            if (size < 32) step = ring < 0.5 ? 2 : 3;
             wood.setPixel(x, y, colour::floor_wood[step]);
         }
     }
@@ -79,7 +82,7 @@ QPolygonF Brace(const QRectF& area, double width, bool mirrored) {
 // The box tile's crate: slats lit along their tops and two braces; at a small size the
 // slats are left out, which would only blur.
 void Crate(QPainter& painter, const QRectF& crate, int size) {
-    const double outline = std::max(1.0, 1.5 * grid / size);
+    const double outline = std::max(1.0, grid / size);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(colour::box_mid));
     painter.drawRect(crate);
@@ -103,13 +106,17 @@ void Crate(QPainter& painter, const QRectF& crate, int size) {
     painter.drawRect(crate);
 }
 
-// The worker of the tiles, standing on the floor with its feet at `bottom`.
-void Worker(QPainter& painter, double left, double bottom, double height) {
+// The worker of the tiles, standing on the floor with its feet at `bottom`; below 32
+// pixels drawn a little bolder, so that arms and legs do not fade into the wood.
+void Worker(QPainter& painter, double left, double bottom, double height, int size) {
     painter.save();
     const double scale = height / figure_height;
     painter.translate(left, bottom - height);
     painter.scale(scale, scale);
-    painter.setPen(Qt::NoPen);
+    if (size < 32)
+        painter.setPen(QPen(QColor(colour::black), 0.7 * grid / size / scale));
+    else
+        painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(colour::black));
     painter.drawPath(Figure());
     painter.restore();
@@ -117,7 +124,7 @@ void Worker(QPainter& painter, double left, double bottom, double height) {
 
 // A pencil lying from the top right down to its point at the bottom left.
 void Pencil(QPainter& painter, int size) {
-    const double outline = std::max(1.0, 1.5 * grid / size);
+    const double outline = std::max(1.0, grid / size);
     painter.save();
     painter.translate(13, 51);
     painter.rotate(-45);
@@ -157,7 +164,7 @@ QImage Game_icon(int size) {
     Floor(painter, size);
     painter.scale(size / grid, size / grid);
     Crate(painter, QRectF(31, 27, 26, 26), size);
-    Worker(painter, 9, 55, 44);
+    Worker(painter, 9, 55, 44, size);
     painter.end();
     return Finished(icon);
 }
