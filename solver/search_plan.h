@@ -19,7 +19,8 @@ struct Search_plan {
     // Nodes per layer of the narrow search that looks for a ceiling of moves.
     std::size_t beam = 2000;
     // The size of search from which the growth from one bound to the next
-    // tells a weak bound (and the last search goes without one).
+    // tells a weak bound (and the last search takes a narrow search's
+    // solution for its bound).
     std::uint64_t weak_from = 256;
     // Threads that expand a layer together, the caller's among them, once
     // the layer holds more than `parallel_from` regions.
@@ -36,7 +37,8 @@ struct Search_plan {
     // Positions the solve expands before it works out the dead groups of
     // two and three boxes (dead_patterns.h), which cost more than the
     // smallest searches expand; the sooner they are made in a larger one,
-    // the more of it they cut away.
+    // the more of it they cut away. In a room with a 4 x 3 block of floor
+    // they wait for 256 times as many.
     std::uint64_t patterns_from = 256;
 };
 

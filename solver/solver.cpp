@@ -63,13 +63,27 @@ Solution Search_narrow(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patt
     return quick.pushes == least ? quick : Solution{};
 }
 
+// The pushes of some solution, from a narrow search without a bound: a bound
+// that lets in every position of an optimal solution, and the fewest of
+// those that a weak bound can give; No_bound when it finds none.
+int Some_solution_pushes(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,
+                         Budget& budget, const Search_plan& plan, Solution& s) {
+    if (plan.beam == 0) return No_bound;
+    Layer_search narrow(puzzle, lower_bound, patterns, budget, plan, No_bound,
+                        Layer_search::Any_moves, plan.beam);
+    const Layer_search::Outcome outcome = narrow.Run();
+    s.expanded += narrow.Expanded();
+    return outcome == Layer_search::Outcome::Solved ? narrow.Rebuild().pushes : No_bound;
+}
+
 // Searches with a rising bound; the steps grow so that a weak bound costs
 // few repeats. Where no solution takes fewer pushes than the bound (the first
 // bound, or one the search before gave), a solution in that many pushes from
 // a narrow search (`quick` for the first) lets the search look only for one
 // with fewer moves, and without one it is the optimum. When a higher bound
 // hardly lets more positions in, the bound is weak here (rooms packed with
-// boxes) and the last search goes without one.
+// boxes, long levels) and the last search is bounded by the pushes of a
+// solution that a narrow search finds, or by nothing when it finds none.
 void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,
                           Budget& budget, const Search_plan& plan, int least, Solution quick,
                           Solution& s) {
@@ -97,7 +111,8 @@ void Search_rising_bounds(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_p
         const bool weak = expanded >= plan.weak_from && 2 * expanded < 5 * last_expanded;
         last_expanded = expanded;
         const int next = search.Next_bound();
-        bound = weak ? No_bound : std::max(next, Round_to_parity(bound + step, parity));
+        bound = weak ? Some_solution_pushes(puzzle, lower_bound, patterns, budget, plan, s)
+                     : std::max(next, Round_to_parity(bound + step, parity));
         proven = !weak && Round_to_parity(next, parity) >= bound;
     }
 }
@@ -114,9 +129,10 @@ bool May_be_solvable(const Puzzle& puzzle) {
 void Search(const Puzzle& puzzle, Budget& budget, const Search_plan& plan, Solution& s) {
     Lower_bound lower_bound(puzzle);
     // Open rooms hold few dead groups, and many live squares whose
-    // tables cost more than they save there.
-    Dead_patterns patterns(puzzle,
-                           Has_open_block(puzzle.floor) ? ~std::uint64_t{0} : plan.patterns_from);
+    // tables cost more than they save in a small search; a large one, where
+    // the bound is weak, gains more from them.
+    Dead_patterns patterns(
+        puzzle, Has_open_block(puzzle.floor) ? plan.patterns_from * 256 : plan.patterns_from);
     const int least = lower_bound.Pushes(puzzle.boxes);
     if (least == Lower_bound::No_way) return;
     // Open rooms are where corrals abound and the bound proves little.

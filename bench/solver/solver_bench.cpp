@@ -1,6 +1,6 @@
 // The solver over the default set, loaded as the game loads it, level by level
 // and as a whole, over the hard levels of hard_levels.xsb one by one, and over
-// the generated levels of 90 pushes and more of long_levels.xsb one by one.
+// the levels of 90 pushes and more of long_levels.xsb one by one.
 // Counters: boxes, pushes and moves of the optimum (0 when there is none),
 // positions expanded, the most memory the search's tables held (MB), and the
 // verdict (0 solved, 1 no solution, 2 gave up); every benchmark carries them
@@ -10,8 +10,11 @@
 // with 8 to 14 boxes set at random, each within 1 s and 256 MB: a room
 // beyond that shows as given up (verdict 2) with the positions it reached.
 // bytes_per_position: the peak memory over the positions expanded.
+// A seeded set of 40 clustered open rooms of 10 to 16 boxes
+// (Clustered_room/, made as Clustered_room() says) keeps to the same limits.
 // The hard levels and the open rooms are solved again with their large
-// layers expanded on kThreads threads (Hard_threads/, Open_room_threads/),
+// layers expanded on kThreads threads (Hard_threads/, Open_room_threads/,
+// Clustered_room_threads/),
 // and the default set with its levels side by side on kThreads threads
 // (Solve_default_set_threads, in real time).
 #include <benchmark/benchmark.h>
@@ -77,6 +80,115 @@ solver::Level Open_room(std::uint32_t seed) {
 }
 
 const solver::Limits kOpen_room_limits{1, std::size_t{256} << 20, nullptr};
+
+// Clustered open rooms: the 7 x 6 interior floor with 0 to 3 walls that
+// leave it in one piece, 10 + (seed % 7) goals grown as one cluster from a
+// square drawn from the seed, and the boxes pulled away from them by a
+// player walking at random from a free square, 3,000 to 15,000 pulls: a
+// room as a user makes one by hand, solvable by construction, whose pushes
+// are soon proven and whose moves are not.
+struct Room_cells {
+    std::int32_t at[Board_columns][Board_rows];
+};
+
+bool In_one_piece(const Room_cells& room) {
+    int floor = 0, first_x = 0, first_y = 0;
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y)
+            if (room.at[x][y] != Wall && floor++ == 0) std::tie(first_x, first_y) = {x, y};
+    std::vector<std::pair<int, int>> todo{{first_x, first_y}};
+    bool seen[Board_columns][Board_rows] = {};
+    seen[first_x][first_y] = true;
+    int reached = 0;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        ++reached;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (room.at[x + dx][y + dy] != Wall && !seen[x + dx][y + dy]) {
+                seen[x + dx][y + dy] = true;
+                todo.push_back({x + dx, y + dy});
+            }
+    }
+    return reached == floor;
+}
+
+// The goals as one cluster and the walls, or nothing when the walls cut the floor.
+bool Lay_room(solver::Random& random, std::uint32_t seed, Room_cells& room) {
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y) room.at[x][y] = Is_interior(x, y) ? Floor : Wall;
+    const auto any_square = [&] {
+        return std::pair{1 + random.Below(Board_columns - 2), 1 + random.Below(Board_rows - 2)};
+    };
+    const int goals = 10 + static_cast<int>(seed % 7);
+    const auto [x0, y0] = any_square();
+    room.at[x0][y0] = Goal;
+    for (int placed = 1; placed < goals;) {
+        const auto [x, y] = any_square();
+        const bool beside = room.at[x - 1][y] == Goal || room.at[x + 1][y] == Goal ||
+                            room.at[x][y - 1] == Goal || room.at[x][y + 1] == Goal;
+        if (room.at[x][y] == Floor && beside) {
+            room.at[x][y] = Goal;
+            ++placed;
+        }
+    }
+    for (int walls = random.Below(4); walls > 0;) {
+        const auto [x, y] = any_square();
+        if (room.at[x][y] != Floor) continue;
+        room.at[x][y] = Wall;
+        --walls;
+    }
+    return In_one_piece(room);
+}
+
+// The boxes pulled away from their goals; false when the player walled
+// himself in where no box can be pulled.
+bool Pull_at_random(solver::Random& random, Room_cells& room, int& px, int& py) {
+    const auto walks = [&](int x, int y) {
+        return room.at[x][y] == Floor || room.at[x][y] == Goal;
+    };
+    constexpr std::pair<int, int> Steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const int pulls = 3000 + random.Below(12001);
+    for (int pulled = 0, since_pull = 0; pulled < pulls; ++since_pull) {
+        if (since_pull > 10000) return false;
+        const auto [dx, dy] = Steps[random.Below(4)];
+        if (!walks(px + dx, py + dy)) continue;
+        if (Holds_box(room.at[px - dx][py - dy])) {
+            std::int32_t& from = room.at[px - dx][py - dy];
+            std::int32_t& to = room.at[px][py];
+            from = from == Box_on_goal ? Goal : Floor;
+            to = to == Goal ? Box_on_goal : Box;
+            ++pulled;
+            since_pull = 0;
+        }
+        px += dx;
+        py += dy;
+    }
+    return true;
+}
+
+solver::Level Clustered_room(std::uint32_t seed) {
+    solver::Random random(seed);
+    Room_cells room;
+    int px = 0, py = 0;
+    for (;;) {
+        if (!Lay_room(random, seed, room)) continue;
+        do {
+            px = 1 + random.Below(Board_columns - 2);
+            py = 1 + random.Below(Board_rows - 2);
+        } while (room.at[px][py] != Floor);
+        for (int x = 0; x < Board_columns; ++x)
+            for (int y = 0; y < Board_rows; ++y)
+                if (room.at[x][y] == Goal) room.at[x][y] = Box_on_goal;
+        if (Pull_at_random(random, room, px, py)) break;
+    }
+    solver::Level level{};
+    for (int x = 0; x < Board_columns; ++x)
+        for (int y = 0; y < Board_rows; ++y) level.cells[x][y] = room.at[x][y];
+    level.player_x = px;
+    level.player_y = py;
+    return level;
+}
 
 void Report(benchmark::State& state, const solver::Level& level, const solver::Solution& s) {
     state.counters["levels"] = 1;
@@ -195,6 +307,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Open_room/" + std::to_string(seed)).c_str(), Solve_within,
                                      rooms[seed - 1], kOpen_room_limits, 1)
             ->Unit(benchmark::kMillisecond);
+    std::vector<solver::Level> clustered;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) clustered.push_back(Clustered_room(seed));
+    for (std::uint32_t seed = 1; seed <= 40; ++seed)
+        benchmark::RegisterBenchmark(("Clustered_room/" + std::to_string(seed)).c_str(),
+                                     Solve_within, clustered[seed - 1], kOpen_room_limits, 1)
+            ->Unit(benchmark::kMillisecond);
     for (std::size_t i = 0; i < hard.size(); ++i)
         benchmark::RegisterBenchmark(
             ("Hard_threads/" + std::to_string(i + 1) + "_" + Name_of(hard[i].title)).c_str(),
@@ -203,6 +321,11 @@ int main(int argc, char** argv) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed)
         benchmark::RegisterBenchmark(("Open_room_threads/" + std::to_string(seed)).c_str(),
                                      Solve_within_on_threads, rooms[seed - 1], kOpen_room_limits)
+            ->Unit(benchmark::kMillisecond);
+    for (std::uint32_t seed = 1; seed <= 40; ++seed)
+        benchmark::RegisterBenchmark(("Clustered_room_threads/" + std::to_string(seed)).c_str(),
+                                     Solve_within_on_threads, clustered[seed - 1],
+                                     kOpen_room_limits)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Generate", Generate_level)
         ->Arg(2)

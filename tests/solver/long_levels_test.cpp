@@ -1,0 +1,64 @@
+// Long levels whose lower bound is weak, far below their optimum (14 for
+// 108 pushes): the rising bounds give way to the pushes of a solution that
+// a narrow search finds, a bound that still lets in every position of an
+// optimal solution. The solver must still give the fewest pushes, then the
+// fewest moves, on one thread and on several, in a solution that replays.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/level_text.h"
+#include "solver/replay.h"
+#include "solver/solver.h"
+
+namespace tuko::solver {
+namespace {
+
+struct Long_level {
+    const char* name;
+    std::vector<std::string> rows;
+    int pushes, moves;  // the optimum
+};
+
+const Long_level kLong_levels[] = {
+    {"TenBoxes108Pushes",
+     {"#########", "#. $ .*@#", "###  #$$#", "#   . $ #", "#$ *$## #", "#.$$.  .#", "#. .  # #",
+      "#########"},
+     108,
+     396},
+    {"ElevenBoxes106Pushes",
+     {"#########", "#*.$ .*@#", "###  #$$#", "#   . $ #", "#$ *$## #", "#.$*   .#", "#. .  ###",
+      "#########"},
+     106,
+     396},
+    {"ElevenBoxes101Pushes",
+     {"#########", "#.$ *.. #", "##   $..#", "#.$ #$*.#", "##$    $#", "# $ #$*.#", "#   #@ ##",
+      "#########"},
+     101,
+     326},
+};
+
+class Long_levels : public ::testing::TestWithParam<Long_level> {};
+
+TEST_P(Long_levels, FewestPushesThenMovesOnAnyNumberOfThreads) {
+    const auto level = Level_from_rows(GetParam().rows);
+    ASSERT_TRUE(level.has_value());
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        const Solution s = Solve(*level, {}, threads);
+        ASSERT_TRUE(s.solved);
+        EXPECT_EQ(s.pushes, GetParam().pushes);
+        EXPECT_EQ(s.moves, GetParam().moves);
+        const Replay_result r = Replay(*level, s.lurd);
+        EXPECT_EQ(r.faulty_at, 0) << s.lurd;
+        EXPECT_EQ(r.completed_at, static_cast<int>(s.lurd.size())) << s.lurd;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weak_bound, Long_levels, ::testing::ValuesIn(kLong_levels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tuko::solver
