@@ -143,6 +143,8 @@ void Main_window::Make_victory_screen() {
         victory_text_->setFont(narrower);
         victory_text_->adjustSize();
     }
+    // As wide as the window, each line centred in it, whatever the font's widths.
+    victory_text_->resize(Client_width, victory_text_->height());
     victory_text_->move(0, Victory_text_top);
     On_click(victory_text_, this, &Main_window::Victory_text_clicked);
 }
@@ -310,6 +312,8 @@ QFileDialog* Main_window::Make_map_dialog() {
     map_dialog_ = new QFileDialog(this);
     map_dialog_->setOption(QFileDialog::DontUseNativeDialog);
     map_dialog_->setOption(QFileDialog::HideNameFilterDetails);
+    // The game only reads map files: the dialog deletes, renames and creates nothing.
+    map_dialog_->setOption(QFileDialog::ReadOnly);
     map_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
     map_dialog_->setFileMode(QFileDialog::AnyFile);  // no check that the file exists
     map_dialog_->setNameFilter("Карты Тюковика (*.mp)");

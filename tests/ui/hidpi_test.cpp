@@ -121,6 +121,13 @@ class Hidpi_test : public QObject {
         QVERIFY(Finer_than_a_point(text, scale));
     }
 
+    void victoryTextCentredOnTheWindow() {
+        Open();
+        const double off =
+            Victory_text_off_centre(*main_window, parts->Victory_panel, parts->Victory_text);
+        QVERIFY2(off <= 2, qPrintable(QString("%1 points off the middle").arg(off)));
+    }
+
     void bannerFinerThanAPoint() {
         About_box box;
         box.show();

@@ -1,7 +1,9 @@
 // The main window as a user sees and drives it.
 #include "ui/main_window.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QtTest>
@@ -120,6 +122,15 @@ class Main_window_test : public QObject {
             widest = std::max(widest, QFontMetrics(text->font()).tightBoundingRect(line).width());
         QVERIFY2(std::abs((right - left + 1) - widest) <= 3,
                  qPrintable(QString("ink %1, font %2").arg(right - left + 1).arg(widest)));
+    }
+
+    // Every line of the victory text stands in the middle of the window,
+    // however wide the font draws it.
+    void victoryTextCentredOnTheWindow() {
+        Open();
+        const double off =
+            Victory_text_off_centre(*main_window, parts->Victory_panel, parts->Victory_text);
+        QVERIFY2(off <= 2, qPrintable(QString("%1 points off the middle").arg(off)));
     }
 
     void drawTile_data() {
@@ -316,6 +327,60 @@ class Main_window_test : public QObject {
         QCOMPARE(main_window->Game_state().Level_count, 1);
         QCOMPARE(QString::fromStdString(main_window->Map_file()),
                  QString::fromStdString(*folder / "other.mp"));
+    }
+
+    // The load dialog only ever reads: Delete on a chosen file (its question
+    // answered Yes, were there one) leaves the file, and the dialog offers no
+    // rename, delete or new folder.
+    void loadDialogChangesNoFile() {
+        Open();
+        const QString other = QString::fromStdString(*folder / "other.mp");
+        Write_map(other.toStdString(),
+                  Level_of({"@      ", "       ", "       ", "       ", "       ", "       "}));
+        QStringList offered;
+        Answer_next_modal<QFileDialog>([&](QFileDialog* dialog) {
+            // The list of files as the dialog shows it (a list or a table).
+            auto* list = dialog->findChild<QAbstractItemView*>(
+                dialog->viewMode() == QFileDialog::List ? "listView" : "treeView");
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            dialog->setDirectory(QFileInfo(other).path());
+            QTRY_VERIFY(model->index(other).isValid());
+            QApplication::setActiveWindow(dialog);
+            list->setFocus();
+            QTRY_VERIFY(list->hasFocus());
+            list->setCurrentIndex(model->index(other));
+            QTimer yes;  // answers Yes to whatever the Delete key may ask
+            yes.setInterval(5);
+            QObject::connect(&yes, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    if (QAbstractButton* button = box->button(QMessageBox::Yes)) button->click();
+            });
+            yes.start();
+            QTest::keyClick(list, Qt::Key_Delete);
+            QTest::qWait(200);
+            yes.stop();
+            // The context menu on the file, as the dialog makes it.
+            bool menu_seen = false;
+            QTimer::singleShot(200, dialog, [&offered, &menu_seen] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                menu_seen = true;
+                for (QAction* action : menu->actions())
+                    if (action->isEnabled() &&
+                        QStringList{"qt_rename_action", "qt_delete_action", "qt_new_folder_action"}
+                            .contains(action->objectName()))
+                        offered << action->objectName();
+                menu->close();
+            });
+            emit list->customContextMenuRequested(list->visualRect(list->currentIndex()).center());
+            QVERIFY(menu_seen);
+            if (auto* button = dialog->findChild<QWidget*>("newFolderButton"); button->isEnabled())
+                offered << "newFolderButton";
+            dialog->reject();
+        });
+        parts->Load_map_item->trigger();
+        QVERIFY2(QFile::exists(other), "deleted");
+        QCOMPARE(offered.join(" "), QString());
     }
 
     // The window has one size: a maximize some title bar offers is undone,

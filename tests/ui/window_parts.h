@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/about_box.h"
 #include "ui/cell.h"
@@ -24,6 +26,40 @@ T* Part(const QObject& window, const QString& name) {
     T* part = window.findChild<T*>(name);
     if (!part) qFatal("the window has no part named %s", qPrintable(name));
     return part;
+}
+
+// How far, in points, the ink of the victory text's lines stands from the
+// window's middle at the worst: each band of rows that holds ink (a line of
+// text) measured from its leftmost to its rightmost inked pixel. The text shown
+// whole on the panel, at the top.
+inline double Victory_text_off_centre(const Main_window& window, QWidget* panel, QWidget* text) {
+    panel->show();
+    text->move(text->x(), 0);
+    const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shown.devicePixelRatio();
+    const QRgb background = shown.pixel(shown.width() / 2, shown.height() - 2);
+    const double middle = window.width() / 2.0;
+    double worst = 0;
+    int left = shown.width(), right = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        int row_left = shown.width(), row_right = -1;
+        for (int x = 2; x < shown.width() - 2; ++x)  // inside the panel's border
+            if (shown.pixel(x, y) != background) {
+                row_left = std::min(row_left, x);
+                row_right = std::max(row_right, x);
+            }
+        if (row_right >= 0) {
+            left = std::min(left, row_left);
+            right = std::max(right, row_right);
+        } else if (right >= 0) {  // the end of a line
+            const QPoint panel_at = panel->mapTo(&window, QPoint(0, 0));
+            const double centre = panel_at.x() + (left + right + 1) / 2.0 / scale;
+            worst = std::max(worst, std::abs(centre - middle));
+            left = shown.width();
+            right = -1;
+        }
+    }
+    return worst;
 }
 
 struct Main_window_parts {

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QSessionManager>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "tests/support/ui_fixture.h"
@@ -19,6 +21,16 @@ namespace {
 QRegion Circle(const QWidget& window, int r) {
     const int cx = window.width() / 2, cy = window.height() / 2;
     return QRegion(cx - r, cy - r, 2 * r, 2 * r, QRegion::Ellipse);
+}
+
+// The window's mask while that circle is its shape: the circle while it cuts
+// off a corner of the window, no mask at all once every corner lies within it
+// (the same on the screen, and a window that window managers frame).
+QRegion Shape_of(const QWidget& window, int r) {
+    const int cx = window.width() / 2, cy = window.height() / 2;
+    const double farthest =
+        std::hypot(std::max(cx, window.width() - cx), std::max(cy, window.height() - cy));
+    return farthest < r ? QRegion() : Circle(window, r);
 }
 
 // A close request as the window manager's close box sends it; true if let through.
@@ -53,7 +65,7 @@ class Window_shape_test : public QObject {
     }
     void Tick_and_expect(int r) {
         parts->Shape->Tick();
-        QCOMPARE(main_window->mask(), Circle(*main_window, r));
+        QCOMPARE(main_window->mask(), Shape_of(*main_window, r));
     }
     // A refused request changes neither the mask nor the timer.
     void Refused_changes_nothing() {
@@ -98,11 +110,47 @@ class Window_shape_test : public QObject {
         }
         parts->Shape->Tick();  // the stop test: R + 10 exceeds the bound
         QVERIFY(!parts->Shape->Running());
-        QCOMPARE(main_window->mask(), Circle(*main_window, R));
+        QCOMPARE(main_window->mask(), QRegion());  // the full circle holds the whole window
 
         main_window->showMinimized();
         main_window->showNormal();
-        QCOMPARE(main_window->mask(), Circle(*main_window, R));
+        QCOMPARE(main_window->mask(), QRegion());
+    }
+
+    // Shaped while the circle cuts something off: unshaped from the first
+    // circle that holds the whole window on, shaped again from the first of the
+    // closing that does not; a window too tall for the full circle keeps it.
+    void shapedOnlyWhileTheCircleCutsTheWindow_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("first_whole");      // 0: never whole
+        QTest::addRow("350 x 318") << 318 << 240;  // corners 236 px from the centre
+        QTest::addRow("350 x 399") << 399 << 0;    // corners 266 px out, beyond 260
+    }
+    void shapedOnlyWhileTheCircleCutsTheWindow() {
+        QFETCH(int, height);
+        QFETCH(int, first_whole);
+        QWidget window;
+        window.resize(350, height);
+        Window_shape shape(window);
+        shape.Set_up();
+        shape.Start();
+        const auto expect = [&](int r) {
+            const bool whole = first_whole != 0 && r >= first_whole;
+            QCOMPARE(window.mask(), whole ? QRegion() : Circle(window, r));
+        };
+        for (int r = 10; r <= 260; r += 10) {
+            shape.Tick();
+            expect(r);
+        }
+        shape.Tick();
+        QVERIFY(!shape.Running());
+        expect(260);
+        bool can_close = true;
+        shape.Close_requested(can_close);
+        for (int r = 260; r >= 10; r -= 10) {
+            shape.Tick();
+            expect(r);
+        }
     }
 
     void boundIsStrict() {
@@ -115,12 +163,12 @@ class Window_shape_test : public QObject {
         shape.Start();
         for (int r = 10; r <= 260; r += 10) {
             shape.Tick();
-            QCOMPARE(window.mask(), Circle(window, r));
+            QCOMPARE(window.mask(), Shape_of(window, r));
         }
         QVERIFY(shape.Running());
         shape.Tick();
         QVERIFY(!shape.Running());
-        QCOMPARE(window.mask(), Circle(window, 260));
+        QCOMPARE(window.mask(), Shape_of(window, 260));
     }
 
     void requestsWhileOpeningChangeNothing() {
@@ -223,6 +271,7 @@ class Window_shape_test : public QObject {
                 stage = Closing;
                 parts->Exit_item->trigger();
             } else if (stage == Closing && main_window->isVisible() && parts->Shape->Guarding() &&
+                       !main_window->mask().isEmpty() &&
                        main_window->mask().boundingRect().width() < 2 * (R - 10)) {
                 stage = Seen;  // a circle smaller than the opening ever ended with
             }

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -143,7 +144,12 @@ std::vector<Window_manager> Window_managers() {
             // No wallpaper: its wallpaper setter, finding no tool to set one,
             // would put up its complaint in a window over the game's.
             {"fluxbox", {"fluxbox"}, 9, {{".fluxbox/overlay", "background: none\n"}}},
-            {"metacity", {"metacity"}, 24}};
+            {"metacity", {"metacity"}, 24},
+            // KDE's and MATE's, GNOME's and a tiling one; those with settings
+            // of their own read them over a session bus.
+            {"kwin_x11", {"dbus-run-session", "--", "kwin_x11"}, 16},
+            {"marco", {"dbus-run-session", "--", "marco", "--no-composite"}, 16},
+            {"mutter", {"dbus-run-session", "--", "mutter", "--x11"}, 16}};
 }
 
 Desktop::Desktop(const Window_manager& window_manager, const std::string& screen_size) {
@@ -175,16 +181,7 @@ Desktop::Desktop(const Window_manager& window_manager, const std::string& screen
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) throw std::runtime_error("cannot open display " + name_);
 
-    for (const auto& [name, text] : window_manager.home_files) {
-        const std::filesystem::path file = home_ / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    window_manager_ = std::make_unique<Process>(window_manager.argv,
-                                                Environment{{"DISPLAY", name_},
-                                                            {"HOME", home_ / ""},
-                                                            {"SESSION_MANAGER", std::nullopt},
-                                                            {"XDG_CONFIG_HOME", std::nullopt}});
+    window_manager_ = Start_window_manager(window_manager);
     // The window manager is ready when it names itself on the root window.
     const bool ready = Wait_until([this] {
         return !Strings_property(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty() ||
@@ -192,6 +189,35 @@ Desktop::Desktop(const Window_manager& window_manager, const std::string& screen
     });
     if (!ready || !window_manager_->Running())
         throw std::runtime_error(window_manager.name + " did not start");
+}
+
+std::unique_ptr<Process> Desktop::Start_window_manager(const Window_manager& window_manager) {
+    for (const auto& [name, text] : window_manager.home_files) {
+        const std::filesystem::path file = home_ / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    return std::make_unique<Process>(window_manager.argv,
+                                     Environment{{"DISPLAY", name_},
+                                                 {"HOME", home_ / ""},
+                                                 {"SESSION_MANAGER", std::nullopt},
+                                                 {"QT_QPA_PLATFORM", std::nullopt},
+                                                 {"XDG_CONFIG_HOME", std::nullopt}});
+}
+
+bool Desktop::Replace_window_manager(const Window_manager& window_manager) {
+    const Window root = DefaultRootWindow(display_);
+    const auto before = Strings_property(root, "_NET_SUPPORTING_WM_CHECK");
+    Window_manager replacing = window_manager;
+    replacing.argv.push_back("--replace");
+    auto next = Start_window_manager(replacing);
+    // Taken over: it names itself, and the one before has gone.
+    const bool taken_over = Wait_until([&] {
+        const auto now = Strings_property(root, "_NET_SUPPORTING_WM_CHECK");
+        return (!now.empty() && now != before && !window_manager_->Running()) || !next->Running();
+    });
+    window_manager_ = std::move(next);
+    return taken_over && window_manager_->Running();
 }
 
 Desktop::~Desktop() {
@@ -375,6 +401,29 @@ Rect Desktop::Shape_extents(Window window) const {
     return {x, y, static_cast<int>(w), static_cast<int>(h)};
 }
 
+Rect Desktop::Outer_geometry(Window window) const {
+    const auto old = XSetErrorHandler(Ignore_errors);
+    Window outer = window;
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, outer, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        if (parent == root || parent == None) break;
+        outer = parent;
+    }
+    XSetErrorHandler(old);
+    return Geometry(outer);
+}
+
+bool Desktop::Shaped(Window window) const {
+    Bool bounding = False, clip = False;
+    int x, y, xc, yc;
+    unsigned w, h, wc, hc;
+    XShapeQueryExtents(display_, window, &bounding, &x, &y, &w, &h, &clip, &xc, &yc, &wc, &hc);
+    return bounding;
+}
+
 std::vector<long> Desktop::Frame_extents(Window window) const {
     const auto old = XSetErrorHandler(Ignore_errors);
     const Property p = Read_property(display_, window, "_NET_FRAME_EXTENTS");
@@ -489,18 +538,39 @@ int Radius(const Rect& e, int cx, int cy) {
 
 std::vector<int> Radii(const std::vector<Shape_record>& records, int cx, int cy) {
     std::vector<int> out;
+    bool shaped_once = false;
     for (const auto& record : records) {
-        if (!record.shaped) continue;  // before its first shape
-        const int r = Radius(record.extents, cx, cy);
+        shaped_once = shaped_once || record.shaped;
+        if (!shaped_once) continue;  // before its first shape
+        const int r = record.shaped ? Radius(record.extents, cx, cy) : Whole_window;
         if (out.empty() || out.back() != r) out.push_back(r);
     }
     return out;
+}
+
+int Whole_window_radius(int width, int height) {
+    const int cx = width / 2, cy = height / 2;
+    const double farthest = std::hypot(std::max(cx, width - cx), std::max(cy, height - cy));
+    return static_cast<int>(std::ceil(farthest / 10)) * 10;
 }
 
 std::vector<int> Circles(int from, int to) {
     std::vector<int> out;
     for (int r = from; from <= to ? r <= to : r >= to; r += from <= to ? 10 : -10) out.push_back(r);
     return out;
+}
+
+std::vector<int> Opening_of(int width, int height) {
+    const int full = (width / 2 + 90) / 10 * 10, whole = Whole_window_radius(width, height);
+    if (whole > full) return Circles(10, full);
+    auto out = whole > 10 ? Circles(10, whole - 10) : std::vector<int>{};
+    out.push_back(Whole_window);
+    return out;
+}
+
+std::vector<int> Closing_of(int width, int height) {
+    const int full = (width / 2 + 90) / 10 * 10, whole = Whole_window_radius(width, height);
+    return whole > full ? Circles(full - 10, 10) : Circles(whole - 10, 10);
 }
 
 }  // namespace tuko::x11

@@ -82,7 +82,8 @@ struct Window_manager {
 Window_manager Openbox();
 // Its name, in the test's messages.
 void PrintTo(const Window_manager& window_manager, std::ostream* out);
-// The five the game is tried under: openbox, xfwm4, icewm, fluxbox, metacity.
+// Those the game is tried under: openbox, xfwm4, icewm, fluxbox, metacity,
+// kwin_x11 (KDE's), marco (MATE's), mutter (GNOME's).
 std::vector<Window_manager> Window_managers();
 
 class Desktop {
@@ -92,6 +93,10 @@ class Desktop {
     explicit Desktop(const Window_manager& window_manager = Openbox(),
                      const std::string& screen_size = "800x600");
     ~Desktop();
+
+    // Another window manager takes over from the running one (started with
+    // `--replace` added), as a user does mid-session; true once it has.
+    bool Replace_window_manager(const Window_manager& window_manager);
 
     const std::string& Name() const { return name_; }  // ":N"
     Display* X() const { return display_; }
@@ -124,6 +129,11 @@ class Desktop {
     Rect Geometry(Window window) const;
     // The extents of the window's bounding shape in its own coordinates.
     Rect Shape_extents(Window window) const;
+    // Whether it has a bounding shape of its own at all.
+    bool Shaped(Window window) const;
+    // The window's outermost window below the root, in screen coordinates:
+    // the frame a reparenting window manager has put it in, or itself.
+    Rect Outer_geometry(Window window) const;
     // _NET_FRAME_EXTENTS: left, right, top, bottom; empty if not set.
     std::vector<long> Frame_extents(Window window) const;
     // The screen's pixels in `area`, as 0xRRGGBB, read from the framebuffer:
@@ -131,6 +141,8 @@ class Desktop {
     std::vector<std::uint32_t> Pixels(const Rect& area) const;
 
   private:
+    std::unique_ptr<Process> Start_window_manager(const Window_manager& window_manager);
+
     testing::Temp_dir home_;         // the window manager's
     testing::Temp_dir framebuffer_;  // Xvfb writes its screen here
     std::string name_;
@@ -181,10 +193,21 @@ class Game {
 // the window's top-left corner, -1 for any other shape. (A circle's region may
 // lack its lowest row of pixels, or its top row.)
 int Radius(const Rect& extents, int cx, int cy);
-// The shapes a window has had since it was first shaped, as radii, each once
-// however often it was set.
+// What Radii gives for the window left unshaped again, whole.
+constexpr int Whole_window = 100000;
+// The shapes a window has had since it was first shaped, as radii (or
+// Whole_window), each once however often it was set.
 std::vector<int> Radii(const std::vector<Shape_record>& records, int cx, int cy);
+// The smallest circle of the animation, a multiple of 10, that holds the
+// whole of a window `width` x `height`: the window goes unshaped at it.
+int Whole_window_radius(int width, int height);
 // Radii from..to in steps of 10, either way.
 std::vector<int> Circles(int from, int to);
+// What Radii shows of a window `width` x `height` opening from the circle
+// of radius 10 on: every circle that cuts the window, then Whole_window where
+// the full circle holds it all.
+std::vector<int> Opening_of(int width, int height);
+// And of its closing, after the opening: the circles that cut it, down to 10.
+std::vector<int> Closing_of(int width, int height);
 
 }  // namespace tuko::x11

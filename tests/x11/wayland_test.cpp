@@ -116,14 +116,14 @@ TEST(Wayland_desktop, WithXWaylandTheGameRunsOnX11AndEveryCircleArrives) {
     XGetGeometry(display, main, &root, &x, &y, &width, &height, &border, &depth);
     XCloseDisplay(display);
     const int cx = static_cast<int>(width) / 2, cy = static_cast<int>(height) / 2;
-    const int R = (cx + 90) / 10 * 10;
+    const auto opening = Opening_of(static_cast<int>(width), static_cast<int>(height));
     ASSERT_TRUE(Wait_until([&] {
         const auto r = Radii(shapes.Of(main), cx, cy);
-        return !r.empty() && r.back() == R;
+        return !r.empty() && r.back() == opening.back();
     })) << "the opening did not reach the full circle";
     auto radii = Radii(shapes.Of(main), cx, cy);
     radii.erase(radii.begin());  // the single pixel
-    EXPECT_EQ(radii, Circles(10, R));
+    EXPECT_EQ(radii, opening);
     EXPECT_TRUE(game.Program().Running());
 }
 

@@ -65,6 +65,7 @@ class Desktop_test : public ::testing::Test {
     std::unique_ptr<Game> game;
     Window main = None;
     int cx = 0, cy = 0, R = 0;
+    std::vector<int> opening_radii, closing_radii;  // the radii to come, as Radii shows them
 
     // `language`: the variables of the user's language, over the desktop's.
     void Start(const std::vector<std::int32_t>& map, const Environment& language = {}) {
@@ -78,6 +79,8 @@ class Desktop_test : public ::testing::Test {
         cx = window.width / 2;
         cy = window.height / 2;
         R = (cx + 90) / 10 * 10;
+        opening_radii = Opening_of(window.width, window.height);
+        closing_radii = Closing_of(window.width, window.height);
     }
 
     int Radius(const Rect& e) const { return x11::Radius(e, cx, cy); }
@@ -93,7 +96,7 @@ class Desktop_test : public ::testing::Test {
     void Wait_until_open() {
         ASSERT_TRUE(Wait_until([&] {
             const auto r = Radii();
-            return !r.empty() && r.back() == R;
+            return !r.empty() && r.back() == opening_radii.back();
         })) << "the opening did not reach the full circle";
         // The tick after the full circle ends the opening; a close request
         // before it is refused and changes nothing, as it should.
@@ -200,9 +203,10 @@ TEST_P(Opening_test, EveryCircleReachesTheServerAndTheFullOneStays) {
     Screenshot(desktop, with_keys ? "opening-with-keys" : "opening");
     if (with_keys) desktop.Xdotool({"key", "--delay", "30", "Right", "Left", "Down", "space"});
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
-    EXPECT_EQ(Opening(), Circles(10, R));
-    const Rect now = desktop.Shape_extents(main);
-    EXPECT_EQ(Radius(now), R) << now.x << "," << now.y << " " << now.width << "x" << now.height;
+    EXPECT_EQ(Opening(), opening_radii);
+    // The full circle holds the whole window, which is left unshaped.
+    EXPECT_EQ(opening_radii.back(), Whole_window);
+    EXPECT_FALSE(desktop.Shaped(main));
     Screenshot(desktop, with_keys ? "open-with-keys" : "open");
 }
 
@@ -247,7 +251,7 @@ TEST_P(Close_test, IsRefusedThenTheCircleShrinksAndTheGameEnds) {
     ASSERT_TRUE(code) << "the game did not end";
     EXPECT_EQ(*code, 0);
     const auto radii = Radii();
-    EXPECT_EQ(std::vector<int>(radii.begin() + opened, radii.end()), Circles(R - 10, 10));
+    EXPECT_EQ(std::vector<int>(radii.begin() + opened, radii.end()), closing_radii);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, Close_test,
@@ -284,7 +288,7 @@ TEST_F(Desktop_test, AboutBoxIsModalUntilOk) {
     desktop.Wmctrl({"-i", "-a", std::to_string(main)});
     ASSERT_TRUE(Wait_until([&] { return desktop.Viewable(main); }))
         << "the main window is not back";
-    EXPECT_EQ(Radius(desktop.Shape_extents(main)), R) << "restored without its circle";
+    EXPECT_FALSE(desktop.Shaped(main)) << "restored shaped";
     desktop.Xdotool({"key", "--delay", "50", "Left", "Left", "Up"});
     Settle();
     EXPECT_EQ(desktop.Pixels(Bottom_row()), board) << "the board moved";
@@ -317,8 +321,9 @@ TEST_F(Desktop_test, AboutBoxIsModalUntilOk) {
         << "the arrows do not reach the main window";
 }
 
-// What differs from one window manager to the next, under each of five: the
-// frame, the circles, the frame's close button, the about box's modality.
+// What differs from one window manager to the next, under each of the table:
+// the frame, the circles, the content drawn, the frame's close button, the
+// about box's modality.
 class Window_manager_test : public Desktop_test,
                             public ::testing::WithParamInterface<Window_manager> {
   protected:
@@ -353,12 +358,19 @@ TEST_P(Window_manager_test, FramesTheWindowAndEveryCircleReachesTheServer) {
         early.push_back(std::move(pixels));
     }
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
-    EXPECT_EQ(Opening(), Circles(10, R));
+    EXPECT_EQ(Opening(), opening_radii);
     const auto extents = desktop.Frame_extents(main);
     ASSERT_EQ(extents.size(), 4u) << "no _NET_FRAME_EXTENTS";
     EXPECT_GT(extents[0] + extents[1] + extents[2] + extents[3], 0) << "no frame";
     EXPECT_GT(extents[2], 0) << "no title bar";
     const auto open = desktop.Pixels(First_menu_title());
+    // The board shows the title picture, not a black window: its crates and
+    // figures cover a good part of it.
+    const auto board = desktop.Pixels(Board());
+    const auto lit = std::count_if(board.begin(), board.end(), [](std::uint32_t p) {
+        return std::max({p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff}) > 0x30;
+    });
+    EXPECT_GT(lit * 10, static_cast<long>(board.size())) << "the board is black";
     EXPECT_FALSE(early.empty()) << "the circle was past 150 before it could be looked at";
     for (const auto& pixels : early) EXPECT_NE(pixels, open) << "the whole window showed early";
     Screenshot(desktop, "open-" + GetParam().name);
@@ -413,8 +425,27 @@ TEST_P(Window_manager_test, AboutBoxIsModalAndComesBackWithTheMainWindow) {
     EXPECT_TRUE(desktop.Viewable(main));
 }
 
-INSTANTIATE_TEST_SUITE_P(Five, Window_manager_test, ::testing::ValuesIn(Window_managers()),
+INSTANTIATE_TEST_SUITE_P(Each, Window_manager_test, ::testing::ValuesIn(Window_managers()),
                          [](const auto& info) { return info.param.name; });
+
+// A window manager that takes over mid-game (a restart, another chosen)
+// frames the open window, title bar and all: it finds it unshaped.
+TEST_F(Desktop_test, FramedAgainByTheWindowManagerThatTakesOver) {
+    ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
+    ASSERT_NO_FATAL_FAILURE(Wait_until_open());
+    const auto all = Window_managers();
+    const auto xfwm4 =
+        std::find_if(all.begin(), all.end(), [](const auto& w) { return w.name == "xfwm4"; });
+    ASSERT_NE(xfwm4, all.end());
+    ASSERT_TRUE(desktop.Replace_window_manager(*xfwm4)) << "xfwm4 did not take over";
+    EXPECT_TRUE(Wait_until([&] {
+        const Rect window = desktop.Geometry(main), outer = desktop.Outer_geometry(main);
+        const auto extents = desktop.Frame_extents(main);
+        return outer.height > window.height + 10 && extents.size() == 4 && extents[2] > 10;
+    })) << "no frame with a title bar";
+    Screenshot(desktop, "after-window-manager-replaced");
+    EXPECT_TRUE(game->Program().Running());
+}
 
 // The level message and the error box are wide enough to show their caption.
 TEST_F(Desktop_test, LevelMessageShowsItsCaption) {
@@ -441,7 +472,8 @@ TEST_F(Desktop_test, ErrorBoxShowsItsCaption) {
 }
 
 // The task switcher's name is "Tuko", the caption «Тюковик», nothing added;
-// the window's class is the one the desktop entry names.
+// the window's class is the one the desktop entry names, and the entry's
+// Russian name is the caption.
 TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
     ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
     EXPECT_EQ(desktop.Text_property(main, "_NET_WM_NAME"), Main_caption);
@@ -450,10 +482,14 @@ TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
     const auto wm_class = desktop.Strings_property(main, "WM_CLASS");
     ASSERT_EQ(wm_class.size(), 2u);
     std::ifstream entry(TUKO_DESKTOP_ENTRY);
-    std::string startup_class;
-    for (std::string line; std::getline(entry, line);)
+    std::string startup_class, russian_name;
+    for (std::string line; std::getline(entry, line);) {
         if (line.rfind("StartupWMClass=", 0) == 0) startup_class = line.substr(15);
+        if (line.rfind("Name[ru]=", 0) == 0) russian_name = line.substr(9);
+    }
     EXPECT_EQ(wm_class[1], startup_class);
+    // A Russian menu names the game as its caption does.
+    EXPECT_EQ(russian_name, Main_caption);
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     const Window box = Open_about_box();
     EXPECT_EQ(desktop.Text_property(box, "_NET_WM_NAME"), About_caption);
@@ -463,7 +499,7 @@ TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
 // screen, and the next arrow key moves the player: the name typed slowly
 // enough for the completer's list to come up, the file chosen in the dialog's
 // list by a double-click or by Enter, and the dialog cancelled; under each of
-// the five window managers, which give the focus back each their own way.
+// the window managers of the table, which give the focus back each their own way.
 enum class Dialog_road { Typed_name, Double_click, Enter_in_list, Cancel };
 
 std::string Name_of(Dialog_road road) {

@@ -17,10 +17,18 @@ inline QRegion Ellipse_region(int left, int top, int right, int bottom) {
 }
 
 // Only the inside of the region shows of the window from now on, on the
-// screen at once: the shape is sent to the window system with the call.
+// screen at once: the shape is sent to the window system with the call. A
+// region that holds the whole window leaves it unshaped, which shows the same:
+// window managers treat a shaped window as one that draws its own frame (KWin
+// never decorates it, and one that takes the window in later, after a restart
+// or a replacement, leaves it bare), so a window is shaped only while its
+// shape cuts something off.
 inline void Set_window_shape(QWidget* window, const QRegion& region) {
     window->winId();  // the native window exists from here on
-    window->setMask(region);
+    if (QRegion(window->rect()).subtracted(region).isEmpty())
+        window->clearMask();
+    else
+        window->setMask(region);
     Send_to_window_system();
 }
 
