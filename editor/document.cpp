@@ -1,6 +1,9 @@
 #include "editor/document.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "editor/text_collection.h"
@@ -39,7 +42,32 @@ std::string Read_map_file(const std::string& path, std::size_t limit) {
 
 }  // namespace
 
+Disk_stamp Stamp_of(const std::string& path) {
+    struct stat info;
+    if (path.empty() || stat(path.c_str(), &info) != 0) return {};
+    return {
+        .exists = true,
+        .device = static_cast<std::uint64_t>(info.st_dev),
+        .inode = static_cast<std::uint64_t>(info.st_ino),
+        .size = static_cast<std::uint64_t>(info.st_size),
+        .modified_ns = std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+bool Same_file(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    const Disk_stamp first = Stamp_of(a), second = Stamp_of(b);
+    if (first.exists || second.exists)
+        return first.exists && second.exists && first.device == second.device &&
+               first.inode == second.inode;
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(a, ignored) ==
+           std::filesystem::weakly_canonical(b, ignored);
+}
+
 Document Document::Open(const std::string& path, std::size_t limit) {
+    // Taken before the read: a change during it shows as a change later, and
+    // the user is asked rather than the change lost.
+    const Disk_stamp stamp = Stamp_of(path);
     const std::string bytes = Read_map_file(path, limit);
 
     Document document;
@@ -61,7 +89,19 @@ Document Document::Open(const std::string& path, std::size_t limit) {
         document.saved_revision_ = ~std::uint64_t{0};
     }
     document.path_ = path;
+    document.stamp_ = stamp;
+    document.limit_ = limit;
     return document;
+}
+
+void Document::Set_path(const std::string& path) {
+    path_ = path;
+    stamp_ = Stamp_of(path);
+}
+
+int Document::Levels_that_fit() const {
+    const std::size_t used = levels_.size() * Level_bytes + trailing_.size();
+    return used >= limit_ ? 0 : static_cast<int>((limit_ - used) / Level_bytes);
 }
 
 void Document::Read_records(const std::string& bytes) {
@@ -92,15 +132,20 @@ std::string Document::Bytes_as(bool text) const {
     return Encode_levels(levels_) + trailing_;
 }
 
-void Document::Save() {
+std::int64_t Document::Save() {
     if (path_.empty()) throw Document_error("the file has no name yet");
-    Save_as(path_);
+    return Save_as(path_);
 }
 
-void Document::Save_as(const std::string& path) {
-    files::Replace_file_safely(path, Bytes_as(Is_text_collection(path)));
+std::int64_t Document::Save_as(const std::string& path) {
+    const std::string bytes = Bytes_as(Is_text_collection(path));
+    if (bytes.size() > limit_)
+        throw Document_error(path + ": more than the editor opens", Document_error::Too_large);
+    const files::Replaced replaced = files::Replace_file_safely(path, bytes);
     path_ = path;
+    stamp_ = Stamp_of(path);
     saved_revision_ = revision_;
+    return replaced.other_names;
 }
 
 void Document::Set_current(int index) {
@@ -231,6 +276,8 @@ void Document::Duplicate_level() {
 void Document::Insert_levels(const std::vector<Records>& levels,
                              const std::vector<Level_about>& about) {
     if (levels.empty()) return;
+    if (levels.size() > static_cast<std::size_t>(Levels_that_fit()))
+        throw Document_error("more levels than the file may hold", Document_error::Too_large);
     std::vector<Level_about> said = about;
     if (!said.empty()) said.resize(levels.size());
     Apply({.at = current_ + 1,

@@ -26,9 +26,24 @@ class Document_error : public std::runtime_error {
 // A level of floor only; the board's own border is the wall around it.
 Records Empty_level();
 
-// The largest file the editor opens: about 400,000 levels. Its levels, their
-// verdicts and a full history take a few hundred megabytes at most.
+// The largest file the editor opens, and so the largest it writes: about
+// 400,000 levels. Its levels, their verdicts and a full history take a few
+// hundred megabytes at most.
 constexpr std::size_t Max_file_bytes = std::size_t{64} << 20;
+
+// What a file on disk was when the document read or wrote it: another
+// program's save, or another window's, gives the name another stamp.
+struct Disk_stamp {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified_ns = 0;
+    bool operator==(const Disk_stamp&) const = default;
+};
+// The stamp of the file a path names now (following links).
+Disk_stamp Stamp_of(const std::string& path);
+// Whether two paths name one file: the same file on disk (a link, a hard
+// link, another spelling), or for a file not yet there the same absolute name.
+bool Same_file(const std::string& a, const std::string& b);
 
 class Document {
   public:
@@ -39,19 +54,29 @@ class Document {
     // (records that make no whole level, loose bytes), kept for saving; or a
     // text collection (by its name's ending, text_collection.h) with what it
     // says about each level. A file longer than `limit` is refused with the
-    // cause Too_large.
+    // cause Too_large, unread; the document then writes none longer either.
     static Document Open(const std::string& path, std::size_t limit = Max_file_bytes);
 
     // Writes the levels and the kept bytes after them, through a temporary
     // file: a failed save leaves the old file as it was, and the document
     // unsaved. A name of a text collection is written as text, which has no
-    // place for the kept bytes.
-    void Save();
-    void Save_as(const std::string& path);
+    // place for the kept bytes. A file that would pass the limit is refused
+    // (Too_large). The old file's other hard links keep its old bytes: their
+    // count is returned.
+    std::int64_t Save();
+    std::int64_t Save_as(const std::string& path);
 
     const std::string& Path() const { return path_; }
     // Names the file that Save writes, for a new file not on disk yet.
-    void Set_path(const std::string& path) { path_ = path; }
+    void Set_path(const std::string& path);
+    // Whether the file at Path() is no longer the one last read or written.
+    bool Changed_on_disk() const { return Stamp_of(path_) != stamp_; }
+    const Disk_stamp& Stamp() const { return stamp_; }
+
+    // How many more levels fit within the limit: as many as the records of a
+    // map file allow, which the text of a board never passes; a save counts
+    // what a text collection's words add.
+    int Levels_that_fit() const;
     const std::vector<Records>& Levels() const { return levels_; }
     int Level_count() const { return static_cast<int>(levels_.size()); }
     const Records& Level(int index) const { return levels_.at(index); }
@@ -85,7 +110,8 @@ class Document {
     void Delete_level();      // the last level is never deleted: it is emptied
     void Move_level(int by);  // the current level up (-1) or down (+1)
     // New levels after the current one, with what is said of them (nothing
-    // when `about` is empty); the first of them becomes current.
+    // when `about` is empty); the first of them becomes current. More than
+    // Levels_that_fit() are refused (Too_large), and nothing changes.
     void Insert_levels(const std::vector<Records>& levels,
                        const std::vector<Level_about>& about = {});
     // Levels at once, by their rows (in any order, each once). Deleting them
@@ -132,6 +158,8 @@ class Document {
     Records stroke_before_{};
     std::string trailing_;
     std::string path_;
+    Disk_stamp stamp_;
+    std::size_t limit_ = Max_file_bytes;
 };
 
 }  // namespace tuko::editor

@@ -19,7 +19,20 @@ namespace {
 
 constexpr int Notice_ms = 8000;
 
+// The editor's windows in this program.
+QList<Editor_window*>& All_windows() {
+    static QList<Editor_window*> windows;
+    return windows;
+}
+
 }  // namespace
+
+Editor_window* Editor_window::Showing(const QString& path, const Editor_window* besides) {
+    for (Editor_window* window : All_windows())
+        if (window != besides && Same_file(path.toStdString(), window->document_.Path()))
+            return window;
+    return nullptr;
+}
 
 Editor_window::Editor_window(Searcher::Search_function search) {
     board_ = new Board_view;
@@ -45,11 +58,14 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     resize(1000, 640);
     Refresh();
     board_->setFocus();
+    All_windows().append(this);
 }
 
 // The parts go first, the search thread with them: no answer may arrive for
 // a window that is going.
-Editor_window::~Editor_window() = default;
+Editor_window::~Editor_window() {
+    All_windows().removeAll(this);
+}
 
 void Editor_window::Lay_out() {
     auto* splitter = new QSplitter;
@@ -189,6 +205,12 @@ void Editor_window::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, files] {
         toolkit::Guarded([&] {
             for (const QString& file : files.mid(1)) {
+                // A file open already is shown where it is open.
+                if (Editor_window* shown = Showing(file)) {
+                    shown->raise();
+                    shown->activateWindow();
+                    continue;
+                }
                 auto* window = new Editor_window;
                 window->setAttribute(Qt::WA_DeleteOnClose);
                 window->show();

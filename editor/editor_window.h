@@ -52,6 +52,10 @@ class Editor_window : public QMainWindow, private Window_host {
 
     static constexpr const std::int32_t (&Tool_codes)[6] = Board_tools::Tool_codes;
 
+    // The window that has the file at `path` open, if any: a file is open in
+    // one window at most, so that no window saves over another's work.
+    static Editor_window* Showing(const QString& path, const Editor_window* besides = nullptr);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     // Map files and text collections dropped on the window open: the first
@@ -74,6 +78,7 @@ class Editor_window : public QMainWindow, private Window_host {
     void Stop_play() override { play_->Stop(); }
     void Take_document(Document document) override;
     void Notice(const QString& text) override;
+    QWidget* Window_of(const QString& path) override { return Showing(path, this); }
 
     Document document_;
     Verdict_book book_;

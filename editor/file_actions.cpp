@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 #include "editor/messages.h"
+#include "editor/stale_files.h"
 #include "editor/text_collection.h"
 #include "ui/toolkit/guard.h"
 
@@ -27,6 +29,8 @@ File_actions::File_actions(Window_host& host) : host_(host), document_(host.Doc(
     host_.Action("save", tr("&Save"), QKeySequence::Save, [this] { Save(); });
     host_.Action("save as", tr("Save &As…"), QKeySequence("Ctrl+Shift+S"), [this] { Save_as(); });
     host_.Action("quit", tr("&Quit"), QKeySequence("Ctrl+Q"), [this] { host_.Window()->close(); });
+    watch_ = new Disk_watch(host_, [this] { Read(Native(document_.Path())); });
+    watch_->setParent(this);
 }
 
 void File_actions::Fill_menu(QMenu* file) {
@@ -50,9 +54,17 @@ void File_actions::Fill_menu(QMenu* file) {
 
 bool File_actions::Ask_to_save() {
     if (!document_.Modified()) return true;
-    const auto answer = QMessageBox::question(
-        host_.Window(), tr("Unsaved Changes"), tr("The file has unsaved changes. Save them?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    // Several windows may be open: the question names its file.
+    const QString name = document_.Path().empty() ? tr("The new file")
+                                                  : QFileInfo(Native(document_.Path())).fileName();
+    QMessageBox box(QMessageBox::Question, tr("Unsaved Changes"),
+                    tr("%1 has unsaved changes. Save them?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, host_.Window());
+    box.button(QMessageBox::Save)->setText(tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
     if (answer == QMessageBox::Save) return Save();
     return answer == QMessageBox::Discard;
 }
@@ -60,9 +72,20 @@ bool File_actions::Ask_to_save() {
 void File_actions::New_file() {
     if (!Ask_to_save()) return;
     host_.Take_document(Document());
+    watch_->Follow();
 }
 
 bool File_actions::Open_file(const QString& path) {
+    if (QWidget* other = host_.Window_of(path)) {
+        other->show();
+        other->raise();
+        other->activateWindow();
+        return true;
+    }
+    return Read(path);
+}
+
+bool File_actions::Read(const QString& path) {
     try {
         host_.Take_document(Document::Open(path.toStdString()));
     } catch (const Collection_error& e) {
@@ -72,10 +95,12 @@ bool File_actions::Open_file(const QString& path) {
         QMessageBox::critical(host_.Window(), tr("Cannot Open"), Open_error_text(path, e));
         return false;
     }
+    watch_->Follow();
     Remember_recent(path);
     if (!document_.Trailing().empty())
         host_.Notice(tr("The file ends with %n bytes that make no whole level; they are kept.",
                         nullptr, static_cast<int>(document_.Trailing().size())));
+    Offer_to_remove_stale(host_.Window(), path);
     return true;
 }
 
@@ -87,6 +112,7 @@ void File_actions::Start_with(const QString& path) {
     Document fresh;
     fresh.Set_path(path.toStdString());
     host_.Take_document(std::move(fresh));
+    watch_->Follow();
 }
 
 QString File_actions::Folder_for_dialogs() const {
@@ -137,12 +163,36 @@ bool File_actions::May_replace(const QString& path) {
 }
 
 bool File_actions::Save_to(const QString& path) {
+    if (host_.Window_of(path)) {
+        QMessageBox::warning(host_.Window(), tr("Cannot Save"),
+                             tr("%1 is open in another window: save it there, or close it "
+                                "there first.")
+                                 .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    if (Same_file(path.toStdString(), document_.Path())) {
+        switch (watch_->Ask_before_save()) {
+            case Disk_watch::Before_save::Write:
+                break;
+            case Disk_watch::Before_save::Save_elsewhere:
+                return Save_as();
+            case Disk_watch::Before_save::Reloaded:
+            case Disk_watch::Before_save::Cancel:
+                return false;
+        }
+    }
+    return Write(path);
+}
+
+bool File_actions::Write(const QString& path) {
+    std::int64_t other_names = 0;
     try {
-        document_.Save_as(path.toStdString());
+        other_names = document_.Save_as(path.toStdString());
     } catch (const std::exception& e) {
         QMessageBox::critical(host_.Window(), tr("Cannot Save"), Save_error_text(path, e));
         return false;
     }
+    watch_->Follow();
     Remember_recent(path);
     host_.Refresh();
     if (!document_.Is_text() &&
@@ -151,8 +201,21 @@ bool File_actions::Save_to(const QString& path) {
         host_.Notice(
             tr("A map file holds no titles or notes: they stay while the file is open; "
                "save it as a text collection (.xsb) to keep them."));
+    Tell_of_other_names(path, other_names);
     Warn_of_unsolvable();
     return true;
+}
+
+// A save writes a new file under the name: the old one's other hard links
+// keep the old levels, which the user may not expect.
+void File_actions::Tell_of_other_names(const QString& path, std::int64_t other_names) {
+    if (other_names <= 0) return;
+    QMessageBox::information(
+        host_.Window(), tr("Saved"),
+        tr("%1 is saved as a new file. The old file had %n other names (hard links); they "
+           "keep the old levels.",
+           nullptr, static_cast<int>(other_names))
+            .arg(QFileInfo(path).fileName()));
 }
 
 void File_actions::Warn_of_unsolvable() {

@@ -31,10 +31,12 @@ Level_actions::Level_actions(Window_host& host, Level_list& list)
 }
 
 void Level_actions::Make_list_actions() {
-    host_.Action("add", tr("&Add Level"), QKeySequence("Ctrl+Shift+N"),
-                 [this] { host_.Edit([this] { document_.Add_level(); }); });
-    host_.Action("duplicate", tr("D&uplicate Level"), QKeySequence("Ctrl+D"),
-                 [this] { host_.Edit([this] { document_.Duplicate_level(); }); });
+    host_.Action("add", tr("&Add Level"), QKeySequence("Ctrl+Shift+N"), [this] {
+        if (Fits(1)) host_.Edit([this] { document_.Add_level(); });
+    });
+    host_.Action("duplicate", tr("D&uplicate Level"), QKeySequence("Ctrl+D"), [this] {
+        if (Fits(1)) host_.Edit([this] { document_.Duplicate_level(); });
+    });
     host_.Action("delete", tr("&Delete Levels"), QKeySequence("Ctrl+Del"), [this] { Delete(); });
     up_item_ = host_.Action("up", tr("Move &Up"), QKeySequence("Ctrl+Up"),
                             [this] { host_.Edit([this] { document_.Move_level(-1); }); });
@@ -42,6 +44,18 @@ void Level_actions::Make_list_actions() {
                               [this] { host_.Edit([this] { document_.Move_level(+1); }); });
     host_.Action("generate", tr("&Generate Level…"), QKeySequence("Ctrl+G"),
                  [this] { Generate(); });
+}
+
+bool Level_actions::Fits(std::size_t count) {
+    const int fit = document_.Levels_that_fit();
+    if (count <= static_cast<std::size_t>(fit)) return true;
+    QMessageBox::warning(
+        host_.Window(), tr("The File Is Full"),
+        tr("%n more levels fit in this file: the editor writes no file larger than it opens "
+           "(%1 MiB).",
+           nullptr, fit)
+            .arg(Max_file_bytes >> 20));
+    return false;
 }
 
 void Level_actions::Refresh_actions() {
@@ -99,6 +113,7 @@ void Level_actions::Paste() {
         return;
     }
     const Collection pasted = Collection_of(read);
+    if (!Fits(pasted.levels.size())) return;
     host_.Edit([&] { document_.Insert_levels(pasted.levels, pasted.about); });
     if (!document_.Is_text() &&
         std::any_of(pasted.about.begin(), pasted.about.end(),
@@ -109,6 +124,7 @@ void Level_actions::Paste() {
 }
 
 void Level_actions::Generate() {
+    if (!Fits(1)) return;
     QWidget* window = host_.Window();
     auto settings = Ask_generate_settings(window, generate_settings_);
     if (!settings) return;

@@ -27,6 +27,8 @@ class Level_actions : public QObject {
 
   private:
     void Make_list_actions();
+    // Whether `count` more levels fit in the file; if not, says how many do.
+    bool Fits(std::size_t count);
     void Copy();
     void Cut();
     void Delete();

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     tuko::editor::Install_translations(application);
 
     for (const QString& file : files.isEmpty() ? QStringList{QString()} : files) {
+        // A file named twice, or under two names, opens once.
+        if (!file.isEmpty() && tuko::editor::Editor_window::Showing(file)) continue;
         auto* window = new tuko::editor::Editor_window;
         window->setAttribute(Qt::WA_DeleteOnClose);
         // Shown first: a file that cannot be opened is said so over its window.

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "editor/file_causes.h"
+
 namespace tuko::editor {
 
 namespace {
@@ -12,33 +14,6 @@ namespace {
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(tuko::editor::Messages)
 };
-
-// The part of a library's message after "PATH: ", which names the cause.
-QString Cause_of(const QString& path, const QString& message) {
-    const QString prefix = path + ": ";
-    return message.startsWith(prefix) ? message.mid(prefix.size()) : message;
-}
-
-// The system's causes the editor names itself; others stay as the system said.
-QString Cause_text(const QString& cause) {
-    static const char* const known[][2] = {
-        {"No such file or directory",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "there is no such file or folder")},
-        {"Permission denied",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "you may not read or write it")},
-        {"Is a directory", QT_TRANSLATE_NOOP("tuko::editor::Messages", "it is a folder")},
-        {"No space left on device",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "the disk is full")},
-        {"Read-only file system",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "the disk may only be read")},
-        {"is not a regular file",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "it is not a regular file")},
-    };
-    for (const auto& [english, ours] : known)
-        if (cause.contains(QLatin1String(english)))
-            return QCoreApplication::translate("tuko::editor::Messages", ours);
-    return cause;
-}
 
 }  // namespace
 
@@ -67,13 +42,18 @@ QString Open_error_text(const QString& path, const Document_error& error) {
             .arg(name)
             .arg(Max_file_bytes >> 20);
     return Words::tr("Cannot open %1: %2.")
-        .arg(name, Cause_text(Cause_of(path, QString::fromStdString(error.what()))));
+        .arg(name, File_cause_text(path, QString::fromStdString(error.what())));
 }
 
 QString Save_error_text(const QString& path, const std::exception& error) {
+    const auto* document_error = dynamic_cast<const Document_error*>(&error);
+    if (document_error && document_error->cause == Document_error::Too_large)
+        return Words::tr("%1 would be larger than the editor opens: up to %2 MiB.")
+            .arg(QFileInfo(path).fileName())
+            .arg(Max_file_bytes >> 20);
     return Words::tr("Cannot save %1: %2.")
         .arg(QFileInfo(path).fileName(),
-             Cause_text(Cause_of(path, QString::fromStdString(error.what()))));
+             File_cause_text(path, QString::fromStdString(error.what())));
 }
 
 QString Import_error_text(const std::string& english) {

@@ -29,6 +29,8 @@ class Window_host {
     virtual void Stop_play() = 0;
     // A document of another file (or a new one) in place of the one shown.
     virtual void Take_document(Document document) = 0;
+    // Another of the editor's windows that has the file at `path` open, if any.
+    virtual QWidget* Window_of(const QString& path) = 0;
     // A passing word in the status bar.
     virtual void Notice(const QString& text) = 0;
 

@@ -96,6 +96,10 @@ std::string Read_whole_file(const std::string& path, const Whole_file_options& o
     // The name may have been pointed elsewhere meanwhile.
     if (fstat(file.Get(), &info) != 0) throw Cannot_read(path, errno);
     if (!May_read(info.st_mode, options)) throw Refusal(path, info.st_mode, options);
+    // A regular file says its size: one too long is refused unread.
+    if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > options.limit)
+        throw Whole_file_error(Whole_file_error::Too_long,
+                               path + ": more than " + Size_text(options.limit));
     return Read_to_end(file.Get(), path, options.limit);
 }
 

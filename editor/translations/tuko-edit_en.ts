@@ -17,6 +17,23 @@
                 <numerusform>The file is saved, but %n levels cannot be solved:</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%1 is saved as a new file. The old file had %n other names (hard links); they keep the old levels.</source>
+            <translation>
+                <numerusform>%1 is saved as a new file. The old file had %n other name (a hard link); it keeps the old levels.</numerusform>
+                <numerusform>%1 is saved as a new file. The old file had %n other names (hard links); they keep the old levels.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Find_actions</name>
+        <message numerus="yes">
+            <source>%n levels found and chosen; F3 goes to the next.</source>
+            <translation>
+                <numerusform>%n level found and chosen; F3 goes to the next.</numerusform>
+                <numerusform>%n levels found and chosen; F3 goes to the next.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Generate_dialog</name>
@@ -58,6 +75,13 @@
                 <numerusform>%n levels copied as text.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n more levels fit in this file: the editor writes no file larger than it opens (%1 MiB).</source>
+            <translation>
+                <numerusform>%n more level fits in this file: the editor writes no file larger than it opens (%1 MiB).</numerusform>
+                <numerusform>%n more levels fit in this file: the editor writes no file larger than it opens (%1 MiB).</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Messages</name>
@@ -80,6 +104,44 @@
             <translation>
                 <numerusform>%n error in all; nothing was opened.</numerusform>
                 <numerusform>%n errors in all; nothing was opened.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The folder %1 holds %n temporary files that an editor&apos;s save left when it was cut short. Remove them?</source>
+            <translation>
+                <numerusform>The folder %1 holds %n temporary file that an editor&apos;s save left when it was cut short. Remove it?</numerusform>
+                <numerusform>The folder %1 holds %n temporary files that an editor&apos;s save left when it was cut short. Remove them?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files could not be removed:</source>
+            <translation>
+                <numerusform>%n file could not be removed:</numerusform>
+                <numerusform>%n files could not be removed:</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Report_actions</name>
+        <message numerus="yes">
+            <source>The solution of level %1 copied: %n pushes.</source>
+            <translation>
+                <numerusform>The solution of level %1 copied: %n push.</numerusform>
+                <numerusform>The solution of level %1 copied: %n pushes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels copied.</source>
+            <translation>
+                <numerusform>The table of %n level copied.</numerusform>
+                <numerusform>The table of %n levels copied.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels written to %1.</source>
+            <translation>
+                <numerusform>The table of %n level written to %1.</numerusform>
+                <numerusform>The table of %n levels written to %1.</numerusform>
             </translation>
         </message>
     </context>
@@ -128,40 +190,6 @@
             <translation>
                 <numerusform>%n move</numerusform>
                 <numerusform>%n moves</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Find_actions</name>
-        <message numerus="yes">
-            <source>%n levels found and chosen; F3 goes to the next.</source>
-            <translation>
-                <numerusform>%n level found and chosen; F3 goes to the next.</numerusform>
-                <numerusform>%n levels found and chosen; F3 goes to the next.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Report_actions</name>
-        <message numerus="yes">
-            <source>The solution of level %1 copied: %n pushes.</source>
-            <translation>
-                <numerusform>The solution of level %1 copied: %n push.</numerusform>
-                <numerusform>The solution of level %1 copied: %n pushes.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>The table of %n levels copied.</source>
-            <translation>
-                <numerusform>The table of %n level copied.</numerusform>
-                <numerusform>The table of %n levels copied.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>The table of %n levels written to %1.</source>
-            <translation>
-                <numerusform>The table of %n level written to %1.</numerusform>
-                <numerusform>The table of %n levels written to %1.</numerusform>
             </translation>
         </message>
     </context>

@@ -84,6 +84,45 @@
         </message>
     </context>
     <context>
+        <name>tuko::editor::Disk_watch</name>
+        <message>
+            <source>File Changed on Disk</source>
+            <translation>Файл изменён на диске</translation>
+        </message>
+        <message>
+            <source>%1 was changed on disk by another program or window. Reload it and lose the changes made here?</source>
+            <translation>Файл %1 изменён на диске другой программой или другим окном. Прочитать его заново и потерять сделанные здесь изменения?</translation>
+        </message>
+        <message>
+            <source>%1 was changed on disk by another program or window. Reload it?</source>
+            <translation>Файл %1 изменён на диске другой программой или другим окном. Прочитать его заново?</translation>
+        </message>
+        <message>
+            <source>&amp;Reload</source>
+            <translation>&amp;Прочитать заново</translation>
+        </message>
+        <message>
+            <source>&amp;Keep This Version</source>
+            <translation>&amp;Оставить эту версию</translation>
+        </message>
+        <message>
+            <source>%1 was changed on disk by another program or window since the editor read it. Saving here would overwrite that change.</source>
+            <translation>Файл %1 изменён на диске другой программой или другим окном после того, как редактор его прочитал. Сохранение отсюда затрёт это изменение.</translation>
+        </message>
+        <message>
+            <source>&amp;Overwrite</source>
+            <translation>&amp;Затереть</translation>
+        </message>
+        <message>
+            <source>Save &amp;As…</source>
+            <translation>Сохранить &amp;как…</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>О&amp;тмена</translation>
+        </message>
+    </context>
+    <context>
         <name>tuko::editor::Editor_window</name>
         <message>
             <source>&amp;File</source>
@@ -149,10 +188,6 @@
             <translation>Несохранённые изменения</translation>
         </message>
         <message>
-            <source>The file has unsaved changes. Save them?</source>
-            <translation>В файле есть несохранённые изменения. Сохранить их?</translation>
-        </message>
-        <message>
             <source>Cannot Open</source>
             <translation>Не удалось открыть</translation>
         </message>
@@ -211,6 +246,124 @@
         <message>
             <source>A map file holds no titles or notes: they stay while the file is open; save it as a text collection (.xsb) to keep them.</source>
             <translation>В файле карты нет места для названий и примечаний: они остаются, пока файл открыт; чтобы сохранить их, сохраните файл как текстовый сборник (.xsb).</translation>
+        </message>
+        <message>
+            <source>The new file</source>
+            <translation>Новый файл</translation>
+        </message>
+        <message>
+            <source>%1 has unsaved changes. Save them?</source>
+            <translation>В файле %1 есть несохранённые изменения. Сохранить их?</translation>
+        </message>
+        <message>
+            <source>&amp;Discard</source>
+            <translation>&amp;Не сохранять</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>О&amp;тмена</translation>
+        </message>
+        <message>
+            <source>%1 is open in another window: save it there, or close it there first.</source>
+            <translation>Файл %1 открыт в другом окне: сохраните его там или сначала закройте его там.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 is saved as a new file. The old file had %n other names (hard links); they keep the old levels.</source>
+            <translation>
+                <numerusform>Файл %1 сохранён как новый файл. У старого файла было ещё %n имя (жёсткая ссылка); под ним остались старые уровни.</numerusform>
+                <numerusform>Файл %1 сохранён как новый файл. У старого файла было ещё %n имени (жёсткие ссылки); под ними остались старые уровни.</numerusform>
+                <numerusform>Файл %1 сохранён как новый файл. У старого файла было ещё %n имён (жёсткие ссылки); под ними остались старые уровни.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Find_actions</name>
+        <message>
+            <source>&amp;Go to Level…</source>
+            <translation>Пер&amp;ейти к уровню…</translation>
+        </message>
+        <message>
+            <source>&amp;Find Levels…</source>
+            <translation>&amp;Найти уровни…</translation>
+        </message>
+        <message>
+            <source>Find &amp;Next</source>
+            <translation>Найти с&amp;ледующий</translation>
+        </message>
+        <message>
+            <source>Find Pre&amp;vious</source>
+            <translation>Найти пре&amp;дыдущий</translation>
+        </message>
+        <message>
+            <source>Find the Same &amp;Board</source>
+            <translation>Найти &amp;такое же поле</translation>
+        </message>
+        <message>
+            <source>Find All D&amp;uplicates</source>
+            <translation>Найти все д&amp;убликаты</translation>
+        </message>
+        <message>
+            <source>Go to Level</source>
+            <translation>Переход к уровню</translation>
+        </message>
+        <message>
+            <source>Level (1 to %1):</source>
+            <translation>Уровень (от 1 до %1):</translation>
+        </message>
+        <message>
+            <source>No level found.</source>
+            <translation>Ни одного уровня не найдено.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n levels found and chosen; F3 goes to the next.</source>
+            <translation>
+                <numerusform>Найден и выбран %n уровень; F3 — к следующему.</numerusform>
+                <numerusform>Найдено и выбрано %n уровня; F3 — к следующему.</numerusform>
+                <numerusform>Найдено и выбрано %n уровней; F3 — к следующему.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Find_dialog</name>
+        <message>
+            <source>any</source>
+            <translation>любой</translation>
+        </message>
+        <message>
+            <source>solvable</source>
+            <translation>есть решение</translation>
+        </message>
+        <message>
+            <source>unsolvable</source>
+            <translation>решения нет</translation>
+        </message>
+        <message>
+            <source>the search gave up</source>
+            <translation>поиск сдался</translation>
+        </message>
+        <message>
+            <source>not yet known</source>
+            <translation>пока неизвестен</translation>
+        </message>
+        <message>
+            <source>Find Levels</source>
+            <translation>Найти уровни</translation>
+        </message>
+        <message>
+            <source>Solved in &amp;pushes from – to</source>
+            <translation>Решён за число &amp;толчков от – до</translation>
+        </message>
+        <message>
+            <source>&amp;Title contains:</source>
+            <translation>&amp;Название содержит:</translation>
+        </message>
+        <message>
+            <source>&amp;Verdict:</source>
+            <translation>&amp;Вердикт:</translation>
+        </message>
+        <message>
+            <source>&amp;Boxes from – to:</source>
+            <translation>Тю&amp;ков от – до:</translation>
         </message>
     </context>
     <context>
@@ -430,6 +583,18 @@
             <source>The titles and notes stay while the file is open; a map file holds none of them, so save it as a text collection (.xsb) to keep them.</source>
             <translation>Названия и примечания остаются, пока файл открыт; в файле карты для них нет места, поэтому, чтобы сохранить их, сохраните файл как текстовый сборник (.xsb).</translation>
         </message>
+        <message>
+            <source>The File Is Full</source>
+            <translation>Файл заполнен</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n more levels fit in this file: the editor writes no file larger than it opens (%1 MiB).</source>
+            <translation>
+                <numerusform>В этот файл поместится ещё %n уровень: редактор не пишет файлов больше, чем открывает (%1 МиБ).</numerusform>
+                <numerusform>В этот файл поместится ещё %n уровня: редактор не пишет файлов больше, чем открывает (%1 МиБ).</numerusform>
+                <numerusform>В этот файл поместится ещё %n уровней: редактор не пишет файлов больше, чем открывает (%1 МиБ).</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Level_list_model</name>
@@ -447,14 +612,41 @@
         </message>
     </context>
     <context>
+        <name>tuko::editor::Level_report</name>
+        <message>
+            <source>not yet known</source>
+            <translation>пока неизвестно</translation>
+        </message>
+        <message>
+            <source>no start square</source>
+            <translation>нет старта</translation>
+        </message>
+        <message>
+            <source>fewer boxes than goals</source>
+            <translation>тюков меньше, чем мест</translation>
+        </message>
+        <message>
+            <source>solvable</source>
+            <translation>есть решение</translation>
+        </message>
+        <message>
+            <source>no solution</source>
+            <translation>решения нет</translation>
+        </message>
+        <message>
+            <source>gave up</source>
+            <translation>поиск сдался</translation>
+        </message>
+        <message>
+            <source>Level	Title	Boxes	Pushes	Moves	Verdict</source>
+            <translation>Уровень	Название	Тюков	Толчков	Ходов	Вердикт</translation>
+        </message>
+    </context>
+    <context>
         <name>tuko::editor::Messages</name>
         <message>
             <source>there is no such file or folder</source>
             <translation>такого файла или папки нет</translation>
-        </message>
-        <message>
-            <source>you may not read or write it</source>
-            <translation>нет прав на чтение или запись</translation>
         </message>
         <message>
             <source>it is a folder</source>
@@ -467,10 +659,6 @@
         <message>
             <source>the disk may only be read</source>
             <translation>диск доступен только для чтения</translation>
-        </message>
-        <message>
-            <source>it is not a regular file</source>
-            <translation>это не обычный файл</translation>
         </message>
         <message>
             <source>level %1: no player</source>
@@ -530,6 +718,300 @@
                 <numerusform>Всего %n ошибка; ничего не открыто.</numerusform>
                 <numerusform>Всего %n ошибки; ничего не открыто.</numerusform>
                 <numerusform>Всего %n ошибок; ничего не открыто.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a folder</source>
+            <translation>папка</translation>
+        </message>
+        <message>
+            <source>a character device</source>
+            <translation>символьное устройство</translation>
+        </message>
+        <message>
+            <source>a block device</source>
+            <translation>блочное устройство</translation>
+        </message>
+        <message>
+            <source>a socket</source>
+            <translation>сокет</translation>
+        </message>
+        <message>
+            <source>a named pipe</source>
+            <translation>именованный канал</translation>
+        </message>
+        <message>
+            <source>a symbolic link</source>
+            <translation>символическая ссылка</translation>
+        </message>
+        <message>
+            <source>a special file</source>
+            <translation>особый файл</translation>
+        </message>
+        <message>
+            <source>only regular files are read</source>
+            <translation>читаются только обычные файлы</translation>
+        </message>
+        <message>
+            <source>only regular files and pipes are read</source>
+            <translation>читаются только обычные файлы и каналы</translation>
+        </message>
+        <message>
+            <source>there is no file name to write to</source>
+            <translation>нет имени файла для записи</translation>
+        </message>
+        <message>
+            <source>there is no such file</source>
+            <translation>такого файла нет</translation>
+        </message>
+        <message>
+            <source>the file name is not valid</source>
+            <translation>недопустимое имя файла</translation>
+        </message>
+        <message>
+            <source>too many files are open</source>
+            <translation>открыто слишком много файлов</translation>
+        </message>
+        <message>
+            <source>you may not read it</source>
+            <translation>нет прав на его чтение</translation>
+        </message>
+        <message>
+            <source>it ends too soon</source>
+            <translation>он обрывается раньше времени</translation>
+        </message>
+        <message>
+            <source>it is %1; %2</source>
+            <translation>это %1; %2</translation>
+        </message>
+        <message>
+            <source>it is %1, not a file to replace</source>
+            <translation>это %1, а не файл, который можно заменить</translation>
+        </message>
+        <message>
+            <source>it is %1</source>
+            <translation>это %1</translation>
+        </message>
+        <message>
+            <source>it is larger than %1 MiB</source>
+            <translation>он больше %1 МиБ</translation>
+        </message>
+        <message>
+            <source>it is larger than %1 bytes</source>
+            <translation>он больше чем %1 байт</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 (the file is replaced through a new file made beside it)</source>
+            <translation>%1 (файл заменяется через новый файл, создаваемый рядом с ним)</translation>
+        </message>
+        <message>
+            <source>input or output error %1</source>
+            <translation>ошибка ввода-вывода %1</translation>
+        </message>
+        <message>
+            <source>you may not make files in the folder %1</source>
+            <translation>нет прав на создание файлов в папке %1</translation>
+        </message>
+        <message>
+            <source>you may not write it</source>
+            <translation>нет прав на запись в него</translation>
+        </message>
+        <message>
+            <source>a part of its path is not a folder</source>
+            <translation>часть его пути — не папка</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>ваша дисковая квота исчерпана</translation>
+        </message>
+        <message>
+            <source>its name is too long</source>
+            <translation>его имя слишком длинное</translation>
+        </message>
+        <message>
+            <source>its symbolic links go round in a circle</source>
+            <translation>его символические ссылки ведут по кругу</translation>
+        </message>
+        <message>
+            <source>the disk failed to read or write</source>
+            <translation>диск не смог прочитать или записать данные</translation>
+        </message>
+        <message>
+            <source>it is too large</source>
+            <translation>он слишком велик</translation>
+        </message>
+        <message>
+            <source>it is in use</source>
+            <translation>он занят</translation>
+        </message>
+        <message>
+            <source>there is not enough memory</source>
+            <translation>не хватает памяти</translation>
+        </message>
+        <message>
+            <source>it lies on another disk</source>
+            <translation>он лежит на другом диске</translation>
+        </message>
+        <message>
+            <source>the device is not there</source>
+            <translation>устройства нет</translation>
+        </message>
+        <message>
+            <source>the network file is no longer there</source>
+            <translation>сетевого файла больше нет</translation>
+        </message>
+        <message>
+            <source>in its folder %1: %2</source>
+            <translation>в его папке %1: %2</translation>
+        </message>
+        <message>
+            <source>error %1 of the system</source>
+            <translation>системная ошибка %1</translation>
+        </message>
+        <message>
+            <source>%1 would be larger than the editor opens: up to %2 MiB.</source>
+            <translation>Файл %1 получился бы больше, чем открывает редактор: не более %2 МиБ.</translation>
+        </message>
+        <message>
+            <source>Files Left by a Save</source>
+            <translation>Файлы, оставленные сохранением</translation>
+        </message>
+        <message numerus="yes">
+            <source>The folder %1 holds %n temporary files that an editor&apos;s save left when it was cut short. Remove them?</source>
+            <translation>
+                <numerusform>В папке %1 лежит %n временный файл, оставленный прерванным сохранением редактора. Удалить его?</numerusform>
+                <numerusform>В папке %1 лежат %n временных файла, оставленные прерванным сохранением редактора. Удалить их?</numerusform>
+                <numerusform>В папке %1 лежат %n временных файлов, оставленные прерванным сохранением редактора. Удалить их?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Удалить</translation>
+        </message>
+        <message>
+            <source>&amp;Keep</source>
+            <translation>&amp;Оставить</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files could not be removed:</source>
+            <translation>
+                <numerusform>Не удалось удалить %n файл:</numerusform>
+                <numerusform>Не удалось удалить %n файла:</numerusform>
+                <numerusform>Не удалось удалить %n файлов:</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Region_tools</name>
+        <message>
+            <source>Select Region</source>
+            <translation>Выбрать область</translation>
+        </message>
+        <message>
+            <source>Select a rectangle; drag inside it to move it (key 7)</source>
+            <translation>Выделите прямоугольник; потяните внутри него, чтобы его переместить (клавиша 7)</translation>
+        </message>
+        <message>
+            <source>Flood Fill</source>
+            <translation>Заливка</translation>
+        </message>
+        <message>
+            <source>Fills the floor joined to a square with the drawing tool (key 8)</source>
+            <translation>Заливает пол, связанный с клеткой, тем, что рисует выбранный инструмент (клавиша 8)</translation>
+        </message>
+        <message>
+            <source>&amp;Copy Region</source>
+            <translation>&amp;Копировать область</translation>
+        </message>
+        <message>
+            <source>&amp;Paste Region</source>
+            <translation>&amp;Вставить область</translation>
+        </message>
+        <message>
+            <source>&amp;Fill Region</source>
+            <translation>&amp;Залить область</translation>
+        </message>
+        <message>
+            <source>Mirror Region &amp;Left to Right</source>
+            <translation>&amp;Отразить область слева направо</translation>
+        </message>
+        <message>
+            <source>Mirror Region &amp;Top to Bottom</source>
+            <translation>Отразить область св&amp;ерху вниз</translation>
+        </message>
+        <message>
+            <source>Move Region Left</source>
+            <translation>Сдвинуть область влево</translation>
+        </message>
+        <message>
+            <source>Move Region Right</source>
+            <translation>Сдвинуть область вправо</translation>
+        </message>
+        <message>
+            <source>Move Region Up</source>
+            <translation>Сдвинуть область вверх</translation>
+        </message>
+        <message>
+            <source>Move Region Down</source>
+            <translation>Сдвинуть область вниз</translation>
+        </message>
+    </context>
+    <context>
+        <name>tuko::editor::Report_actions</name>
+        <message>
+            <source>Copy &amp;Solution</source>
+            <translation>Копировать ре&amp;шение</translation>
+        </message>
+        <message>
+            <source>Copy Level &amp;Table</source>
+            <translation>Копировать &amp;таблицу уровней</translation>
+        </message>
+        <message>
+            <source>&amp;Export Level Table…</source>
+            <translation>&amp;Экспорт таблицы уровней…</translation>
+        </message>
+        <message>
+            <source>Level %1 has no solution to copy.</source>
+            <translation>У уровня %1 нет решения, которое можно скопировать.</translation>
+        </message>
+        <message numerus="yes">
+            <source>The solution of level %1 copied: %n pushes.</source>
+            <translation>
+                <numerusform>Решение уровня %1 скопировано: %n толчок.</numerusform>
+                <numerusform>Решение уровня %1 скопировано: %n толчка.</numerusform>
+                <numerusform>Решение уровня %1 скопировано: %n толчков.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels copied.</source>
+            <translation>
+                <numerusform>Таблица из %n уровня скопирована.</numerusform>
+                <numerusform>Таблица из %n уровней скопирована.</numerusform>
+                <numerusform>Таблица из %n уровней скопирована.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Export Level Table</source>
+            <translation>Экспорт таблицы уровней</translation>
+        </message>
+        <message>
+            <source>Tab-separated tables (*.tsv);;All files (*)</source>
+            <translation>Таблицы с табуляцией (*.tsv);;Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>Cannot Export</source>
+            <translation>Не удалось экспортировать</translation>
+        </message>
+        <message numerus="yes">
+            <source>The table of %n levels written to %1.</source>
+            <translation>
+                <numerusform>Таблица из %n уровня записана в %1.</numerusform>
+                <numerusform>Таблица из %n уровней записана в %1.</numerusform>
+                <numerusform>Таблица из %n уровней записана в %1.</numerusform>
             </translation>
         </message>
     </context>
@@ -649,237 +1131,6 @@
         <message>
             <source>no solution: proven</source>
             <translation>решения нет: доказано</translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Find_actions</name>
-        <message>
-            <source>&amp;Go to Level…</source>
-            <translation>Пер&amp;ейти к уровню…</translation>
-        </message>
-        <message>
-            <source>&amp;Find Levels…</source>
-            <translation>&amp;Найти уровни…</translation>
-        </message>
-        <message>
-            <source>Find &amp;Next</source>
-            <translation>Найти с&amp;ледующий</translation>
-        </message>
-        <message>
-            <source>Find Pre&amp;vious</source>
-            <translation>Найти пре&amp;дыдущий</translation>
-        </message>
-        <message>
-            <source>Find the Same &amp;Board</source>
-            <translation>Найти &amp;такое же поле</translation>
-        </message>
-        <message>
-            <source>Find All D&amp;uplicates</source>
-            <translation>Найти все д&amp;убликаты</translation>
-        </message>
-        <message>
-            <source>Go to Level</source>
-            <translation>Переход к уровню</translation>
-        </message>
-        <message>
-            <source>Level (1 to %1):</source>
-            <translation>Уровень (от 1 до %1):</translation>
-        </message>
-        <message>
-            <source>No level found.</source>
-            <translation>Ни одного уровня не найдено.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n levels found and chosen; F3 goes to the next.</source>
-            <translation>
-                <numerusform>Найден и выбран %n уровень; F3 — к следующему.</numerusform>
-                <numerusform>Найдено и выбрано %n уровня; F3 — к следующему.</numerusform>
-                <numerusform>Найдено и выбрано %n уровней; F3 — к следующему.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Find_dialog</name>
-        <message>
-            <source>any</source>
-            <translation>любой</translation>
-        </message>
-        <message>
-            <source>solvable</source>
-            <translation>есть решение</translation>
-        </message>
-        <message>
-            <source>unsolvable</source>
-            <translation>решения нет</translation>
-        </message>
-        <message>
-            <source>the search gave up</source>
-            <translation>поиск сдался</translation>
-        </message>
-        <message>
-            <source>not yet known</source>
-            <translation>пока неизвестен</translation>
-        </message>
-        <message>
-            <source>Find Levels</source>
-            <translation>Найти уровни</translation>
-        </message>
-        <message>
-            <source>Solved in &amp;pushes from – to</source>
-            <translation>Решён за число &amp;толчков от – до</translation>
-        </message>
-        <message>
-            <source>&amp;Title contains:</source>
-            <translation>&amp;Название содержит:</translation>
-        </message>
-        <message>
-            <source>&amp;Verdict:</source>
-            <translation>&amp;Вердикт:</translation>
-        </message>
-        <message>
-            <source>&amp;Boxes from – to:</source>
-            <translation>Тю&amp;ков от – до:</translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Level_report</name>
-        <message>
-            <source>not yet known</source>
-            <translation>пока неизвестно</translation>
-        </message>
-        <message>
-            <source>no start square</source>
-            <translation>нет старта</translation>
-        </message>
-        <message>
-            <source>fewer boxes than goals</source>
-            <translation>тюков меньше, чем мест</translation>
-        </message>
-        <message>
-            <source>solvable</source>
-            <translation>есть решение</translation>
-        </message>
-        <message>
-            <source>no solution</source>
-            <translation>решения нет</translation>
-        </message>
-        <message>
-            <source>gave up</source>
-            <translation>поиск сдался</translation>
-        </message>
-        <message>
-            <source>Level	Title	Boxes	Pushes	Moves	Verdict</source>
-            <translation>Уровень	Название	Тюков	Толчков	Ходов	Вердикт</translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Region_tools</name>
-        <message>
-            <source>Select Region</source>
-            <translation>Выбрать область</translation>
-        </message>
-        <message>
-            <source>Select a rectangle; drag inside it to move it (key 7)</source>
-            <translation>Выделите прямоугольник; потяните внутри него, чтобы его переместить (клавиша 7)</translation>
-        </message>
-        <message>
-            <source>Flood Fill</source>
-            <translation>Заливка</translation>
-        </message>
-        <message>
-            <source>Fills the floor joined to a square with the drawing tool (key 8)</source>
-            <translation>Заливает пол, связанный с клеткой, тем, что рисует выбранный инструмент (клавиша 8)</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Region</source>
-            <translation>&amp;Копировать область</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Region</source>
-            <translation>&amp;Вставить область</translation>
-        </message>
-        <message>
-            <source>&amp;Fill Region</source>
-            <translation>&amp;Залить область</translation>
-        </message>
-        <message>
-            <source>Mirror Region &amp;Left to Right</source>
-            <translation>&amp;Отразить область слева направо</translation>
-        </message>
-        <message>
-            <source>Mirror Region &amp;Top to Bottom</source>
-            <translation>Отразить область св&amp;ерху вниз</translation>
-        </message>
-        <message>
-            <source>Move Region Left</source>
-            <translation>Сдвинуть область влево</translation>
-        </message>
-        <message>
-            <source>Move Region Right</source>
-            <translation>Сдвинуть область вправо</translation>
-        </message>
-        <message>
-            <source>Move Region Up</source>
-            <translation>Сдвинуть область вверх</translation>
-        </message>
-        <message>
-            <source>Move Region Down</source>
-            <translation>Сдвинуть область вниз</translation>
-        </message>
-    </context>
-    <context>
-        <name>tuko::editor::Report_actions</name>
-        <message>
-            <source>Copy &amp;Solution</source>
-            <translation>Копировать ре&amp;шение</translation>
-        </message>
-        <message>
-            <source>Copy Level &amp;Table</source>
-            <translation>Копировать &amp;таблицу уровней</translation>
-        </message>
-        <message>
-            <source>&amp;Export Level Table…</source>
-            <translation>&amp;Экспорт таблицы уровней…</translation>
-        </message>
-        <message>
-            <source>Level %1 has no solution to copy.</source>
-            <translation>У уровня %1 нет решения, которое можно скопировать.</translation>
-        </message>
-        <message numerus="yes">
-            <source>The solution of level %1 copied: %n pushes.</source>
-            <translation>
-                <numerusform>Решение уровня %1 скопировано: %n толчок.</numerusform>
-                <numerusform>Решение уровня %1 скопировано: %n толчка.</numerusform>
-                <numerusform>Решение уровня %1 скопировано: %n толчков.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>The table of %n levels copied.</source>
-            <translation>
-                <numerusform>Таблица из %n уровня скопирована.</numerusform>
-                <numerusform>Таблица из %n уровней скопирована.</numerusform>
-                <numerusform>Таблица из %n уровней скопирована.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Export Level Table</source>
-            <translation>Экспорт таблицы уровней</translation>
-        </message>
-        <message>
-            <source>Tab-separated tables (*.tsv);;All files (*)</source>
-            <translation>Таблицы с табуляцией (*.tsv);;Все файлы (*)</translation>
-        </message>
-        <message>
-            <source>Cannot Export</source>
-            <translation>Не удалось экспортировать</translation>
-        </message>
-        <message numerus="yes">
-            <source>The table of %n levels written to %1.</source>
-            <translation>
-                <numerusform>Таблица из %n уровня записана в %1.</numerusform>
-                <numerusform>Таблица из %n уровней записана в %1.</numerusform>
-                <numerusform>Таблица из %n уровней записана в %1.</numerusform>
-            </translation>
         </message>
     </context>
 </TS>
