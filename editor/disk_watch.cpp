@@ -110,6 +110,7 @@ Disk_watch::Before_save Disk_watch::Ask_before_save() {
         reload_();
         return Before_save::Reloaded;
     }
+    kept_ = now;  // told of already: not offered again while idle
     return Before_save::Cancel;
 }
 

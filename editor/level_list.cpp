@@ -2,13 +2,43 @@
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <numeric>
 
 #include "editor/level_list_view.h"
+#include "editor/verdict_text.h"
 #include "ui/toolkit/guard.h"
 
 namespace tuko::editor {
+
+namespace {
+
+// Wide enough for the longest texts a row shows in the user's language: a
+// large level number, a verdict of many pushes and moves, a search that gave up.
+int Width_for_rows(const QListView& view) {
+    const QFontMetrics metrics = view.fontMetrics();
+    Verdict solvable;
+    solvable.kind = Verdict_kind::Solvable;
+    solvable.pushes = 888;
+    solvable.moves = 8888;
+    Verdict gave_up;
+    gave_up.kind = Verdict_kind::Gave_up;
+    gave_up.seconds = 88;
+    gave_up.stopped_by = Search_limit::Memory;
+    int text = metrics.horizontalAdvance(
+        Level_list_model::tr("%1.  boxes: %2\n%3").arg(888888).arg(88).section('\n', 0, 0));
+    for (const Verdict& verdict : {solvable, gave_up})
+        text = std::max(text, metrics.horizontalAdvance(Verdict_text(verdict)));
+    const int icon = view.iconSize().width();
+    const int frame_and_bar =
+        2 * view.frameWidth() + view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The gaps around the icon and the text that the view's delegate leaves.
+    const int gaps = 4 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+    return icon + text + frame_and_bar + gaps;
+}
+
+}  // namespace
 
 Level_list::Level_list(Window_host& host, const Tile_pictures& tiles) : host_(host) {
     model_ = new Level_list_model(host.Doc(), host.Book(), tiles, this);
@@ -27,10 +57,12 @@ Level_list::Level_list(Window_host& host, const Tile_pictures& tiles) : host_(ho
     view_->setDropIndicatorShown(true);
     connect(view, &Level_list_view::Rows_dropped, this,
             [this](int to) { toolkit::Guarded([&] { Dropped(to); }); });
-    // Wide enough for a row's text, narrow enough to leave the board room
-    // in a small window.
+    // Narrow enough to leave the board room in a small window; where the
+    // list is narrower than a verdict, the verdict loses its middle, and its
+    // tooltip holds it whole (a long title the same).
     view_->setMinimumWidth(200);
-    view_->resize(330, view_->height());
+    view_->setTextElideMode(Qt::ElideMiddle);
+    view->Set_preferred_width(Width_for_rows(*view_));
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) {
                 toolkit::Guarded([&] {

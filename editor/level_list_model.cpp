@@ -26,13 +26,15 @@ QVariant Level_list_model::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || row < 0 || row >= document_.Level_count()) return {};
     const Records& level = document_.Level(row);
     const std::string& title = document_.About(row).title;
-    if (role == Qt::DisplayRole && !title.empty())
+    // The tooltip holds the row's text whole, where a narrow list cuts it.
+    const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
+    if (text && !title.empty())
         return tr("%1. %2  boxes: %3\n%4")
             .arg(row + 1)
             .arg(QString::fromStdString(title))
             .arg(Box_count(level))
             .arg(Verdict_text(book_.Find(level)));
-    if (role == Qt::DisplayRole)
+    if (text)
         return tr("%1.  boxes: %2\n%3")
             .arg(row + 1)
             .arg(Box_count(level))

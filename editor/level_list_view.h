@@ -19,6 +19,17 @@ class Level_list_view : public QListView {
   public:
     using QListView::QListView;
 
+    // The width the list asks of the window: its rows' texts whole.
+    void Set_preferred_width(int width) {
+        preferred_width_ = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        QSize size = QListView::sizeHint();
+        if (preferred_width_ > 0) size.setWidth(preferred_width_);
+        return size;
+    }
+
   signals:
     // The selected rows were dropped before row `to` (the row count: at the end).
     void Rows_dropped(int to);
@@ -51,6 +62,9 @@ class Level_list_view : public QListView {
         }
         QAbstractItemView::dataChanged(top_left, bottom_right, roles);  // repaints them
     }
+
+  private:
+    int preferred_width_ = 0;
 };
 
 }  // namespace tuko::editor

@@ -36,7 +36,8 @@ QStringList Files_to_open(int argc, char** argv) {
                   "each level can be solved."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("files",
+    // Named in the list of arguments as in the usage line above it.
+    parser.addPositionalArgument(Words::tr("FILE"),
                                  Words::tr("Map files to open, each in a window of its own. "
                                            "A name not on disk is a new file saved there."),
                                  Words::tr("[FILE...]"));

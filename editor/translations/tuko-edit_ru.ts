@@ -82,6 +82,10 @@
             <source>[FILE...]</source>
             <translation>[ФАЙЛ...]</translation>
         </message>
+        <message>
+            <source>FILE</source>
+            <translation>ФАЙЛ</translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Disk_watch</name>
