@@ -11,10 +11,13 @@ namespace tuko::solver {
 
 namespace {
 
+int Asked_threads(int threads) {
+    return threads > 0 ? threads : Cores_available();
+}
+
 // The threads for `levels` levels when asked for `threads`.
 int Set_threads(int threads, std::size_t levels) {
-    const std::size_t asked = static_cast<std::size_t>(threads > 0 ? threads : Cores_available());
-    return static_cast<int>(std::min(asked, levels));
+    return static_cast<int>(std::min(static_cast<std::size_t>(Asked_threads(threads)), levels));
 }
 
 }  // namespace
@@ -22,6 +25,10 @@ int Set_threads(int threads, std::size_t levels) {
 std::vector<Solution> Solve_side_by_side(const std::vector<Level>& levels, const Limits& limits,
                                          int threads) {
     std::vector<Solution> solutions(levels.size());
+    // Fewer levels than threads: each level's layers on its share of them.
+    const int each =
+        levels.empty() ? 1
+                       : std::max<int>(1, Asked_threads(threads) / static_cast<int>(levels.size()));
     threads = Set_threads(threads, levels.size());
     std::atomic<std::size_t> held{0};  // bytes the levels being solved hold together
     Limits shared = limits;
@@ -30,7 +37,7 @@ std::vector<Solution> Solve_side_by_side(const std::vector<Level>& levels, const
     const auto work = [&] {
         for (std::size_t k; (k = taken.fetch_add(1)) < levels.size();) {
             const std::size_t n = levels.size() - 1 - k;
-            solutions[n] = Solve(levels[n], shared);
+            solutions[n] = Solve(levels[n], shared, each);
         }
     };
     std::vector<std::thread> others;

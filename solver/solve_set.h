@@ -10,14 +10,15 @@
 namespace tuko::solver {
 
 // Solve() of every level, in the levels' order, each level on one of
-// `threads` threads (0: one per core the process may run on, cores.h). Each
+// `threads` threads (0: one per core the process may run on, cores.h), or,
+// with fewer levels than threads, each on its share of them. Each
 // solve keeps to `limits`, the memory limit too, which the levels being
 // solved share: what the others leave unused one level may take, so that a
 // large level among small ones has nearly all of it. A level that found the
 // memory taken by the others is solved again alone afterwards, with all of
-// it. The cancel flag stops them all. Sets run from easy to hard, so the
-// levels are taken up from the last: the long ones begin first and no
-// thread is left with one at the end.
+// it, on one thread, whose tables are the smallest. The cancel flag stops
+// them all. Sets run from easy to hard, so the levels are taken up from the
+// last: the long ones begin first and no thread is left with one at the end.
 std::vector<Solution> Solve_set(const std::vector<Level>& levels, const Limits& limits,
                                 int threads = 0);
 

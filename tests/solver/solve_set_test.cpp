@@ -42,7 +42,7 @@ std::vector<Level> Mixed_set() {
 
 TEST(Solve_set, EachLevelHasItsOwnAnswerInOrder) {
     const std::vector<Level> levels = Mixed_set();
-    for (const int threads : {1, 3, 8}) {
+    for (const int threads : {1, 3, 8, 16}) {  // 16: three threads for each level
         const std::vector<Solution> side_by_side = Solve_set(levels, {}, threads);
         ASSERT_EQ(side_by_side.size(), levels.size());
         for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -50,6 +50,7 @@ TEST(Solve_set, EachLevelHasItsOwnAnswerInOrder) {
             EXPECT_EQ(side_by_side[i].verdict, alone.verdict) << "level " << i << ", " << threads;
             EXPECT_EQ(side_by_side[i].lurd, alone.lurd) << "level " << i << ", " << threads;
             EXPECT_EQ(side_by_side[i].moves, alone.moves) << "level " << i << ", " << threads;
+            EXPECT_EQ(side_by_side[i].expanded, alone.expanded) << "level " << i << ", " << threads;
         }
     }
     EXPECT_TRUE(Solve_set({}, {}, 4).empty());
