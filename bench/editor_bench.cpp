@@ -6,6 +6,11 @@
 // three times the file's size plus 100 MB). Verdicts are searched by the
 // real solver on its own thread meanwhile, as they are for a user.
 //
+// The map maker's tools are timed the same way on that file: several levels
+// cut, deleted and dragged elsewhere, the finds (Find Next, the same board,
+// all duplicates), a region filled, the solution and the level table copied;
+// and the file opened and written as a text collection.
+//
 // tuko_editor_bench --benchmark_filter=Memory runs the memory count alone, in
 // a process of its own: the resident figures are the whole process's.
 #include <benchmark/benchmark.h>
@@ -22,6 +27,7 @@
 
 #include "editor/board_view.h"
 #include "editor/editor_window.h"
+#include "editor/level_list_view.h"
 #include "game/text_format.h"
 #include "support/temp_dir.h"
 
@@ -155,6 +161,168 @@ void BM_Level_switch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Level_switch)->Unit(benchmark::kMillisecond);
+
+QAction* Item(Editor_window& window, const char* name) {
+    return window.findChild<QAction*>(name);
+}
+
+// Rows first..last chosen in the list, as Shift and a click choose them.
+void Choose(Editor_window& window, int first, int last) {
+    auto* list = window.findChild<QListView*>("levels");
+    list->setCurrentIndex(list->model()->index(first, 0));
+    list->selectionModel()->select(
+        QItemSelection(list->model()->index(first, 0), list->model()->index(last, 0)),
+        QItemSelectionModel::ClearAndSelect);
+    Turn();
+}
+
+// 1,000 levels from the middle cut (to the clipboard as text) and put back by undo.
+void BM_Cut_1000_levels(benchmark::State& state) {
+    Editor_window& window = Window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Choose(window, 50000, 50999);
+        state.ResumeTiming();
+        Item(window, "cut")->trigger();
+        Turn();
+        state.PauseTiming();
+        Item(window, "undo")->trigger();
+        Turn();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Cut_1000_levels)->Unit(benchmark::kMillisecond);
+
+// Every level but the first deleted at once, then its undo, each timed.
+void BM_Delete_99999_levels_and_undo(benchmark::State& state) {
+    Editor_window& window = Window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Choose(window, 1, Level_count - 1);
+        state.ResumeTiming();
+        Item(window, "delete")->trigger();
+        Turn();
+        Item(window, "undo")->trigger();
+        Turn();
+    }
+}
+BENCHMARK(BM_Delete_99999_levels_and_undo)->Unit(benchmark::kMillisecond);
+
+// 1,000 levels dropped from near the end to near the top: the rows between move too.
+void BM_Drag_1000_levels_across_the_file(benchmark::State& state) {
+    Editor_window& window = Window();
+    auto* list = window.findChild<Level_list_view*>("levels");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Choose(window, 90000, 90999);
+        state.ResumeTiming();
+        emit list->Rows_dropped(10);
+        Turn();
+        state.PauseTiming();
+        Item(window, "undo")->trigger();
+        Turn();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Drag_1000_levels_across_the_file)->Unit(benchmark::kMillisecond);
+
+void BM_Same_board(benchmark::State& state) {
+    Editor_window& window = Window();
+    for (auto _ : state) {
+        Item(window, "same board")->trigger();
+        Turn();
+    }
+}
+BENCHMARK(BM_Same_board)->Unit(benchmark::kMillisecond);
+
+void BM_All_duplicates(benchmark::State& state) {
+    Editor_window& window = Window();
+    for (auto _ : state) {
+        Item(window, "duplicates")->trigger();
+        Turn();
+    }
+}
+BENCHMARK(BM_All_duplicates)->Unit(benchmark::kMillisecond);
+
+void BM_Find_next(benchmark::State& state) {
+    Editor_window& window = Window();
+    Item(window, "duplicates")->trigger();
+    Turn();
+    for (auto _ : state) {
+        Item(window, "find next")->trigger();
+        Turn();
+    }
+}
+BENCHMARK(BM_Find_next)->Unit(benchmark::kMillisecond);
+
+// A rectangle of the board filled with wall, and the fill undone.
+void BM_Fill_region(benchmark::State& state) {
+    Editor_window& window = Window();
+    Item(window, "tool select")->trigger();
+    Board_view& board = Board(window);
+    QTest::mousePress(&board, Qt::LeftButton, {}, Centre(window, 8));
+    QMouseEvent move(QEvent::MouseMove, Centre(window, 26), board.mapToGlobal(Centre(window, 26)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&board, &move);
+    QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre(window, 26));
+    Item(window, "tool 2")->trigger();
+    for (auto _ : state) {
+        Item(window, "fill region")->trigger();
+        Turn();
+        state.PauseTiming();
+        Item(window, "undo")->trigger();
+        Turn();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Fill_region)->Unit(benchmark::kMillisecond);
+
+void BM_Copy_level_table(benchmark::State& state) {
+    Editor_window& window = Window();
+    for (auto _ : state) {
+        Item(window, "copy table")->trigger();
+        Turn();
+    }
+}
+BENCHMARK(BM_Copy_level_table)->Unit(benchmark::kMillisecond);
+
+// The file as a text collection of 100,000 levels (what export writes), written
+// and opened in the window.
+const std::string& Large_text() {
+    static tuko::support::Temp_dir dir;
+    static const std::string path = [] {
+        const std::string file = dir / "large.xsb";
+        Document text = Document::Open(Large_file());
+        text.Save_as(file);
+        return file;
+    }();
+    return path;
+}
+
+void BM_Save_as_text_100000_levels(benchmark::State& state) {
+    const Document document = Document::Open(Large_file());
+    static tuko::support::Temp_dir dir;
+    for (auto _ : state) {
+        Document copy = document;
+        copy.Save_as(dir / "saved.xsb");
+    }
+}
+BENCHMARK(BM_Save_as_text_100000_levels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Window_up_with_100000_text_levels(benchmark::State& state) {
+    Large_text();
+    for (auto _ : state) {
+        auto window = std::make_unique<Editor_window>();
+        window->Open_file(QString::fromStdString(Large_text()));
+        window->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        window->setWindowModified(false);
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Window_up_with_100000_text_levels)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 1,000 edits over the file: a level chosen, then a square drawn, by turns.
 void BM_Memory_through_1000_edits(benchmark::State& state) {

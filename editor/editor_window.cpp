@@ -197,6 +197,11 @@ void Editor_window::dragEnterEvent(QDragEnterEvent* event) {
     if (!Dropped_files(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
+// Each move over the window is answered as the entry was.
+void Editor_window::dragMoveEvent(QDragMoveEvent* event) {
+    if (!Dropped_files(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
 void Editor_window::dropEvent(QDropEvent* event) {
     const QStringList files = Dropped_files(event->mimeData());
     if (files.isEmpty()) return;

@@ -61,6 +61,7 @@ class Editor_window : public QMainWindow, private Window_host {
     // Map files and text collections dropped on the window open: the first
     // in it, the others each in a window of its own.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:

@@ -100,11 +100,15 @@ std::vector<int> Level_list::Selected_rows() const {
 
 void Level_list::Select_rows(const std::vector<int>& rows) {
     if (rows.empty()) return;
+    // In runs of rows one after another: a selection of 100,000 single rows
+    // would cost the view as much as drawing them.
+    std::vector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
     QItemSelection selection;
-    for (std::size_t i = 0; i < rows.size();) {
+    for (std::size_t i = 0; i < sorted.size();) {
         std::size_t end = i + 1;
-        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
-        selection.select(model_->index(rows[i]), model_->index(rows[end - 1]));
+        while (end < sorted.size() && sorted[end] <= sorted[end - 1] + 1) ++end;
+        selection.select(model_->index(sorted[i]), model_->index(sorted[end - 1]));
         i = end;
     }
     host_.Stop_play();

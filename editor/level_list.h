@@ -34,8 +34,8 @@ class Level_list : public QObject {
 
     // The chosen rows in order; the current level's when no row is chosen.
     std::vector<int> Selected_rows() const;
-    // Chooses exactly these rows (in order, each once), the first of them the
-    // current level, and shows it.
+    // Chooses exactly these rows (each once, in any order), the first of them
+    // the current level, and shows it.
     void Select_rows(const std::vector<int>& rows);
     // Makes `row` the current level and shows it; the chosen rows stay chosen.
     void Go_to(int row);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "editor/messages.h"
 #include "files/safe_file.h"
@@ -37,35 +38,37 @@ QString Verdict_word(const std::optional<Verdict>& verdict) {
 }
 
 // A title in one cell: a tab or a line end in it would start another.
-QString Cell(const std::string& text) {
-    QString cell = QString::fromStdString(text);
-    cell.replace(QChar('\t'), QChar(' ')).replace(QChar('\n'), QChar(' ')).replace('\r', ' ');
-    return cell;
+std::string Cell(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
 }
 
 }  // namespace
 
+// Made as UTF-8 and turned into a QString once: 100,000 rows of QString
+// pieces took most of 50 ms.
 QString Level_table(const Document& document, const Verdict_book& book) {
-    QString table = Words::tr("Level\tTitle\tBoxes\tPushes\tMoves\tVerdict") + "\n";
-    // Looked up once: a translation for each of 100,000 rows would be most of the time.
-    QString words[static_cast<int>(Verdict_kind::Gave_up) + 1];
+    std::string words[static_cast<int>(Verdict_kind::Gave_up) + 1];
     for (int kind = 0; kind <= static_cast<int>(Verdict_kind::Gave_up); ++kind) {
         Verdict verdict;
         verdict.kind = static_cast<Verdict_kind>(kind);
-        words[kind] = Verdict_word(verdict);
+        words[kind] = Verdict_word(verdict).toStdString();
     }
-    table.reserve(document.Level_count() * 40);
+    std::string table =
+        Words::tr("Level\tTitle\tBoxes\tPushes\tMoves\tVerdict").toStdString() + "\n";
+    table.reserve(static_cast<std::size_t>(document.Level_count()) * 40);
     for (int row = 0; row < document.Level_count(); ++row) {
         const Records& level = document.Level(row);
         const std::optional<Verdict> verdict = book.Find(level);
         const bool solved = verdict && verdict->kind == Verdict_kind::Solvable;
-        table += QString::number(row + 1) + '\t' + Cell(document.About(row).title) + '\t' +
-                 QString::number(Box_count(level)) + '\t' +
-                 (solved ? QString::number(verdict->pushes) : QString()) + '\t' +
-                 (solved ? QString::number(verdict->moves) : QString()) + '\t' +
+        table += std::to_string(row + 1) + '\t' + Cell(document.About(row).title) + '\t' +
+                 std::to_string(Box_count(level)) + '\t' +
+                 (solved ? std::to_string(verdict->pushes) : std::string()) + '\t' +
+                 (solved ? std::to_string(verdict->moves) : std::string()) + '\t' +
                  words[static_cast<int>(verdict ? verdict->kind : Verdict_kind::Searching)] + '\n';
     }
-    return table;
+    return QString::fromStdString(table);
 }
 
 Report_actions::Report_actions(Window_host& host) : host_(host) {

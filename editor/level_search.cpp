@@ -1,6 +1,7 @@
 #include "editor/level_search.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "game/board.h"
@@ -44,11 +45,15 @@ bool Pushes_match(const std::optional<Verdict>& verdict, const Level_filter& fil
            verdict->pushes >= filter.min_pushes && verdict->pushes <= filter.max_pushes;
 }
 
-// The squares of a level inside its outer walls as a grid of `width` columns.
+// The squares of a level inside its outer walls as a grid of `width`
+// columns, held in place: a search makes eight of them for every level.
 struct Shape {
     int width = 0, height = 0;
-    std::vector<std::int32_t> codes;
+    std::array<std::int32_t, Level_records> codes{};
     bool operator==(const Shape&) const = default;
+    auto operator<=>(const Shape&) const = default;
+    std::int32_t& At(int x, int y) { return codes[y * width + x]; }
+    std::int32_t At(int x, int y) const { return codes[y * width + x]; }
 };
 
 Shape Shape_of(const Records& level) {
@@ -63,32 +68,33 @@ Shape Shape_of(const Records& level) {
     shape.width = x2 - x1 + 1;
     shape.height = y2 - y1 + 1;
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) shape.codes.push_back(level[y * Interior_columns + x]);
+        for (int x = x1; x <= x2; ++x) shape.At(x - x1, y - y1) = level[y * Interior_columns + x];
     return shape;
 }
 
 // The shape turned a quarter clockwise, and mirrored left to right.
 Shape Turned(const Shape& s) {
-    Shape t{s.height, s.width, std::vector<std::int32_t>(s.codes.size())};
+    Shape t;
+    t.width = s.height;
+    t.height = s.width;
     for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x)
-            t.codes[x * t.width + (s.height - 1 - y)] = s.codes[y * s.width + x];
+        for (int x = 0; x < s.width; ++x) t.At(s.height - 1 - y, x) = s.At(x, y);
     return t;
 }
 
 Shape Mirrored(const Shape& s) {
     Shape m = s;
     for (int y = 0; y < s.height; ++y)
-        std::reverse(m.codes.begin() + y * s.width, m.codes.begin() + (y + 1) * s.width);
+        for (int x = 0; x < s.width; ++x) m.At(s.width - 1 - x, y) = s.At(x, y);
     return m;
 }
 
-std::vector<Shape> Every_turn(const Shape& shape) {
-    std::vector<Shape> turns;
+std::array<Shape, 8> Every_turn(const Shape& shape) {
+    std::array<Shape, 8> turns;
     Shape s = shape;
     for (int i = 0; i < 4; ++i, s = Turned(s)) {
-        turns.push_back(s);
-        turns.push_back(Mirrored(s));
+        turns[2 * i] = s;
+        turns[2 * i + 1] = Mirrored(s);
     }
     return turns;
 }
@@ -103,10 +109,8 @@ struct Shape_hash {
 
 // The least of a shape's turns: the same for every turn of it.
 Shape Canonical(const Shape& shape) {
-    const std::vector<Shape> turns = Every_turn(shape);
-    return *std::min_element(turns.begin(), turns.end(), [](const Shape& a, const Shape& b) {
-        return std::tie(a.width, a.height, a.codes) < std::tie(b.width, b.height, b.codes);
-    });
+    const std::array<Shape, 8> turns = Every_turn(shape);
+    return *std::min_element(turns.begin(), turns.end());
 }
 
 }  // namespace
@@ -127,7 +131,7 @@ std::vector<int> Matching_rows(const Document& document, const Verdict_book& boo
 }
 
 std::vector<int> Same_board_rows(const Document& document, int row) {
-    const std::vector<Shape> turns = Every_turn(Shape_of(document.Level(row)));
+    const std::array<Shape, 8> turns = Every_turn(Shape_of(document.Level(row)));
     std::vector<int> rows;
     for (int other = 0; other < document.Level_count(); ++other) {
         const Shape shape = Shape_of(document.Level(other));
@@ -138,6 +142,7 @@ std::vector<int> Same_board_rows(const Document& document, int row) {
 
 std::vector<int> Duplicate_rows(const Document& document) {
     std::unordered_map<Shape, std::vector<int>, Shape_hash> groups;
+    groups.reserve(static_cast<std::size_t>(document.Level_count()));
     std::vector<const std::vector<int>*> order;
     for (int row = 0; row < document.Level_count(); ++row) {
         auto [at, added] = groups.try_emplace(Canonical(Shape_of(document.Level(row))));
