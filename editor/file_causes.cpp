@@ -168,6 +168,21 @@ QString Part(const QString& shape, const QRegularExpressionMatch& match, int i) 
     return error == 0 ? part : Error_text(error, doing, match.captured(2));
 }
 
+// The texts with `name` in them once for each phrase in its place.
+QStringList Each_in_place(const QStringList& texts, const char* name, const Phrase* phrases,
+                          std::size_t count) {
+    QStringList each;
+    for (const QString& text : texts) {
+        if (!text.contains(name)) {
+            each << text;
+            continue;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            each << QString(text).replace(name, phrases[i].english);
+    }
+    return each;
+}
+
 }  // namespace
 
 QString File_cause_text(const QString& path, const QString& message) {
@@ -193,7 +208,14 @@ QStringList Library_phrases() {
     for (const Phrase& phrase : Kinds) phrases << phrase.english;
     for (const Phrase& phrase : Rules) phrases << phrase.english;
     for (const Phrase& phrase : Whole) phrases << phrase.english;
-    for (const Shape& shape : Shapes) phrases << QString(shape.pattern).remove('\\');
+    // A shape as the library writes it, with each kind and rule in its place.
+    for (const Shape& shape : Shapes) {
+        QStringList texts = {
+            QString(shape.pattern).replace("(\\d+)", "N").replace("(.+)", "FOLDER").remove('\\')};
+        texts = Each_in_place(texts, "KIND", Kinds, std::size(Kinds));
+        texts = Each_in_place(texts, "RULE", Rules, std::size(Rules));
+        phrases << texts;
+    }
     return phrases;
 }
 
