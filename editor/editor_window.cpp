@@ -55,7 +55,7 @@ Editor_window::Editor_window(Searcher::Search_function search) {
     Make_menus();
     Make_tool_bar();
     setAcceptDrops(true);
-    resize(1000, 640);
+    resize(1000, 640);  // the width Lay_out shares
     Refresh();
     board_->setFocus();
     All_windows().append(this);
@@ -76,6 +76,11 @@ void Editor_window::Lay_out() {
     splitter->setStretchFactor(1, 2);
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
+    // At first the list is as wide as its rows ask, the board has the rest
+    // of the window's width (the stretch alone would share it by thirds).
+    constexpr int window_width = 1000;
+    const int list_width = list_->View()->sizeHint().width();
+    splitter->setSizes({list_width, window_width - list_width});
     setCentralWidget(splitter);
     // The warning and the verdict on the right, where the status bar's
     // notices never reach.
