@@ -3,6 +3,7 @@
 // that records the rename synced. Watched from outside with strace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "game/level_sequence.h"
