@@ -30,13 +30,15 @@ tuko (1.1.0) unstable; urgency=low
 
  -- A Packager <a@example.org>  Mon, 14 Dec 2025 09:30:00 +0000
 EOF_CHANGELOG
-cat >"$work/read.cmake" <<EOF_SCRIPT
-include($root/cmake/changelog.cmake)
-tuko_read_changelog(\${CHANGELOG})
-file(WRITE \${OUT} "\${TUKO_RELEASES_XML}\n\${TUKO_RELEASE_DATE}\n\${TUKO_RELEASE_MONTH}\n")
+# The paths reach the script as variables, quoted where it uses them: they
+# may hold spaces.
+cat >"$work/read.cmake" <<'EOF_SCRIPT'
+include("${ROOT}/cmake/changelog.cmake")
+tuko_read_changelog("${CHANGELOG}")
+file(WRITE "${OUT}" "${TUKO_RELEASES_XML}\n${TUKO_RELEASE_DATE}\n${TUKO_RELEASE_MONTH}\n")
 EOF_SCRIPT
 
-cmake -DPROJECT_VERSION=1.2.0 -DCHANGELOG="$work/changelog" -DOUT="$work/out" -P "$work/read.cmake" ||
+cmake -DROOT="$root" -DPROJECT_VERSION=1.2.0 -DCHANGELOG="$work/changelog" -DOUT="$work/out" -P "$work/read.cmake" ||
     fail "the changelog was not read"
 cat >"$work/expected" <<'EOF_EXPECTED'
     <release version="1.2.0" date="2026-03-07">
@@ -60,7 +62,7 @@ EOF_EXPECTED
 diff "$work/expected" "$work/out" || fail "the releases read are not the changelog's"
 
 # The version raised in CMake without an entry for it.
-if cmake -DPROJECT_VERSION=1.3.0 -DCHANGELOG="$work/changelog" -DOUT="$work/out" \
+if cmake -DROOT="$root" -DPROJECT_VERSION=1.3.0 -DCHANGELOG="$work/changelog" -DOUT="$work/out" \
     -P "$work/read.cmake" >"$work/refused" 2>&1; then
     fail "a changelog without the project's version 1.3.0 was taken"
 fi

@@ -65,7 +65,9 @@ check() { # name window
     [ "$sizes" = "$expected" ] || fail "the $1's window carries the icon sizes: $(echo $sizes)"
     echo "the $1's window carries the icon at $(echo $sizes)"
 }
-game_window() { xdotool search --onlyvisible --name '^Тюковик$' | head -n 1 | grep .; }
+# By class, not by the Russian caption: xdotool matches a caption as the
+# locale reads it, and a C locale reads none of it.
+game_window() { xdotool search --onlyvisible --classname '^tuko$' | head -n 1 | grep .; }
 edit_window() { xdotool search --onlyvisible --classname '^tuko-edit$' | head -n 1 | grep .; }
 wait_for game_window || fail "no game window; it said: $(cat "$work/game.log")"
 wait_for edit_window || fail "no editor window; it said: $(cat "$work/edit.log")"
