@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -159,6 +161,32 @@ class Editor_files_test : public QObject {
         QCOMPARE(Editor_window::Showing(QString::fromStdString(path)), window.get());
         other.reset();
         QCOMPARE(Editor_window::Showing(QString::fromStdString(dir / "third.mp")), nullptr);
+    }
+
+    // Save As onto a file another window has open would lose that window's
+    // work at its next save, or this one's: refused, the file left alone.
+    void save_as_over_a_file_open_in_another_window_is_refused() {
+        auto other = Window_on(dir / "other.mp");
+        Answer replace, refused;
+        Answer_next_modal<QFileDialog>([&](QFileDialog* dialog) {
+            // "Replace it?": yes; then what the save says.
+            Answer_next_modal<QMessageBox>([&](QMessageBox* box) {
+                if (box->button(QMessageBox::Yes)) {
+                    replace.seen = true;
+                    box->button(QMessageBox::Yes)->click();
+                    Press(refused, "");
+                }
+            });
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        other->findChild<QAction*>("save as")->trigger();
+        QVERIFY(replace.seen);
+        QVERIFY(refused.seen);
+        QVERIFY2(refused.text.contains("levels.mp is open in another window"),
+                 qPrintable(refused.text));
+        QCOMPARE(Read_file(path), Encode_levels({level_a}));
+        QCOMPARE(other->Current_document().Path(), dir / "other.mp");
     }
 
     // Another program (or window) saved the file after it was read: a save
