@@ -2,11 +2,13 @@
 #include "ui/about_box.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "tests/support/ui_fixture.h"
 #include "tests/ui/window_parts.h"
@@ -38,6 +40,28 @@ class About_box_test : public QObject {
         int count = 0;
         QRegion region;
     };
+
+    // The regions of the paint events a widget gets, in order.
+    struct Paint_regions : QObject {
+        explicit Paint_regions(QWidget* widget) { widget->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !rendering)
+                regions.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+        std::vector<QRegion> regions;
+        bool rendering = false;
+    };
+
+    // `area` of the widget painted into a picture of the screen's pixels.
+    static QImage Rendered(QWidget* widget, const QRegion& area) {
+        const qreal ratio = widget->devicePixelRatioF();
+        QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        widget->render(&image, QPoint(), area, {});
+        return image;
+    }
 
     // Runs About and, once the box is up, `inside`; then hides the box with `hide`.
     void About(std::function<void()> inside, std::function<void()> hide) {
@@ -301,7 +325,41 @@ class About_box_test : public QObject {
                  qPrintable(QString::number(cycle_paints)));
         QVERIFY(!cycle_region.isEmpty());
         QVERIFY(box_parts->Banner->rect().contains(cycle_region.boundingRect()));
-        QCOMPARE(on_screen, afresh);
+        // (The offscreen platform hands out only a window's first pixel per
+        // point: this look is for one pixel a point; the next test for all.)
+        if (about_box->devicePixelRatioF() == 1) QCOMPARE(on_screen, afresh);
+    }
+
+    // Frame after frame, each repainting only what changed, the banner then
+    // holds each frame whole as a full repaint draws it, at every scale: no
+    // seam where a part repainted meets the rest. The repaints are replayed
+    // into a picture of the window's own pixels.
+    void frameByFrameAsAFullRepaint() {
+        toolkit::Animated_picture* banner = box_parts->Banner;
+        std::int64_t now = 0;
+        banner->Set_clock([&now] { return now; });
+        Paint_regions painted(banner);
+        QImage held, afresh;
+        About(
+            [&] {
+                QTest::qWait(50);
+                held = Rendered(banner, banner->rect());
+                for (int frame = 1; frame <= 30; ++frame) {
+                    painted.regions.clear();
+                    now = frame * 100 + 50;
+                    banner->Set_clock([&now] { return now; });  // the frame change, at once
+                    const std::vector<QRegion> regions = std::move(painted.regions);
+                    painted.rendering = true;  // the replay's own paints are not repaints
+                    // (render() puts the region's corner at the offset given.)
+                    for (const QRegion& region : regions)
+                        banner->render(&held, region.boundingRect().topLeft(), region, {});
+                    painted.rendering = false;
+                }
+                afresh = Rendered(banner, banner->rect());
+            },
+            [&] { box_parts->Ok_button->click(); });
+        QCOMPARE(held.size(), afresh.size());
+        QCOMPARE(held, afresh);
     }
 };
 

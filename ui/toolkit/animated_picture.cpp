@@ -63,11 +63,27 @@ const std::vector<Animated_picture::Frame>& Animated_picture::Frames() const {
         frames_.back().image.setDevicePixelRatio(file.scale);
     }
     if (frames_.empty()) frames_.push_back({QImage(), Delay_ms(0)});  // nothing to show
+    delays_.clear();
+    for (const Frame& frame : frames_) delays_.push_back(frame.delay_ms);
     return frames_;
 }
 
+const std::vector<int>& Animated_picture::Delays() const {
+    if (delays_.empty()) {
+        Frames();
+        if (!isVisible()) Let_go_of_frames();
+    }
+    return delays_;
+}
+
+void Animated_picture::Let_go_of_frames() const {
+    frames_ = {};
+    pixmaps_ = {};
+    changed_ = {};
+}
+
 int Animated_picture::Frame_count() const {
-    return static_cast<int>(Frames().size());
+    return static_cast<int>(Delays().size());
 }
 
 int Animated_picture::Current_frame() const {
@@ -75,14 +91,14 @@ int Animated_picture::Current_frame() const {
 }
 
 int Animated_picture::Frame_at(std::int64_t now, std::int64_t* left_ms) const {
-    const auto& frames = Frames();
+    const auto& delays = Delays();
     std::int64_t cycle = 0;
-    for (const Frame& frame : frames) cycle += frame.delay_ms;
+    for (int delay : delays) cycle += delay;
     std::int64_t into = now % cycle;
     if (into < 0) into += cycle;
     int n = 0;
-    while (into >= frames[n].delay_ms) into -= frames[n++].delay_ms;
-    if (left_ms) *left_ms = frames[n].delay_ms - into;
+    while (into >= delays[n]) into -= delays[n++];
+    if (left_ms) *left_ms = delays[n] - into;
     return n;
 }
 
@@ -91,7 +107,7 @@ void Animated_picture::Tick() {
     std::int64_t left_ms = 0;
     const int frame = Frame_at(clock_(), &left_ms);
     if (frame != shown_) {
-        const int count = static_cast<int>(Frames().size());
+        const int count = Frame_count();
         const QRect changed = frame == (shown_ + 1) % count ? Changed_rect(frame) : rect();
         shown_ = frame;
         // Now, in this wake-up, rather than in one more of its own.
@@ -108,6 +124,9 @@ void Animated_picture::showEvent(QShowEvent*) {
 
 void Animated_picture::hideEvent(QHideEvent*) {
     tick_.stop();
+    // Decoded again when next shown, in a few milliseconds: several
+    // megabytes a box that is mostly hidden need not hold.
+    Let_go_of_frames();
 }
 
 void Animated_picture::changeEvent(QEvent* event) {
@@ -135,38 +154,43 @@ QRect Animated_picture::Changed_rect(int frame) {
                 for (int x = 0; x < now.width(); ++x)
                     if (a[x] != b[x]) box |= QRect(x, y, 1, 1);
             }
-            // In points, covering every pixel that changed.
+            // In points, covering every pixel that changed, and a point more
+            // around it where the frame is scaled for the screen (smoothing
+            // spreads a change to its neighbours).
             const qreal scale = frames_scale_;
+            const int spread = devicePixelRatioF() == scale ? 0 : 1;
             changed =
                 QRectF(box.x() / scale, box.y() / scale, box.width() / scale, box.height() / scale)
-                    .toAlignedRect();
+                    .toAlignedRect()
+                    .adjusted(-spread, -spread, spread, spread) &
+                rect();
         }
     }
     return *changed;
 }
 
 const QPixmap& Animated_picture::Pixmap_of(int frame) {
+    const qreal ratio = devicePixelRatioF();
     if (pixmaps_.empty()) pixmaps_.resize(Frames().size());
     QPixmap& pixmap = pixmaps_[frame];
-    if (pixmap.isNull()) {
-        pixmap = QPixmap(size() * frames_scale_);
-        pixmap.setDevicePixelRatio(frames_scale_);
+    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio) {
+        // The whole frame at the screen's own scale, enlarged or reduced once
+        // as one picture where no render has that scale: a repaint then copies
+        // its pixels as they are, and a part repainted matches its neighbours.
+        pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(palette().color(QPalette::Window));
-        QPainter(&pixmap).drawImage(0, 0, Frames()[frame].image);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), Frames()[frame].image);
     }
     return pixmap;
 }
 
-void Animated_picture::paintEvent(QPaintEvent* event) {
+void Animated_picture::paintEvent(QPaintEvent*) {
     Frames();  // for the pixel ratio of now
-    const QPixmap& pixmap = Pixmap_of(shown_);
-    // The source in the pixmap's own pixels.
-    const qreal ratio = pixmap.devicePixelRatio();
-    const QRectF area(event->rect());
-    QPainter painter(this);
-    // A render coarser than the screen (none at its ratio) enlarged smoothly.
-    if (ratio != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(area, pixmap, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    // The whole frame, which the painter clips to the part to repaint.
+    QPainter(this).drawPixmap(QPointF(0, 0), Pixmap_of(shown_));
 }
 
 }  // namespace tuko::toolkit

@@ -24,7 +24,8 @@ std::int64_t Since_start_up();
 // frames change, and the widget repaints, only while it is visible, on a
 // timer of the user-interface thread. Transparent pixels show the palette's
 // window colour. Its frames come from the picture's render for the screen's
-// pixel ratio (see Render), where there is one.
+// pixel ratio (see Render), where there is one, each scaled whole to the
+// screen's pixels where the ratio has no render of its own (1.5, 3).
 class Animated_picture : public QWidget {
     Q_OBJECT
 
@@ -53,9 +54,12 @@ class Animated_picture : public QWidget {
         QImage image;
         int delay_ms;
     };
-    // Decoded on first use (most runs never show the picture), and again
-    // when the pixel ratio asks for another render.
+    // Decoded when shown (most runs never show the picture), and again when
+    // the pixel ratio asks for another render; let go of when hidden.
     const std::vector<Frame>& Frames() const;
+    // The frames' delays, kept once read: the cycle goes on without the frames.
+    const std::vector<int>& Delays() const;
+    void Let_go_of_frames() const;
     // The frame the cycle is in at `now`, and the milliseconds until it ends.
     int Frame_at(std::int64_t now, std::int64_t* left_ms = nullptr) const;
     void Tick();
@@ -66,6 +70,7 @@ class Animated_picture : public QWidget {
     QString file_;
     Clock clock_ = Since_start_up;
     mutable std::vector<Frame> frames_;
+    mutable std::vector<int> delays_;
     mutable int frames_wanted_ = 1;         // the scale the pixel ratio asked for
     mutable int frames_scale_ = 1;          // the scale of their render
     mutable std::vector<QPixmap> pixmaps_;  // the frames over the window colour, made as shown
