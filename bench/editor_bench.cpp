@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QListView>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -57,9 +58,21 @@ const std::string& Large_file() {
     return path;
 }
 
-std::unique_ptr<Editor_window> Open_window() {
+// The same levels under another name: a file open in one window is only
+// raised by another, so a window of its own needs a file of its own.
+const std::string& Large_file_copy() {
+    static tuko::support::Temp_dir dir;
+    static const std::string path = [] {
+        const std::string file = dir / "copy.mp";
+        std::filesystem::copy_file(Large_file(), file);
+        return file;
+    }();
+    return path;
+}
+
+std::unique_ptr<Editor_window> Open_window(const std::string& path = Large_file()) {
     auto window = std::make_unique<Editor_window>();
-    window->Open_file(QString::fromStdString(Large_file()));
+    window->Open_file(QString::fromStdString(path));
     window->show();
     QCoreApplication::processEvents();
     return window;
@@ -328,7 +341,9 @@ BENCHMARK(BM_Window_up_with_100000_text_levels)->Unit(benchmark::kMillisecond)->
 void BM_Memory_through_1000_edits(benchmark::State& state) {
     const std::size_t before = Status_kilobytes("VmRSS:");
     for (auto _ : state) {
-        auto window = Open_window();
+        auto window = Open_window(Large_file_copy());
+        if (window->Current_document().Level_count() != Level_count)
+            state.SkipWithError("the window did not open the file");
         auto* list = window->findChild<QListView*>("levels");
         std::mt19937 random(2);
         for (int i = 0; i < 1000; ++i) {
