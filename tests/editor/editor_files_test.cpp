@@ -12,8 +12,8 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
