@@ -57,11 +57,8 @@ QAction* Region_tools::Region_action(const char* name, const QString& text, cons
 }
 
 void Region_tools::Make_actions() {
-    actions_.push_back(
-        host_.Action("copy region", tr("&Copy Region"), QKeySequence("Ctrl+Alt+C"), [this] {
-            copied_ = Copy_region(document_.Level(document_.Current()), region_);
-            Refresh_actions();
-        }));
+    actions_.push_back(host_.Action("copy region", tr("&Copy Region"), QKeySequence("Ctrl+Alt+C"),
+                                    [this] { Copy(); }));
     paste_item_ = host_.Action("paste region", tr("&Paste Region"), QKeySequence("Ctrl+Alt+V"),
                                [this] { Paste(); });
     actions_.push_back(
@@ -106,6 +103,14 @@ void Region_tools::Move_by(int dx, int dy) {
     Change(Move_region(document_.Level(document_.Current()), region_, dx, dy));
     region_ = Clipped({region_.x + dx, region_.y + dy, region_.width, region_.height});
     Refresh_actions();
+}
+
+void Region_tools::Copy() {
+    copied_ = Copy_region(document_.Level(document_.Current()), region_);
+    Refresh_actions();
+    host_.Notice(tr("%1 x %2 squares copied; Paste Region puts them at the chosen rectangle.")
+                     .arg(copied_->width)
+                     .arg(copied_->height));
 }
 
 // At the rectangle's top-left corner, or the board's when none is chosen;

@@ -36,6 +36,7 @@ class Region_tools : public QObject {
     void Released();
     void Change(const Records& level);
     void Move_by(int dx, int dy);
+    void Copy();
     void Paste();
 
     Window_host& host_;

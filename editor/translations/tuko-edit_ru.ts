@@ -963,6 +963,10 @@
             <source>Move Region Down</source>
             <translation>Сдвинуть область вниз</translation>
         </message>
+        <message>
+            <source>%1 x %2 squares copied; Paste Region puts them at the chosen rectangle.</source>
+            <translation>Скопировано клеток: %1 x %2; «Вставить область» кладёт их в выбранный прямоугольник.</translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Report_actions</name>
