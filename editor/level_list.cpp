@@ -27,7 +27,8 @@ int Width_for_rows(const QListView& view) {
     gave_up.seconds = 88;
     gave_up.stopped_by = Search_limit::Memory;
     int text = metrics.horizontalAdvance(
-        Level_list_model::tr("%1.  boxes: %2\n%3").arg(888888).arg(88).section('\n', 0, 0));
+        Numbered_rows::Number(888887) +
+        Level_list_model::tr("boxes: %1\n%2").arg(88).section('\n', 0, 0));
     for (const Verdict& verdict : {solvable, gave_up})
         text = std::max(text, metrics.horizontalAdvance(Verdict_text(verdict)));
     const int icon = view.iconSize().width();
@@ -46,6 +47,7 @@ Level_list::Level_list(Window_host& host, const Tile_pictures& tiles) : host_(ho
     auto* view = static_cast<Level_list_view*>(view_);
     view_->setObjectName("levels");
     view_->setModel(model_);
+    view_->setItemDelegate(new Numbered_rows(view_));
     // Rows of one height: the view places 100,000 of them without asking each.
     view_->setUniformItemSizes(true);
     view_->setIconSize(QSize(Interior_columns, Interior_rows) * Level_list_model::Thumbnail_square);

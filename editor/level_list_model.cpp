@@ -21,26 +21,35 @@ int Level_list_model::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
+int Level_list_model::Document_row(int row) const {
+    if (untold_ == nullptr) return row;
+    for (std::size_t i = told_; i < untold_->size(); ++i) {
+        const Change& change = (*untold_)[i];
+        if (row >= change.at + change.removed)
+            row += change.inserted - change.removed;
+        else if (row >= change.at + change.inserted)
+            return -1;  // a row on its way out
+    }
+    return row;
+}
+
 QVariant Level_list_model::data(const QModelIndex& index, int role) const {
-    const int row = index.row();
-    if (!index.isValid() || row < 0 || row >= document_.Level_count()) return {};
+    if (!index.isValid() || index.row() >= rows_) return {};
+    const int row = Document_row(index.row());
+    if (row < 0 || row >= document_.Level_count()) return {};
     const Records& level = document_.Level(row);
-    const std::string& title = document_.About(row).title;
-    // The tooltip holds the row's text whole, where a narrow list cuts it.
-    const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
-    if (text && !title.empty())
-        return tr("%1. %2  boxes: %3\n%4")
-            .arg(row + 1)
-            .arg(QString::fromStdString(title))
-            .arg(Box_count(level))
-            .arg(Verdict_text(book_.Find(level)));
-    if (text)
-        return tr("%1.  boxes: %2\n%3")
-            .arg(row + 1)
-            .arg(Box_count(level))
-            .arg(Verdict_text(book_.Find(level)));
     if (role == Qt::DecorationRole) return Thumbnail(level);
-    return {};
+    // The tooltip holds the row's text whole, where a narrow list cuts it.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    const std::string& title = document_.About(row).title;
+    const QString text =
+        title.empty()
+            ? tr("boxes: %1\n%2").arg(Box_count(level)).arg(Verdict_text(book_.Find(level)))
+            : tr("%1  boxes: %2\n%3")
+                  .arg(QString::fromStdString(title))
+                  .arg(Box_count(level))
+                  .arg(Verdict_text(book_.Find(level)));
+    return text;
 }
 
 Qt::ItemFlags Level_list_model::flags(const QModelIndex& index) const {
@@ -73,23 +82,26 @@ QPixmap Level_list_model::Thumbnail(const Records& level) const {
 }
 
 void Level_list_model::Follow(const std::vector<Change>& changes) {
-    for (const Change& change : changes) {
+    untold_ = &changes;
+    for (told_ = 0; told_ < changes.size();) {
+        const Change& change = changes[told_];
         const int kept = std::min(change.removed, change.inserted);
         if (change.removed > kept) {
             beginRemoveRows({}, change.at + kept, change.at + change.removed - 1);
             rows_ -= change.removed - kept;
+            ++told_;
             endRemoveRows();
         } else if (change.inserted > kept) {
             beginInsertRows({}, change.at + kept, change.at + change.inserted - 1);
             rows_ += change.inserted - kept;
+            ++told_;
             endInsertRows();
+        } else {
+            ++told_;
         }
         if (kept > 0) emit dataChanged(index(change.at), index(change.at + kept - 1));
-        // The rows after an insertion or removal have new numbers.
-        if (change.removed != change.inserted && change.at + change.inserted < rows_)
-            emit dataChanged(index(change.at + change.inserted), index(rows_ - 1),
-                             {Qt::DisplayRole});
     }
+    untold_ = nullptr;
 }
 
 void Level_list_model::Reset() {

@@ -1,10 +1,12 @@
 #pragma once
 
-// The list of levels as Qt's views read it: one row a level, its number, box
-// count and verdict as text and a small picture of it. Rows are made only
-// when a view asks for them, and a change of the document or a new verdict
-// tells the view about the rows it touched and no others, so that a file of
-// 100,000 levels costs no more to edit than one of ten.
+// The list of levels as Qt's views read it: one row a level, its box count
+// and verdict as text and a small picture of it; the view numbers the rows
+// (Numbered_rows), so that an insertion or a removal changes no other row's
+// data. Rows are made only when a view asks for them, and a change of the
+// document or a new verdict tells the view about the rows it touched and no
+// others, so that a file of 100,000 levels costs no more to edit than one of
+// ten.
 
 #include <QAbstractListModel>
 #include <QCache>
@@ -47,11 +49,16 @@ class Level_list_model : public QAbstractListModel {
 
   private:
     QPixmap Thumbnail(const Records& level) const;
+    // The document's row that the views' `row` shows: the same outside
+    // Follow; within it, the row the changes not yet told move it to.
+    int Document_row(int row) const;
 
     const Document& document_;
     const Verdict_book& book_;
     const Tile_pictures& tiles_;
     int rows_ = 0;  // what the views know; the document may be ahead within Follow
+    const std::vector<Change>* untold_ = nullptr;  // within Follow: the changes
+    std::size_t told_ = 0;                         // and how many of them the views know
     mutable QCache<QByteArray, QPixmap> thumbnails_{2000};
 };
 

@@ -9,9 +9,34 @@
 
 #include <QDropEvent>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <vector>
 
 namespace tuko::editor {
+
+// Draws each row with its number before the model's text: "12.  boxes: 3".
+// The number is the row's place, so that rows that move need no new data.
+class Numbered_rows : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // What comes before the text of row `row` (counted from 0): "12.  ".
+    static QString Number(int row) { return QString("%1.  ").arg(row + 1); }
+    // The text the row shows.
+    static QString Text(const QModelIndex& index) {
+        return Number(index.row()) + index.data().toString();
+    }
+
+  protected:
+    // The model's text as the delegate lays it out (its line breaks made
+    // Qt's own), after the number.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.prepend(Number(index.row()));
+    }
+};
 
 class Level_list_view : public QListView {
     Q_OBJECT

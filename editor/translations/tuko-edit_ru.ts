@@ -603,16 +603,16 @@
     <context>
         <name>tuko::editor::Level_list_model</name>
         <message>
-            <source>%1.  boxes: %2
-%3</source>
-            <translation>%1.  тюков: %2
-%3</translation>
+            <source>boxes: %1
+%2</source>
+            <translation>тюков: %1
+%2</translation>
         </message>
         <message>
-            <source>%1. %2  boxes: %3
-%4</source>
-            <translation>%1. %2  тюков: %3
-%4</translation>
+            <source>%1  boxes: %2
+%3</source>
+            <translation>%1  тюков: %2
+%3</translation>
         </message>
     </context>
     <context>

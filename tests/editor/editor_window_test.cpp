@@ -28,6 +28,7 @@
 #include <thread>
 
 #include "editor/languages.h"
+#include "editor/level_list_view.h"
 #include "editor/verdict_text.h"
 #include "game/text_format.h"
 #include "tests/support/ui_fixture.h"
@@ -126,7 +127,13 @@ class Editor_window_test : public QObject {
     }
     QString Label_text() const { return window->findChild<QLabel*>("verdict")->text(); }
     QListView* List() const { return window->findChild<QListView*>("levels"); }
-    QString Row_text(int row) const { return List()->model()->index(row, 0).data().toString(); }
+    // What the list shows in a row: its number first, where the list numbers its rows.
+    QString Row_text(int row) const {
+        const QModelIndex index = List()->model()->index(row, 0);
+        if (qobject_cast<Numbered_rows*>(List()->itemDelegate()) == nullptr)
+            return index.data().toString();
+        return Numbered_rows::Text(index);
+    }
     QPoint Centre(int square) const { return Board()->Square_rect(square).center(); }
     const Records& Level() const {
         return window->Current_document().Level(window->Current_document().Current());
@@ -280,6 +287,10 @@ class Editor_window_test : public QObject {
         const QString notice = window->statusBar()->currentMessage();
         QVERIFY2(notice.contains(text), qPrintable(notice));
         QVERIFY2(!notice.contains("still running"), qPrintable(notice));
+        // Not solved is proven only where the search went to its end.
+        const bool gave_up = solver::Verdict(answer) == solver::Verdict::Gave_up;
+        QCOMPARE(notice.startsWith("The search gave up"), gave_up);
+        QCOMPARE(notice.contains("cannot be solved"), !gave_up);
     }
 
     // Russian counts take three forms: 1 толчок, 2 толчка, 5 толчков, 21 толчок.
