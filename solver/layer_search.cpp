@@ -1,6 +1,7 @@
 #include "solver/layer_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -85,6 +86,16 @@ struct Worker {
     int next_bound = Lower_bound::No_way;
     std::uint64_t expanded = 0;
     Cut_flows flows;  // of the position expanded, for the steps bound
+};
+
+// Groups a thread takes at a time from a slice: a thread the system runs
+// late, or whose groups cost more, holds up the others little.
+constexpr std::size_t Chunk_groups = 64;
+
+// The children of a chunk of groups and its best completion.
+struct Chunk {
+    std::vector<Pending> pending;
+    Finish finish;
 };
 
 // Groups a layer expanded on several threads shares out among them at a
@@ -273,6 +284,7 @@ class Layer_search::Impl {
         for (const Worker& w : workers_)
             bytes += w.pending.capacity() * sizeof(Pending) + w.frozen_goals->Bytes();
         for (const Lower_bound& copy : copies_) bytes += copy.Bytes();
+        for (const Chunk& c : chunks_) bytes += c.pending.capacity() * sizeof(Pending);
         return bytes;
     }
 
@@ -351,42 +363,58 @@ class Layer_search::Impl {
         return true;
     }
 
-    // Expands a slice of groups from `first` on every thread, each its own
-    // run of groups, and moves past them; their children go into the table
-    // in the order of the groups, as from one thread. (A layer is expanded
-    // all in slices or all a group at a time: no group before waits.)
+    // Expands a slice of groups from `first` on every thread, a chunk of
+    // groups at a time, each thread taking the next chunk as it is done, and
+    // moves past them; their children go into the table in the order of the
+    // groups, as from one thread. (A layer is expanded all in slices or all
+    // a group at a time: no group before waits.)
     bool Expand_slice(std::size_t& first, int pushes) {
         if (!Start_threads()) return false;
-        // The slice's groups shared out evenly, in order.
         const std::uint32_t group = members_[first].group;
-        const std::size_t threads = workers_.size();
         const std::size_t groups = std::min(group_start_.size() - 1 - group, Slice_groups);
-        std::vector<std::size_t> from(threads + 1, first), share(threads);
-        std::size_t extra = 0;  // for the threads' lists of children
-        for (std::size_t t = 0, at = group; t < threads; ++t) {
-            share[t] = groups / threads + (t < groups % threads ? 1 : 0);
-            at += share[t];
-            from[t + 1] = Group_begin(static_cast<std::uint32_t>(at));
-            extra += Bytes_to_grow(workers_[t].pending, share[t] * children_);
-        }
-        if (extra != 0 && !budget_.May_hold(Bytes() + extra)) return false;
-        for (std::size_t t = 0; t < threads; ++t) Grow(workers_[t].pending, share[t] * children_);
+        const std::size_t count = (groups + Chunk_groups - 1) / Chunk_groups;
+        std::vector<std::size_t> from(count + 1, first);
+        for (std::size_t c = 1; c <= count; ++c)
+            from[c] =
+                Group_begin(static_cast<std::uint32_t>(group + std::min(groups, c * Chunk_groups)));
+        if (!Make_chunks(count)) return false;
+        std::atomic<std::size_t> next{0};
         pool_->Run([&](int t) {
-            for (std::size_t a = from[t]; a < from[t + 1];) {
-                const std::size_t b = Group_end(a);
-                Expand(a, b, pushes, workers_[t]);
-                a = b;
+            Worker& w = workers_[t];
+            for (std::size_t c; (c = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+                w.pending.swap(chunks_[c].pending);
+                for (std::size_t a = from[c]; a < from[c + 1];) {
+                    const std::size_t b = Group_end(a);
+                    Expand(a, b, pushes, w);
+                    a = b;
+                }
+                w.pending.swap(chunks_[c].pending);
+                chunks_[c].finish = w.finish;
+                w.finish.found = false;
             }
         });
         // Room for the children made, now that they are counted.
         std::size_t made = 0;
-        for (const Worker& w : workers_) made += w.pending.size();
+        for (std::size_t c = 0; c < count; ++c) made += chunks_[c].pending.size();
         if (!Make_room(made)) return false;
-        for (Worker& w : workers_) {
-            Settle(w.pending, pushes + 1);
-            Collect(w);
+        for (std::size_t c = 0; c < count; ++c) {
+            Settle(chunks_[c].pending, pushes + 1);
+            Take_finish(chunks_[c].finish);
         }
+        for (Worker& w : workers_) Collect(w);
         first = from.back();
+        return true;
+    }
+
+    // Lists for the children of `count` chunks, each as long as its
+    // groups can make, if the budget allows.
+    bool Make_chunks(std::size_t count) {
+        if (chunks_.size() < count) chunks_.resize(count);
+        std::size_t extra = 0;
+        for (std::size_t c = 0; c < count; ++c)
+            extra += Bytes_to_grow(chunks_[c].pending, Chunk_groups * children_);
+        if (extra != 0 && !budget_.May_hold(Bytes() + extra)) return false;
+        for (std::size_t c = 0; c < count; ++c) Grow(chunks_[c].pending, Chunk_groups * children_);
         return true;
     }
 
@@ -406,13 +434,18 @@ class Layer_search::Impl {
         return budget_.May_hold(Bytes());
     }
 
+    // A completion found, which is the search's where it has fewer moves:
+    // the first of equals in the order of the groups stays.
+    void Take_finish(Finish& found) {
+        if (found.found && (!finish_.found || found.moves < finish_.moves)) finish_ = found;
+        found.found = false;
+    }
+
     // A thread's best completion, next bound and count taken into the
     // search's; its best completion is the search's where it has fewer
     // moves, which keeps the first of equals in the order of the groups.
     void Collect(Worker& w) {
-        if (w.finish.found && (!finish_.found || w.finish.moves < finish_.moves))
-            finish_ = w.finish;
-        w.finish.found = false;
+        Take_finish(w.finish);
         next_bound_ = std::min(next_bound_, w.next_bound);
         expanded_ += w.expanded;
         w.expanded = 0;
@@ -700,6 +733,7 @@ class Layer_search::Impl {
     std::vector<Lower_bound> copies_;  // the other workers' lower bounds
     std::unique_ptr<Thread_pool> pool_;
     std::vector<Pending> settling_;  // the children of the group expanded before
+    std::vector<Chunk> chunks_;      // of the slice expanded on the threads, in order
     // The narrow search's guesses at a layer's nodes, and the nodes it keeps.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranked_;
     std::vector<Node> kept_;
