@@ -222,6 +222,36 @@ class Editor_files_test : public QObject {
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // Saved elsewhere: the other program's file stays as it wrote it, and
+    // the window goes on with the new file.
+    void a_save_over_a_changed_file_may_go_elsewhere() {
+        Edit();
+        const std::string theirs = Encode_levels({level_a, level_b, level_c});
+        Replace_file(path, theirs);
+        const std::string elsewhere = dir / "mine.mp";
+        std::filesystem::remove(elsewhere);
+        Answer seen;
+        Press(seen, "save elsewhere");
+        bool named = false;
+        Answer_next_modal<QFileDialog>([&](QFileDialog* dialog) {
+            named = true;
+            dialog->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString(elsewhere));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Item("save")->trigger();
+        QVERIFY(seen.seen);
+        QVERIFY(named);
+        QCOMPARE(Read_file(path), theirs);
+        QCOMPARE(Read_file(elsewhere), Encode_levels({level_a, level_a}));
+        QCOMPARE(Doc().Path(), elsewhere);
+        QVERIFY(!Doc().Modified());
+        // The old file's later changes are no longer this window's business.
+        Write_file(path, Encode_levels({level_b}));
+        Pass(800);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // A file saved by the editor itself is no change to ask about.
     void the_editors_own_save_asks_nothing() {
         Edit();
