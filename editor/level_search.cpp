@@ -10,15 +10,30 @@ namespace tuko::editor {
 
 namespace {
 
-char Folded(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool Title_holds(const std::string& title, const std::string& part) {
-    if (part.empty()) return true;
-    const auto found = std::search(title.begin(), title.end(), part.begin(), part.end(),
-                                   [](char a, char b) { return Folded(a) == Folded(b); });
-    return found != title.end();
+// The text with its Latin and Russian capitals made small (UTF-8): the
+// titles of this game's levels are written in those two alphabets.
+std::string Lowered(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto& c = reinterpret_cast<unsigned char&>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+            continue;
+        }
+        if (c != 0xD0 || i + 1 == out.size()) continue;
+        auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
+        if (next >= 0x90 && next <= 0x9F) {  // А..П to а..п
+            next = static_cast<unsigned char>(next + 0x20);
+        } else if (next >= 0xA0 && next <= 0xAF) {  // Р..Я to р..я, in the next block
+            c = 0xD1;
+            next = static_cast<unsigned char>(next - 0x20);
+        } else if (next == 0x81) {  // Ё to ё
+            c = 0xD1;
+            next = 0x91;
+        }
+        ++i;
+    }
+    return out;
 }
 
 bool Verdict_matches(const std::optional<Verdict>& verdict, Verdict_filter filter) {
@@ -117,10 +132,12 @@ Shape Canonical(const Shape& shape) {
 
 std::vector<int> Matching_rows(const Document& document, const Verdict_book& book,
                                const Level_filter& filter) {
+    const std::string part = Lowered(filter.title);
     std::vector<int> rows;
     for (int row = 0; row < document.Level_count(); ++row) {
         const Records& level = document.Level(row);
-        if (!Title_holds(document.About(row).title, filter.title)) continue;
+        if (!part.empty() && Lowered(document.About(row).title).find(part) == std::string::npos)
+            continue;
         const int boxes = Box_count(level);
         if (boxes < filter.min_boxes || boxes > filter.max_boxes) continue;
         const std::optional<Verdict> verdict = book.Find(level);

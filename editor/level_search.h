@@ -23,7 +23,7 @@ enum class Verdict_filter {
 };
 
 struct Level_filter {
-    std::string title{};  // a part of the title; letters A to Z in either case
+    std::string title{};  // a part of the title, Latin and Russian letters in either case
     Verdict_filter verdict = Verdict_filter::Any;
     int min_boxes = 0, max_boxes = INT_MAX;
     // When either is set only solved levels can match: their pushes are known.

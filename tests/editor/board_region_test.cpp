@@ -113,7 +113,7 @@ class Finding : public ::testing::Test {
         d.Replace_level(one_box);
         d.Insert_levels(
             {two_boxes, Mirrored(one_box), one_box, Shifted_right(one_box), Empty_level()},
-            {{.title = "Easy One"}, {.title = "the easy mirror"}, {}, {.title = "x"}});
+            {{.title = "Easy One"}, {.title = "the easy mirror"}, {}, {.title = "Ёлка и ЯБЛОКО"}});
         d.Set_current(0);
         book.Record(one_box, Solved(5));
         book.Record(two_boxes, Solved(12));
@@ -161,6 +161,9 @@ TEST_F(Finding, MatchesEveryPartOfTheFilter) {
         {"no_boxes", {.max_boxes = 0}, {5}},
         {"pushes_up_to_5", {.max_pushes = 5}, {0, 3}},
         {"pushes_and_title", {.title = "easy", .min_pushes = 6}, {1}},
+        {"russian_title_in_any_case", {.title = "ёлка и яблоко"}, {4}},
+        {"russian_capitals_found_by_small", {.title = "Яблоко"}, {4}},
+        {"no_such_title", {.title = "ёж"}, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Matching_rows(d, book, c.filter), c.rows) << c.name;
 }
