@@ -115,7 +115,10 @@ bool Start_room(const Generate_options& options, Random& random, Mask& floor, Ma
         goals = puzzle.goals;
         return goals != 0 && Roomy(floor, Count(goals));
     }
-    floor = Build_room(random, options.room);
+    // Rooms too small for the boxes are not built only to be thrown away.
+    Room_limits limits = options.room;
+    limits.min_floor = std::max(limits.min_floor, 2 * options.boxes + 2);
+    floor = Build_room(random, limits);
     if (!Roomy(floor, options.boxes)) return false;
     goals = Random_goals(floor, options.boxes, random);
     return true;
