@@ -24,6 +24,13 @@
                 <numerusform>%1 is saved as a new file. The old file had %n other names (hard links); they keep the old levels.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>A text holds no loose bytes: the %n after the last whole level stay while the file is open; save it as a map file (.mp) to keep them.</source>
+            <translation>
+                <numerusform>A text holds no loose bytes: the %n after the last whole level stays while the file is open; save it as a map file (.mp) to keep it.</numerusform>
+                <numerusform>A text holds no loose bytes: the %n after the last whole level stay while the file is open; save it as a map file (.mp) to keep them.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Find_actions</name>

@@ -279,6 +279,14 @@
                 <numerusform>Файл %1 сохранён как новый файл. У старого файла было ещё %n имён (жёсткие ссылки); под ними остались старые уровни.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>A text holds no loose bytes: the %n after the last whole level stay while the file is open; save it as a map file (.mp) to keep them.</source>
+            <translation>
+                <numerusform>В тексте нет места для лишних байтов: %n байт после последнего целого уровня остаётся, пока файл открыт; чтобы сохранить его, сохраните файл как карту (.mp).</numerusform>
+                <numerusform>В тексте нет места для лишних байтов: %n байта после последнего целого уровня остаются, пока файл открыт; чтобы сохранить их, сохраните файл как карту (.mp).</numerusform>
+                <numerusform>В тексте нет места для лишних байтов: %n байт после последнего целого уровня остаются, пока файл открыт; чтобы сохранить их, сохраните файл как карту (.mp).</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>tuko::editor::Find_actions</name>
