@@ -202,9 +202,10 @@ bool File_actions::Write(const QString& path) {
             tr("A map file holds no titles or notes: they stay while the file is open; "
                "save it as a text collection (.xsb) to keep them."));
     if (document_.Is_text() && !document_.Trailing().empty())
-        host_.Notice(tr("A text holds no loose bytes: the %n after the last whole level stay "
-                        "while the file is open; save it as a map file (.mp) to keep them.",
-                        nullptr, static_cast<int>(document_.Trailing().size())));
+        host_.Notice(
+            tr("A text holds no loose bytes: the %n after the last whole level stay "
+               "while the file is open; save it as a map file (.mp) to keep them.",
+               nullptr, static_cast<int>(document_.Trailing().size())));
     Tell_of_other_names(path, other_names);
     Warn_of_unsolvable();
     return true;
