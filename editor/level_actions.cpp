@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <numeric>
 
 #include "editor/messages.h"
 #include "editor/text_collection.h"
@@ -38,10 +39,9 @@ void Level_actions::Make_list_actions() {
         if (Fits(1)) host_.Edit([this] { document_.Duplicate_level(); });
     });
     host_.Action("delete", tr("&Delete Levels"), QKeySequence("Ctrl+Del"), [this] { Delete(); });
-    up_item_ = host_.Action("up", tr("Move &Up"), QKeySequence("Ctrl+Up"),
-                            [this] { host_.Edit([this] { document_.Move_level(-1); }); });
-    down_item_ = host_.Action("down", tr("Move Do&wn"), QKeySequence("Ctrl+Down"),
-                              [this] { host_.Edit([this] { document_.Move_level(+1); }); });
+    up_item_ = host_.Action("up", tr("Move &Up"), QKeySequence("Ctrl+Up"), [this] { Move(-1); });
+    down_item_ =
+        host_.Action("down", tr("Move Do&wn"), QKeySequence("Ctrl+Down"), [this] { Move(+1); });
     host_.Action("generate", tr("&Generate Level…"), QKeySequence("Ctrl+G"),
                  [this] { Generate(); });
 }
@@ -82,6 +82,19 @@ void Level_actions::Copy() {
         host_.Notice(tr("Level %1 copied as text.").arg(rows[0] + 1));
     else
         host_.Notice(tr("%n levels copied as text.", nullptr, static_cast<int>(rows.size())));
+}
+
+// The chosen levels, together in their order, one row above the first of
+// them or below the last; they stay chosen.
+void Level_actions::Move(int by) {
+    const std::vector<int> rows = list_.Selected_rows();
+    const int to = by < 0 ? rows.front() - 1 : rows.back() + 2;
+    if (to < 0 || to > document_.Level_count()) return;
+    int first = 0;
+    host_.Edit([&] { first = document_.Move_levels(rows, to); });
+    std::vector<int> moved(rows.size());
+    std::iota(moved.begin(), moved.end(), first);
+    list_.Select_rows(moved);
 }
 
 void Level_actions::Cut() {

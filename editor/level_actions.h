@@ -31,6 +31,7 @@ class Level_actions : public QObject {
     bool Fits(std::size_t count);
     void Copy();
     void Cut();
+    void Move(int by);
     void Delete();
     void Paste();
     void Generate();

@@ -151,6 +151,23 @@ class Level_tools_window_test : public QObject {
         QVERIFY(!Doc().Modified());
     }
 
+    void move_up_and_down_take_the_chosen_levels_together() {
+        Open_text("set.xsb", Collection(5));
+        Choose(1, 2);
+        Item("down")->trigger();
+        Item("down")->trigger();
+        QCOMPARE(Order(), (std::vector<int>{0, 3, 4, 1, 2}));
+        QCOMPARE(Chosen_rows(), (std::vector<int>{3, 4}));
+        Item("down")->trigger();  // at the end already: nothing
+        QCOMPARE(Order(), (std::vector<int>{0, 3, 4, 1, 2}));
+        Item("up")->trigger();
+        QCOMPARE(Order(), (std::vector<int>{0, 3, 1, 2, 4}));
+        QCOMPARE(Chosen_rows(), (std::vector<int>{2, 3}));
+        QCOMPARE(Doc().Current(), 2);
+        for (int i = 0; i < 3; ++i) Item("undo")->trigger();
+        QCOMPARE(Order(), (std::vector<int>{0, 1, 2, 3, 4}));
+    }
+
     void find_chooses_the_levels_and_f3_walks_them() {
         Open_text("set.xsb", Collection(12));
         Answer_next_modal<QDialog>([](QDialog* dialog) {
