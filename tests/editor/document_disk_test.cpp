@@ -141,6 +141,10 @@ struct Disk_case {
     bool changed;
 };
 
+void PrintTo(const Disk_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const Disk_case disk_cases[] = {
     {"nothing", [](const std::string&) {}, false},
     {"read again by another program", [](const std::string& path) { Read(path); }, false},

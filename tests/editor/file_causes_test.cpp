@@ -74,6 +74,10 @@ struct Case {
     const char* english;  // the editor's cause, with FOLDER for the test's folder
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::string Caught(const std::function<void()>& fails) {
     try {
         fails();

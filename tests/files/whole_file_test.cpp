@@ -42,6 +42,10 @@ struct Refused_case {
     const char* message_tail;
 };
 
+void PrintTo(const Refused_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Refused_read : public ::testing::TestWithParam<Refused_case> {
   protected:
     void SetUp() override {

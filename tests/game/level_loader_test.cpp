@@ -17,6 +17,10 @@ struct Round_trip_case {
     std::vector<std::pair<int, std::int32_t>> codes;  // record, code; the rest floor
 };
 
+void PrintTo(const Round_trip_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Records_round_trip : public ::testing::TestWithParam<Round_trip_case> {};
 
 TEST_P(Records_round_trip, GivesBackTheRecordsTheLoaderLaid) {
@@ -67,6 +71,10 @@ struct No_start_case {
     Square player;
     std::int32_t under;  // the code put under him, when he is inside
 };
+
+void PrintTo(const No_start_case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Records_without_start : public ::testing::TestWithParam<No_start_case> {};
 

@@ -12,6 +12,7 @@
 #include "solver/search_plan.h"
 #include "solver/solver.h"
 #include "tests/solver/reference_search.h"
+#include "tests/solver/search_plan_printer.h"
 
 namespace tuko::solver {
 namespace {

@@ -35,6 +35,10 @@ struct Player_case {
     bool solvable;
 };
 
+void PrintTo(const Player_case& c, std::ostream* out) {
+    *out << "player at " << c.x << "," << c.y;
+}
+
 class Corridor_pair : public ::testing::TestWithParam<Player_case> {};
 
 TEST_P(Corridor_pair, IsDeadWithThePlayerInFrontOfIt) {

@@ -13,6 +13,7 @@
 #include "solver/replay.h"
 #include "solver/search_plan.h"
 #include "solver/solver.h"
+#include "tests/solver/search_plan_printer.h"
 
 namespace tuko::solver {
 namespace {

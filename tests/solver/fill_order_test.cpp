@@ -30,6 +30,10 @@ struct View_case {
     int player;              // column in row 1
 };
 
+void PrintTo(const View_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Corridor_views : public ::testing::TestWithParam<View_case> {};
 
 // Each of these can still be finished, as far as the goals go: another

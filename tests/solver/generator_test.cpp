@@ -16,6 +16,15 @@
 #include "solver/replay.h"
 
 namespace tuko::solver {
+
+// How the list of tests names the options of a generation.
+void PrintTo(const Generate_options& o, std::ostream* out) {
+    *out << "seed " << o.seed << ", " << o.boxes << " boxes, " << o.attempts << " attempts";
+    if (o.climb_steps > 0) *out << ", climb " << o.climb_steps;
+    if (o.max_boxes > 0) *out << ", up to " << o.max_boxes << " boxes";
+    if (o.threads != 1) *out << ", " << o.threads << " threads";
+}
+
 namespace {
 
 Generate_options Options(std::uint32_t seed, int boxes, int improve_steps = 0) {

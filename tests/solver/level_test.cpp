@@ -58,6 +58,10 @@ struct Start_case {
     std::vector<int> others;  // records holding odd codes (5, -1), which are no start
 };
 
+void PrintTo(const Start_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Start_square : public ::testing::TestWithParam<Start_case> {};
 
 TEST_P(Start_square, TheSolverSeesTheBoardTheLoaderLays) {

@@ -22,6 +22,10 @@ struct Long_level {
     int pushes, moves;  // the optimum
 };
 
+void PrintTo(const Long_level& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const Long_level kLong_levels[] = {
     {"TenBoxes108Pushes",
      {"#########", "#. $ .*@#", "###  #$$#", "#   . $ #", "#$ *$## #", "#.$$.  .#", "#. .  # #",

@@ -34,6 +34,10 @@ struct Exit_case {
     const char* out = "";  // standard output, when not a file to read back
 };
 
+void PrintTo(const Exit_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Exit_code : public ::testing::TestWithParam<Exit_case> {
   protected:
     Temp_dir dir;

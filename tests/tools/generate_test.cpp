@@ -86,6 +86,10 @@ struct Stopping_signal {
     const char* name;
 };
 
+void PrintTo(const Stopping_signal& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Generate_stopped_by : public ::testing::TestWithParam<Stopping_signal> {};
 
 // Ctrl+C or a kill keeps the level found so far: it is printed, whole and
@@ -155,6 +159,10 @@ struct Address_limit {
     const char* threads;
     int code;
 };
+
+void PrintTo(const Address_limit& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Generate_within : public ::testing::TestWithParam<Address_limit> {};
 

@@ -95,6 +95,10 @@ struct Output_case {
     std::vector<std::string> args;
 };
 
+void PrintTo(const Output_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Unwritable_output : public Hostile, public ::testing::WithParamInterface<Output_case> {};
 
 TEST_P(Unwritable_output, IsAnErrorNamingTheCause) {
@@ -166,6 +170,10 @@ struct Target_case {
     std::string (*make)(const std::string& folder);
     const char* message;
 };
+
+void PrintTo(const Target_case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string Make_device(const std::string& folder) {
     // A node of our own for /dev/full: were it replaced, only this copy would be.
@@ -450,6 +458,10 @@ struct Input_case {
     const char* message;
 };
 
+void PrintTo(const Input_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Unbounded_input : public Hostile, public ::testing::WithParamInterface<Input_case> {};
 
 TEST_P(Unbounded_input, IsRefusedAtOnce) {
@@ -665,6 +677,10 @@ struct Text_case {
     const char* expected;  // the level as export writes it, or "LINE: message"
 };
 
+void PrintTo(const Text_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Text_forms : public Hostile, public ::testing::WithParamInterface<Text_case> {};
 
 TEST_P(Text_forms, ImportAsTheirExpandedBoardOrSayWhereTheyAreWrong) {
@@ -742,6 +758,10 @@ struct Number_case {
     std::vector<std::string> args;
     const char* message;
 };
+
+void PrintTo(const Number_case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Strict_numbers : public Hostile, public ::testing::WithParamInterface<Number_case> {};
 

@@ -123,10 +123,19 @@ void PrintTo(const Moment& moment, std::ostream* out) {
     *out << moment.name;
 }
 
-class Signal_at : public ::testing::TestWithParam<std::tuple<Moment, int>> {};
+struct Stop_signal {
+    int number;
+};
+
+void PrintTo(const Stop_signal& s, std::ostream* out) {
+    *out << "SIG" << sigabbrev_np(s.number);
+}
+
+class Signal_at : public ::testing::TestWithParam<std::tuple<Moment, Stop_signal>> {};
 
 TEST_P(Signal_at, FailsTheImportOnlyBeforeTheFileIsReplaced) {
-    const auto& [moment, signal_number] = GetParam();
+    const auto& [moment, stop_signal] = GetParam();
+    const int signal_number = stop_signal.number;
     Temp_dir dir;
     const std::string text = dir / "in.xsb", target = dir / "levels.mp", summary = dir / "summary";
     std::ofstream(text) << "#####\n#@$.#\n#####\n";
@@ -170,10 +179,12 @@ const Moment Moments[] = {
 
 INSTANTIATE_TEST_SUITE_P(Moments, Signal_at,
                          ::testing::Combine(::testing::ValuesIn(Moments),
-                                            ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
+                                            ::testing::Values(Stop_signal{SIGINT},
+                                                              Stop_signal{SIGTERM},
+                                                              Stop_signal{SIGHUP})),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    sigabbrev_np(std::get<1>(info.param));
+                                    sigabbrev_np(std::get<1>(info.param).number);
                          });
 
 }  // namespace

@@ -28,6 +28,10 @@ struct Map_case {
     bool noted;                              // export says that some squares need "; code" lines
 };
 
+void PrintTo(const Map_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::vector<std::int32_t> Odd_codes() {
     auto level = Good_level();
     level[0] = 5;
@@ -98,6 +102,10 @@ struct Tail_case {
     int levels, records, bytes;
     const char* note;  // what the note names; "" for none
 };
+
+void PrintTo(const Tail_case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Trailing_bytes : public ::testing::TestWithParam<Tail_case> {
   protected:

@@ -28,6 +28,10 @@ struct Form {
     const char* text;
 };
 
+void PrintTo(const Form& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Same_level : public ::testing::TestWithParam<Form> {};
 
 // Every form of one level reads as the same board.
@@ -130,6 +134,10 @@ struct Wrong {
     const char* message;
 };
 
+void PrintTo(const Wrong& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Wrong_text : public ::testing::TestWithParam<Wrong> {};
 
 // A text that cannot be stored is told with its line, once, and nothing of the
@@ -202,6 +210,10 @@ struct Limit_case {
     std::string text;
     std::string message;
 };
+
+void PrintTo(const Limit_case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string Rows(int count) {
     std::string text = "#@#\n";
@@ -303,6 +315,10 @@ struct Collection_case {
     const char* author;
     std::vector<std::string> notes;
 };
+
+void PrintTo(const Collection_case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Collection_round_trip : public ::testing::TestWithParam<Collection_case> {};
 

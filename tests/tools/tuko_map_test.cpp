@@ -92,6 +92,10 @@ struct Refusal {
     const char* reason;
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Import_refusal : public Tool, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(Import_refusal, NamesTheLevelAndWritesNothing) {
@@ -166,6 +170,10 @@ struct Bad_input {
     const char* arguments;  // FILE stands for a good map file, DIR for a folder
     const char* message;
 };
+
+void PrintTo(const Bad_input& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Bad_input_test : public Tool, public ::testing::WithParamInterface<Bad_input> {};
 

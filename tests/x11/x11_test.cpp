@@ -217,6 +217,21 @@ INSTANTIATE_TEST_SUITE_P(Input, Opening_test, ::testing::Values(false, true),
 // the server, and then the program ends by itself with exit code 0.
 enum class Close_road { Menu_exit, Window_manager_close, Alt_f4 };
 
+std::string Name_of(Close_road road) {
+    switch (road) {
+        case Close_road::Menu_exit:
+            return "MenuExit";
+        case Close_road::Window_manager_close:
+            return "WindowManagerClose";
+        default:
+            return "AltF4";
+    }
+}
+
+void PrintTo(Close_road road, std::ostream* out) {
+    *out << Name_of(road);
+}
+
 class Close_test : public Desktop_test, public ::testing::WithParamInterface<Close_road> {};
 
 TEST_P(Close_test, IsRefusedThenTheCircleShrinksAndTheGameEnds) {
@@ -257,16 +272,7 @@ TEST_P(Close_test, IsRefusedThenTheCircleShrinksAndTheGameEnds) {
 INSTANTIATE_TEST_SUITE_P(Roads, Close_test,
                          ::testing::Values(Close_road::Menu_exit, Close_road::Window_manager_close,
                                            Close_road::Alt_f4),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Close_road::Menu_exit:
-                                     return "MenuExit";
-                                 case Close_road::Window_manager_close:
-                                     return "WindowManagerClose";
-                                 default:
-                                     return "AltF4";
-                             }
-                         });
+                         [](const auto& info) { return Name_of(info.param); });
 
 // The about box keeps the main window from input in every way a desktop
 // offers, and stays in front of it, until Ok hides it.
@@ -513,6 +519,10 @@ std::string Name_of(Dialog_road road) {
         default:
             return "Cancel";
     }
+}
+
+void PrintTo(Dialog_road road, std::ostream* out) {
+    *out << Name_of(road);
 }
 
 class Load_dialog_test
