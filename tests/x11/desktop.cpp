@@ -150,6 +150,7 @@ std::vector<Window_manager> Window_managers() {
             // of their own read them over a session bus.
             {"kwin_x11", {"dbus-run-session", "--", "kwin_x11"}, 16},
             {"marco", {"dbus-run-session", "--", "marco", "--no-composite"}, 16},
+            {"marco_composite", {"dbus-run-session", "--", "marco", "--composite"}, 16},
             {"mutter", {"dbus-run-session", "--", "mutter", "--x11"}, 16}};
 }
 

@@ -83,7 +83,8 @@ Window_manager Openbox();
 // Its name, in the test's messages.
 void PrintTo(const Window_manager& window_manager, std::ostream* out);
 // Those the game is tried under: openbox, xfwm4, icewm, fluxbox, metacity,
-// kwin_x11 (KDE's), marco (MATE's), mutter (GNOME's).
+// kwin_x11 (KDE's), marco (MATE's, with and without its compositor), mutter
+// (GNOME's).
 std::vector<Window_manager> Window_managers();
 
 class Desktop {

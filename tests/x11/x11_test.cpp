@@ -121,6 +121,17 @@ class Desktop_test : public ::testing::Test {
         const Rect board = Board();
         return {board.x, board.y + 250, 350, 49};
     }
+    // Whether the board shows a picture rather than a black window: the title
+    // picture's crates and figures cover a good part of it.
+    std::function<bool()> Board_drawn() const {
+        return [this] {
+            const auto board = desktop.Pixels(Board());
+            const auto lit = std::count_if(board.begin(), board.end(), [](std::uint32_t p) {
+                return std::max({p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff}) > 0x30;
+            });
+            return !board.empty() && lit * 10 > static_cast<long>(board.size());
+        };
+    }
     void Click(int x, int y) {
         desktop.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
     }
@@ -370,13 +381,7 @@ TEST_P(Window_manager_test, FramesTheWindowAndEveryCircleReachesTheServer) {
     EXPECT_GT(extents[0] + extents[1] + extents[2] + extents[3], 0) << "no frame";
     EXPECT_GT(extents[2], 0) << "no title bar";
     const auto open = desktop.Pixels(First_menu_title());
-    // The board shows the title picture, not a black window: its crates and
-    // figures cover a good part of it.
-    const auto board = desktop.Pixels(Board());
-    const auto lit = std::count_if(board.begin(), board.end(), [](std::uint32_t p) {
-        return std::max({p >> 16 & 0xff, p >> 8 & 0xff, p & 0xff}) > 0x30;
-    });
-    EXPECT_GT(lit * 10, static_cast<long>(board.size())) << "the board is black";
+    EXPECT_TRUE(Wait_until(Board_drawn(), 5s)) << "the board is black";
     EXPECT_FALSE(early.empty()) << "the circle was past 150 before it could be looked at";
     for (const auto& pixels : early) EXPECT_NE(pixels, open) << "the whole window showed early";
     Screenshot(desktop, "open-" + GetParam().name);
@@ -449,6 +454,7 @@ TEST_F(Desktop_test, FramedAgainByTheWindowManagerThatTakesOver) {
         const auto extents = desktop.Frame_extents(main);
         return outer.height > window.height + 10 && extents.size() == 4 && extents[2] > 10;
     })) << "no frame with a title bar";
+    EXPECT_TRUE(Wait_until(Board_drawn(), 5s)) << "the board is black";
     Screenshot(desktop, "after-window-manager-replaced");
     EXPECT_TRUE(game->Program().Running());
 }

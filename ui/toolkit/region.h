@@ -29,6 +29,13 @@ inline void Set_window_shape(QWidget* window, const QRegion& region) {
         window->clearMask();
     else
         window->setMask(region);
+    // A move there and back, once the frame is known (Qt would put the frame
+    // where the window was before it): nothing else changes.
+    if (window->frameGeometry() != window->geometry() && Shape_needs_configure()) {
+        const QRect area = window->geometry();
+        window->setGeometry(area.translated(1, 0));
+        window->setGeometry(area);
+    }
     Send_to_window_system();
 }
 

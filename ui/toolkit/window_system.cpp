@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 
 namespace tuko::toolkit {
 
@@ -50,7 +52,47 @@ class Adoption_watch : public QObject, public QAbstractNativeEventFilter {
     std::function<void()> adopted_;
 };
 
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// A window property of 32-bit items, or its text: empty if it has none.
+QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_ANY, 0, 256), nullptr);
+    QByteArray value;
+    if (reply)
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
+
 }  // namespace
+
+bool Shape_needs_configure() {
+    xcb_connection_t* connection = X11_connection();
+    if (!connection) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QByteArray check =
+        Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"));
+    if (check.size() != 4) return false;
+    const auto wm = *reinterpret_cast<const xcb_window_t*>(check.constData());
+    // It names itself "Metacity (Marco)".
+    if (!Property(connection, wm, Atom(connection, "_NET_WM_NAME")).contains("Marco")) return false;
+    // Compositing: the compositing manager's selection of the screen (the
+    // first, whose root is asked above) has an owner.
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, Atom(connection, "_NET_WM_CM_S0")),
+        nullptr);
+    const bool compositing = owner && owner->owner != XCB_WINDOW_NONE;
+    std::free(owner);
+    return compositing;
+}
 
 void When_adopted(QWidget* window, std::function<void()> adopted) {
     if (!X11_connection()) {

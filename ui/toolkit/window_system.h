@@ -13,6 +13,12 @@ namespace tuko::toolkit {
 // that changes the shape every tick would reach the screen in jumps.
 void Send_to_window_system();
 
+// Whether a window's new shape must be followed by a configure of the window
+// for the screen to show it: MATE's window manager, compositing, keeps
+// painting the picture it took of a shaped window (black where the window was
+// cut off) until the window is moved or resized, whatever its shape becomes.
+bool Shape_needs_configure();
+
 // Runs `adopted` once, as soon as the window manager has taken the window in:
 // at its ReparentNotify (a reparenting window manager has put it into its
 // frame), or at its MapNotify where none reparents it. Window managers such as
