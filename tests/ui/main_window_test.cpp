@@ -346,7 +346,8 @@ class Main_window_test : public QObject {
             auto* model = dialog->findChild<QFileSystemModel*>();
             dialog->setDirectory(QFileInfo(other).path());
             QTRY_VERIFY(model->index(other).isValid());
-            QApplication::setActiveWindow(dialog);
+            dialog->activateWindow();  // QApplication::setActiveWindow is deprecated in Qt 6.5
+            QTRY_VERIFY(dialog->isActiveWindow());
             list->setFocus();
             QTRY_VERIFY(list->hasFocus());
             list->setCurrentIndex(model->index(other));
