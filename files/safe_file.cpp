@@ -47,18 +47,19 @@ std::string Final_target(const std::string& path) {
     Cannot_write(path, ELOOP);
 }
 
-// Gives the temporary file its owner, mode and bytes and syncs it. Returns 0,
-// or the errno of the step that failed. The owner first: a change of owner
-// clears the set-user-ID and set-group-ID bits.
+// Gives the temporary file its bytes, owner and mode and syncs it. Returns 0,
+// or the errno of the step that failed. The mode last: a write by a user
+// other than root, and a change of owner, clear the set-user-ID and
+// set-group-ID bits.
 int Fill(int fd, std::string_view bytes, mode_t mode, const struct stat* owner) {
-    if (owner != nullptr && fchown(fd, owner->st_uid, owner->st_gid) != 0) return errno;
-    if (fchmod(fd, mode) != 0) return errno;
     while (!bytes.empty()) {
         const ssize_t done = write(fd, bytes.data(), bytes.size());
         if (done < 0 && errno == EINTR) continue;
         if (done < 0) return errno;
         bytes.remove_prefix(static_cast<std::size_t>(done));
     }
+    if (owner != nullptr && fchown(fd, owner->st_uid, owner->st_gid) != 0) return errno;
+    if (fchmod(fd, mode) != 0) return errno;
     return fsync(fd) == 0 ? 0 : errno;
 }
 
