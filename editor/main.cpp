@@ -2,6 +2,8 @@
 // its own (a name not yet on disk is a new file to be saved there); without
 // one, a window with a new file of one empty level. Its texts follow the
 // system's language.
+#include <pthread.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -53,9 +55,24 @@ QIcon Editor_icon() {
     return icon;
 }
 
+// The threads started from here on, the editor's searches and Qt's own,
+// with 512 KiB of stack each rather than the system's usual 8 MiB, which
+// they never need. Under an address-space limit (ulimit -v) that reservation
+// alone left no room for Qt's bus thread, on which the window then waited
+// for good.
+void Use_small_thread_stacks() {
+    constexpr std::size_t Stack_bytes = 512 * 1024;
+    pthread_attr_t attributes;
+    if (pthread_getattr_default_np(&attributes) != 0) return;
+    if (pthread_attr_setstacksize(&attributes, Stack_bytes) == 0)
+        pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    Use_small_thread_stacks();
     const QStringList files = Files_to_open(argc, argv);
     QApplication application(argc, argv);
     Name_the_program(application);

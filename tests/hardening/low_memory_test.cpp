@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -85,10 +87,11 @@ class X_server {
 };
 
 // Runs `argv` in `dir` with the address space limited, its output in files
-// there; killed after `seconds`. Offscreen, or on `display` when one is
-// given; `limited` false runs it unlimited.
+// there; killed after `seconds`, or once `done_watching` says so. Offscreen,
+// or on `display` when one is given; `limited` false runs it unlimited.
 Ended Run_limited(const std::vector<std::string>& argv, const Temp_dir& dir, double seconds,
-                  bool limited = true, const std::string& display = {}) {
+                  bool limited = true, const std::string& display = {},
+                  const std::function<bool()>& done_watching = {}) {
     const std::string out = dir / "out.txt", err = dir / "err.txt", home = dir / "home";
     std::filesystem::create_directories(home + "/runtime");
     std::filesystem::permissions(home + "/runtime", std::filesystem::perms::owner_all);
@@ -104,6 +107,9 @@ Ended Run_limited(const std::vector<std::string>& argv, const Temp_dir& dir, dou
             setenv("DISPLAY", display.c_str(), 1);
         }
         setenv("HOME", home.c_str(), 1);
+        setenv("LANG", "C", 1);  // the window's title in English
+        unsetenv("LC_ALL");
+        unsetenv("LANGUAGE");
         setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home + "/no-bus").c_str(), 1);
         for (const char* name :
@@ -121,7 +127,7 @@ Ended Run_limited(const std::vector<std::string>& argv, const Temp_dir& dir, dou
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (std::chrono::steady_clock::now() > deadline || (done_watching && done_watching())) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             ended.out = Text_of(out);
@@ -174,13 +180,31 @@ TEST_F(Low_memory, MapToolSolvesOrGivesUpForMemory) {
     }
 }
 
-// The editor starts on an X server with a level open, searches it and
-// keeps running.
-TEST_F(Low_memory, EditorKeepsRunning) {
+// Whether the editor's window for the default set is on the screen, as
+// xwininfo sees it on `display`.
+bool Editor_window_shown(const std::string& display) {
+    const std::string command =
+        "DISPLAY=" + display +
+        " xwininfo -name 'mups.mp \xe2\x80\x94 Tuko Level Editor' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return false;
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    pclose(pipe);
+    return text.find("IsViewable") != std::string::npos;
+}
+
+// The editor starts on an X server with a level open, shows its window,
+// searches the levels and keeps running.
+TEST_F(Low_memory, EditorShowsItsWindowAndKeepsRunning) {
     const X_server server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     Temp_dir dir;
-    const Ended ended = Run_limited({TUKO_EDIT, TUKO_DEFAULT_MAP}, dir, 4, true, server.Display());
+    bool shown = false;
+    const Ended ended = Run_limited({TUKO_EDIT, TUKO_DEFAULT_MAP}, dir, 20, true, server.Display(),
+                                    [&] { return shown = Editor_window_shown(server.Display()); });
+    EXPECT_TRUE(shown) << "no window: " << ended.err;
     EXPECT_FALSE(ended.exited) << "ended with " << ended.code << ": " << ended.err;
     EXPECT_EQ(ended.err.find("terminate"), std::string::npos) << ended.err;
 }
