@@ -151,7 +151,14 @@ std::vector<Window_manager> Window_managers() {
             {"kwin_x11", {"dbus-run-session", "--", "kwin_x11"}, 16},
             {"marco", {"dbus-run-session", "--", "marco", "--no-composite"}, 16},
             {"marco_composite", {"dbus-run-session", "--", "marco", "--composite"}, 16},
-            {"mutter", {"dbus-run-session", "--", "mutter", "--x11"}, 16}};
+            {"mutter", {"dbus-run-session", "--", "mutter", "--x11"}, 16},
+            // A tiling one, which floats a window of one size in a frame with
+            // a title bar (no buttons), and tells no frame extents.
+            {"i3",
+             {"i3"},
+             0,
+             {{".config/i3/config", "font pango:DejaVu Sans 8\nfloating_modifier Mod1\n"}},
+             false}};
 }
 
 Desktop::Desktop(const Window_manager& window_manager, const std::string& screen_size) {

@@ -75,16 +75,18 @@ struct Window_manager {
     std::vector<std::string> argv;  // the command that starts it
     // The centre of the close button of a frame, this far left of the
     // frame's right edge, in the middle of its title bar.
-    int close_button_from_right = 16;
+    int close_button_from_right = 16;  // 0: its frames have none
     // Files written into its home before it starts: name in the home, text.
     std::vector<std::pair<std::string, std::string>> home_files = {};
+    // Whether it tells a window its frame (_NET_FRAME_EXTENTS).
+    bool names_frame_extents = true;
 };
 Window_manager Openbox();
 // Its name, in the test's messages.
 void PrintTo(const Window_manager& window_manager, std::ostream* out);
 // Those the game is tried under: openbox, xfwm4, icewm, fluxbox, metacity,
 // kwin_x11 (KDE's), marco (MATE's, with and without its compositor), mutter
-// (GNOME's).
+// (GNOME's), i3 (a tiling one).
 std::vector<Window_manager> Window_managers();
 
 class Desktop {

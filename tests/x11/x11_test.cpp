@@ -376,10 +376,14 @@ TEST_P(Window_manager_test, FramesTheWindowAndEveryCircleReachesTheServer) {
     }
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     EXPECT_EQ(Opening(), opening_radii);
-    const auto extents = desktop.Frame_extents(main);
-    ASSERT_EQ(extents.size(), 4u) << "no _NET_FRAME_EXTENTS";
-    EXPECT_GT(extents[0] + extents[1] + extents[2] + extents[3], 0) << "no frame";
-    EXPECT_GT(extents[2], 0) << "no title bar";
+    if (GetParam().names_frame_extents) {
+        const auto extents = desktop.Frame_extents(main);
+        ASSERT_EQ(extents.size(), 4u) << "no _NET_FRAME_EXTENTS";
+        EXPECT_GT(extents[0] + extents[1] + extents[2] + extents[3], 0) << "no frame";
+        EXPECT_GT(extents[2], 0) << "no title bar";
+    }
+    // The frame the window manager has put it in, title bar above it.
+    EXPECT_GT(desktop.Geometry(main).y - desktop.Outer_geometry(main).y, 10) << "no title bar";
     const auto open = desktop.Pixels(First_menu_title());
     EXPECT_TRUE(Wait_until(Board_drawn(), 5s)) << "the board is black";
     EXPECT_FALSE(early.empty()) << "the circle was past 150 before it could be looked at";
@@ -390,6 +394,7 @@ TEST_P(Window_manager_test, FramesTheWindowAndEveryCircleReachesTheServer) {
 // The close button of the frame is a close request like the others: the
 // circle shrinks, and the game ends.
 TEST_P(Window_manager_test, CloseButtonOfTheFrameClosesTheGame) {
+    if (GetParam().close_button_from_right == 0) GTEST_SKIP() << "no close button on its frames";
     ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     const std::size_t opened = Radii().size();
