@@ -438,7 +438,9 @@ TEST_P(Window_manager_test, AboutBoxIsModalAndComesBackWithTheMainWindow) {
         << "the box did not come back with the main window: viewable " << desktop.Viewable(box)
         << ", state " << desktop.Wm_state(box) << "; the main window viewable "
         << desktop.Viewable(main) << ", state " << desktop.Wm_state(main);
-    EXPECT_TRUE(desktop.Viewable(main));
+    // fluxbox maps the main window a moment after the box.
+    EXPECT_TRUE(Wait_until([&] { return desktop.Viewable(main); }))
+        << "the main window did not come back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Window_manager_test, ::testing::ValuesIn(Window_managers()),
