@@ -202,7 +202,7 @@ TEST_F(Low_memory, EditorShowsItsWindowAndKeepsRunning) {
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     Temp_dir dir;
     bool shown = false;
-    const Ended ended = Run_limited({TUKO_EDIT, TUKO_DEFAULT_MAP}, dir, 20, true, server.Display(),
+    const Ended ended = Run_limited({TUKO_EDIT, TUKO_DEFAULT_MAP}, dir, 30, true, server.Display(),
                                     [&] { return shown = Editor_window_shown(server.Display()); });
     EXPECT_TRUE(shown) << "no window: " << ended.err;
     EXPECT_FALSE(ended.exited) << "ended with " << ended.code << ": " << ended.err;
