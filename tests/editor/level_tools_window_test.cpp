@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -276,6 +277,29 @@ class Level_tools_window_test : public QObject {
         QCoreApplication::removeTranslator(&russian);
         QCOMPARE(said, QString("Не удалось открыть wrong.xsb: строка 5: уровень 2: нет игрока. "
                                "Всего 1 ошибка; ничего не открыто."));
+    }
+
+    // The name typed without an ending takes the chosen filter's: .xsb for text.
+    void save_as_text_and_the_level_table_exported() {
+        Open_text("set.mp", Encode_levels({Level_n(1), Level_n(2)}));  // a map file
+        const auto type_name = [](const std::string& name, const char* filter) {
+            Answer_next_modal<QFileDialog>([name, filter](QFileDialog* dialog) {
+                if (filter) dialog->selectNameFilter(filter);
+                dialog->findChild<QLineEdit*>("fileNameEdit")
+                    ->setText(QString::fromStdString(name));
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        };
+        type_name(dir / "as_text", "Text collections (*.xsb *.txt *.sok)");
+        Item("save as")->trigger();
+        QCOMPARE(Read_file(dir / "as_text.xsb"), Export_text({Level_n(1), Level_n(2)}));
+        QVERIFY(Doc().Is_text());
+
+        type_name(dir / "table.tsv", nullptr);
+        Item("export table")->trigger();
+        QCOMPARE(Read_file(dir / "table.tsv"),
+                 std::string("Level\tTitle\tBoxes\tPushes\tMoves\tVerdict\n"
+                             "1\t\t1\t\t\tnot yet known\n2\t\t1\t\t\tnot yet known\n"));
     }
 
     void files_dropped_on_the_window_open() {
