@@ -239,6 +239,18 @@ void BM_Drag_1000_levels_across_the_file(benchmark::State& state) {
 }
 BENCHMARK(BM_Drag_1000_levels_across_the_file)->Unit(benchmark::kMillisecond);
 
+// Every level copied to the clipboard as a text collection.
+void BM_Copy_all_100000_levels(benchmark::State& state) {
+    Editor_window& window = Window();
+    Choose(window, 0, Level_count - 1);
+    for (auto _ : state) {
+        Item(window, "copy")->trigger();
+        Turn();
+    }
+    Choose(window, 0, 0);
+}
+BENCHMARK(BM_Copy_all_100000_levels)->Unit(benchmark::kMillisecond);
+
 void BM_Same_board(benchmark::State& state) {
     Editor_window& window = Window();
     for (auto _ : state) {
