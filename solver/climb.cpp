@@ -49,11 +49,13 @@ void Deepen(Mask& floor, Mask& goals, const Generate_options& options, Random& r
 
 namespace {
 
-// The pulls to the farthest start with every box off its goal, -1 when the
-// pull search grows past its limit.
-int Clear_depth(Mask floor, Mask goals, std::size_t max_positions) {
-    const Pull_result pulls = Farthest_positions(floor, goals, max_positions);
-    return pulls.complete ? pulls.clear_depth : -1;
+// The pulls to the farthest start the climb aims at: with every box off its
+// goal, or any start when options.climb_to_any_start; -1 when the pull search
+// grows past its limit.
+int Aimed_depth(Mask floor, Mask goals, const Generate_options& options) {
+    const Pull_result pulls = Farthest_positions(floor, goals, options.max_pull_positions);
+    if (!pulls.complete) return -1;
+    return options.climb_to_any_start ? pulls.depth : pulls.clear_depth;
 }
 
 // One random change of the room: a goal moved, added or taken away, or a
@@ -84,7 +86,7 @@ bool Change(Mask& floor, Mask& goals, const Generate_options& options, Random& r
 
 void Climb(Mask& floor, Mask& goals, const Generate_options& options, Random& random,
            Budget& budget, const Farther_room& farther) {
-    int depth = Clear_depth(floor, goals, options.max_pull_positions);
+    int depth = Aimed_depth(floor, goals, options);
     Mask best_floor = floor, best_goals = goals;
     int best = depth, since_best = 0;
     for (int step = 0; step < options.climb_steps && budget.Go_on_now(); ++step) {
@@ -94,7 +96,7 @@ void Climb(Mask& floor, Mask& goals, const Generate_options& options, Random& ra
         for (int i = 0; i < changes && valid; ++i)
             valid = Change(new_floor, new_goals, options, random);
         if (!valid) continue;
-        const int new_depth = Clear_depth(new_floor, new_goals, options.max_pull_positions);
+        const int new_depth = Aimed_depth(new_floor, new_goals, options);
         if (new_depth < 0) continue;
         // The chance in thousandths: e^(-d / t) with t falling from 1 to 0.
         const double t = static_cast<double>(options.climb_steps - step) / options.climb_steps;

@@ -29,7 +29,8 @@ void Deepen(Mask& floor, Mask& goals, const Generate_options& options, Random& r
 // Where a climb hands each room farther than any before it; false stops the climb.
 using Farther_room = std::function<bool(Mask floor, Mask goals, int step)>;
 
-// A climb towards the farthest clear start (see Generate_options::climb_steps):
+// A climb towards the farthest clear start, or any start (see
+// Generate_options::climb_steps and climb_to_any_start):
 // simulated annealing, where a change that brings the start d pushes closer
 // is kept with a chance that falls with d and as the climb goes on, so that
 // the climb leaves tops that are only local; a long stretch without a new

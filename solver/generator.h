@@ -43,6 +43,10 @@ struct Generate_options {
     // closer, early on now and then when it comes a little closer, and the
     // farthest room met is taken. This is what reaches levels of 100 pushes.
     int climb_steps = 0;
+    // When set, the climb aims at the farthest start of all, where some boxes
+    // may start on goals (most of them then still have to move), instead of
+    // the farthest start with every box off its goal.
+    bool climb_to_any_start = false;
     // When above `boxes`, the climb may also add a goal (and so a box) or
     // take one away, keeping between `boxes` and this many.
     int max_boxes = 0;

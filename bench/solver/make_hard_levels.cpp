@@ -4,12 +4,13 @@
 //
 //   tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS
 //                         [MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS
-//                         [CLIMB_STEPS [THREADS [FROM [ROUNDS [MAX_BOXES]]]]]]]]]]]
+//                         [CLIMB_STEPS [THREADS [FROM [ROUNDS [MAX_BOXES [ANY_START]]]]]]]]]]]]
 //
 // FROM: a file holding the rows of a level whose floor and goals every room
 // starts from, or - for new rooms. ROUNDS: climbs one after the other, each
 // from the farthest level so far, with the next seed. MAX_BOXES: the climb
-// may add goals and boxes up to this many.
+// may add goals and boxes up to this many. ANY_START: 1 climbs to the farthest
+// start even with boxes on goals.
 
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +39,7 @@ Generate_options Options_of(int argc, char** argv) {
     o.threads = argc > 10 ? std::atoi(argv[10]) : 1;
     o.room = {2 * o.boxes + 4, max_floor};
     o.max_boxes = argc > 13 ? std::atoi(argv[13]) : 0;
+    o.climb_to_any_start = argc > 14 && std::atoi(argv[14]) == 1;
     o.progress = [](const Generate_progress& p) {
         std::cerr << "rooms " << p.attempts << ", best " << p.best_pushes << " pushes\n";
     };
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: tuko_make_hard_levels SEED BOXES [MIN_PUSHES [ATTEMPTS [DEEPEN_STEPS "
                      "[MAX_FLOOR [MAX_PULL_POSITIONS [MAX_SECONDS [CLIMB_STEPS [THREADS [FROM "
-                     "[ROUNDS [MAX_BOXES]]]]]]]]]]]\n";
+                     "[ROUNDS [MAX_BOXES [ANY_START]]]]]]]]]]]]\n";
         return 2;
     }
     Generate_options o = Options_of(argc, argv);

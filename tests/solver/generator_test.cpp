@@ -240,6 +240,24 @@ TEST(Generator, ClimbsFromAGivenLevel) {
     EXPECT_GT(deeper->solution.pushes, start->solution.pushes);
 }
 
+// Aimed at any start, the climb from a level ends no closer than the
+// farthest start of that level's room, boxes on goals or not.
+TEST(Generator, ClimbsToAnyStartFromAGivenLevel) {
+    const auto start = Generate(Options(3, 3, 40));
+    ASSERT_TRUE(start);
+    const Puzzle room = Make_puzzle(start->level);
+    const int depth = Farthest_positions(room.floor, room.goals, 1000000).depth;
+    Generate_options o = Climbing(200, 2);
+    o.boxes = 3;
+    o.from = start->level;
+    o.climb_to_any_start = true;
+    const auto deeper = Generate(o);
+    ASSERT_TRUE(deeper);
+    const Puzzle climbed = Make_puzzle(deeper->level);
+    EXPECT_GE(Farthest_positions(climbed.floor, climbed.goals, 1000000).depth, depth);
+    EXPECT_GT(deeper->solution.pushes, start->solution.pushes);
+}
+
 // More boxes make for longer solutions: a climb that may add them does.
 TEST(Generator, ClimbMayAddBoxes) {
     Generate_options o = Climbing(400, 2);

@@ -94,7 +94,8 @@ solver::Level Level_to_start_from(const std::string& path) {
 
 constexpr const char* Generate_usage =
     "usage: tuko-map generate [--seed N] [--boxes N] [--attempts N] [--deepen N] "
-    "[--climb N] [--max-boxes N] [--rounds N] [--max-floor N] [--max-positions N] [--from FILE] "
+    "[--climb N] [--aim clear|any] [--max-boxes N] [--rounds N] [--max-floor N] "
+    "[--max-positions N] [--from FILE] "
     "[--threads N] [--min-pushes N] [--max-seconds N]";
 
 // One option and its value into the options; false when the option is none of generate's.
@@ -121,6 +122,10 @@ bool Set_option(const std::string& option, const std::string& value,
         options.room.max_floor = number(12, 42);
     else if (option == "--max-positions")
         options.max_pull_positions = static_cast<std::size_t>(number(1000, 100000000));
+    else if (option == "--aim" && (value == "clear" || value == "any"))
+        options.climb_to_any_start = value == "any";
+    else if (option == "--aim")
+        throw Tool_error("--aim '" + Quoted(value) + "' is neither clear nor any");
     else if (option == "--from")
         options.from = Level_to_start_from(value);
     else if (option == "--threads")
