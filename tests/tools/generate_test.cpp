@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "tests/support/fixture.h"
@@ -239,11 +240,10 @@ TEST(Generate, FromALevelKeepsItsGoalsAndCountsItsBoxes) {
 
 // Runs the long search with its standard error on a terminal of the test's
 // own and returns what the terminal showed within about two seconds.
-std::string On_a_terminal(const Temp_dir& dir) {
+std::string On_a_terminal(const Temp_dir& dir, std::vector<std::string> args = Long_search) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no terminal";
     const std::string slave = ptsname(master);
-    auto args = Long_search;
     args.insert(args.end(), {"--max-seconds", "2"});
     // The script keeps the tool's stderr on the terminal and its output in a file.
     std::string shown;
@@ -272,6 +272,20 @@ TEST(Generate, ShowsOnATerminalThatItRuns) {
     // The progress line is cleared before the note.
     EXPECT_NE(shown.find("\r\033[Ktuko-map: note: the time limit of 2 s"), std::string::npos)
         << shown;
+}
+
+// Once there is a level, the line shows its pushes, the level that would be
+// printed, and apart from them the score by which it was kept.
+TEST(Generate, ShowsOnATerminalThePushesAndScoreOfTheLevelItWouldPrint) {
+    Temp_dir dir;
+    const std::string shown = On_a_terminal(
+        dir, {TUKO_MAP, "generate", "--seed", "3", "--boxes", "2", "--attempts", "100000"});
+    if (shown == "no terminal") GTEST_SKIP() << "no pseudo-terminal here";
+    const std::regex line("attempts, best level (\\d+) pushes \\(score (\\d+)\\)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(shown, m, line)) << shown;
+    // The score counts the pushes and more.
+    EXPECT_GE(std::stoi(m[2]), std::stoi(m[1])) << shown;
 }
 
 }  // namespace
