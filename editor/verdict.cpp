@@ -6,10 +6,6 @@
 
 namespace tuko::editor {
 
-int Box_count(const Records& level) {
-    return static_cast<int>(std::count_if(level.begin(), level.end(), Holds_box));
-}
-
 namespace {
 
 Verdict Of_kind(Verdict_kind kind) {

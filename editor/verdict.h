@@ -35,8 +35,6 @@ struct Verdict {
 // The verdict that needs no search, if there is one.
 std::optional<Verdict> Verdict_without_search(const Records& level);
 
-int Box_count(const Records& level);
-
 // Verdicts by the level's contents: a level undone to an earlier state, moved
 // or duplicated has its verdict at once, and a late answer of a search for a
 // level that has changed since is still true of the contents it was asked about.

@@ -22,10 +22,7 @@ void Lay_level(Game& game, const Level& level) {
 }
 
 int Box_count(const Level& level) {
-    int boxes = 0;
-    for (const auto& column : level.cells)
-        for (std::int32_t code : column) boxes += Holds_box(code);
-    return boxes;
+    return tuko::Box_count(Records_of_interior(level.cells));
 }
 
 std::optional<Level> Level_of_records(const Records& records) {

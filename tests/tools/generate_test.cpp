@@ -40,32 +40,6 @@ TEST(Generate, StoppedByItsLimitPrintsTheBestLevelSoFarAndExitsThree) {
     }
 }
 
-// Starts the tool with SIGINT and SIGTERM at their default action, whatever
-// the test was started with (a background job ignores SIGINT), its output
-// and errors in files.
-pid_t Start(const std::vector<std::string>& argv, const std::string& out, const std::string& err) {
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int s : {SIGINT, SIGTERM}) sigaddset(&defaults, s);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, args[0], &files, &attributes, args.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
-    return pid;
-}
-
 // The exit code once the process ends, -1 when a signal ended it, -2 when it
 // did not end within `seconds` (it is killed then).
 int Exit_code_within(pid_t pid, double seconds) {
@@ -99,9 +73,9 @@ TEST_P(Generate_stopped_by, ASignalPrintsTheBestLevelSoFarAndExitsThree) {
     Temp_dir dir;
     // Two boxes: the first room gives a level within milliseconds; a
     // hundred thousand of them take far longer than the test waits.
-    const pid_t pid = Start({TUKO_MAP, "generate", "--seed", "5", "--boxes", "2", "--attempts",
-                             "100000", "--deepen", "50", "--threads", "2"},
-                            dir / "out", dir / "err");
+    const pid_t pid = Start_program({TUKO_MAP, "generate", "--seed", "5", "--boxes", "2",
+                                     "--attempts", "100000", "--deepen", "50", "--threads", "2"},
+                                    dir / "out", dir / "err");
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(pid, GetParam().number);

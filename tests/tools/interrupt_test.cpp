@@ -31,30 +31,6 @@ std::vector<std::string> Names_starting(const std::string& folder, const std::st
     return names;
 }
 
-// Starts the tool with the three signals at their default action, whatever
-// the test itself was started with (a background job ignores SIGINT).
-pid_t Start(const std::vector<std::string>& argv) {
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, args[0], &files, &attributes, args.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
-    return pid;
-}
-
 class Interrupted_import : public ::testing::TestWithParam<int> {};
 
 TEST_P(Interrupted_import, LeavesNoTemporaryFile) {
@@ -72,7 +48,7 @@ TEST_P(Interrupted_import, LeavesNoTemporaryFile) {
     // live only for a moment.
     bool caught = false;
     for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
-        const pid_t pid = Start({TUKO_MAP, "import", "-o", target, dir / "big.xsb"});
+        const pid_t pid = Start_program({TUKO_MAP, "import", "-o", target, dir / "big.xsb"});
         ASSERT_GT(pid, 0);
         int status = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -52,6 +52,48 @@ inline std::string Read_file(const std::string& path) {
     return s.str();
 }
 
+// Spawn attributes that start a program with the stop signals at their
+// default action, as from a shell, whatever the test was started with (a
+// background job ignores SIGINT).
+class Default_stop_signals {
+  public:
+    Default_stop_signals() {
+        posix_spawnattr_init(&attributes_);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
+        posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~Default_stop_signals() { posix_spawnattr_destroy(&attributes_); }
+    Default_stop_signals(const Default_stop_signals&) = delete;
+    Default_stop_signals& operator=(const Default_stop_signals&) = delete;
+    const posix_spawnattr_t* Get() const { return &attributes_; }
+
+  private:
+    posix_spawnattr_t attributes_;
+};
+
+// Starts argv[0] and returns at once: standard input from /dev/null, output
+// and error into the files named. -1 when it could not start.
+inline pid_t Start_program(const std::vector<std::string>& argv,
+                           const std::string& out = "/dev/null",
+                           const std::string& err = "/dev/null") {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const Default_stop_signals attributes;
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &files, attributes.Get(), args.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
 // Runs argv[0] (searched in PATH) with its arguments; `scratch` is a folder for
 // the captured output.
 inline Run_result Run_program(const std::vector<std::string>& argv, const std::string& scratch,
@@ -78,21 +120,11 @@ inline Run_result Run_program(const std::vector<std::string>& argv, const std::s
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
-    // The stop signals at their default action, as from a shell, whatever the
-    // test was started with (a background job ignores SIGINT).
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, s);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
+    const Default_stop_signals attributes;
     Run_result result;
     pid_t pid = 0;
-    const int started = posix_spawnp(&pid, args[0], &files, &attributes, args.data(), environ);
+    const int started = posix_spawnp(&pid, args[0], &files, attributes.Get(), args.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
     if (started != 0) {
         result.err = "cannot start " + argv[0];
         return result;
