@@ -77,6 +77,7 @@ Document Document::Open(const std::string& path, std::size_t limit) {
         Collection read = Read_collection(bytes);
         document.levels_ = std::move(read.levels);
         document.about_ = std::move(read.about);
+        document.header_ = std::move(read.header);
     } else {
         document.Read_records(bytes);
     }
@@ -128,7 +129,7 @@ std::string Document::Bytes() const {
 }
 
 std::string Document::Bytes_as(bool text) const {
-    if (text) return Collection_text(levels_, about_);
+    if (text) return Collection_text(levels_, about_, header_);
     return Encode_levels(levels_) + trailing_;
 }
 

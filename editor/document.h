@@ -82,6 +82,8 @@ class Document {
     const Records& Level(int index) const { return levels_.at(index); }
     const Level_about& About(int index) const { return about_.at(index); }
     const std::vector<Level_about>& Abouts() const { return about_; }
+    // What a text collection says before its first level; written back with it.
+    const std::string& Header() const { return header_; }
     const std::string& Trailing() const { return trailing_; }
     // The file's bytes as a save would write them.
     std::string Bytes() const;
@@ -147,6 +149,7 @@ class Document {
 
     std::vector<Records> levels_;
     std::vector<Level_about> about_;  // one for each level
+    std::string header_;
     int current_ = 0;
     std::uint64_t revision_ = 0;
     std::uint64_t next_revision_ = 1;

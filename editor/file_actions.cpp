@@ -196,8 +196,9 @@ bool File_actions::Write(const QString& path) {
     Remember_recent(path);
     host_.Refresh();
     if (!document_.Is_text() &&
-        std::any_of(document_.Abouts().begin(), document_.Abouts().end(),
-                    [](const Level_about& about) { return about != Level_about{}; }))
+        (!document_.Header().empty() ||
+         std::any_of(document_.Abouts().begin(), document_.Abouts().end(),
+                     [](const Level_about& about) { return about != Level_about{}; })))
         host_.Notice(
             tr("A map file holds no titles or notes: they stay while the file is open; "
                "save it as a text collection (.xsb) to keep them."));

@@ -30,6 +30,10 @@ class Collection_error : public Document_error {
 struct Collection {
     std::vector<Records> levels;
     std::vector<Level_about> about;  // one for each level
+    // What the text says before its first level (a name, an author, notes
+    // about the whole collection): its lines before the first level's rows
+    // and the line right above them, which heads the level.
+    std::string header;
 };
 
 // Every level of the text. A text with a level the board cannot hold is
@@ -40,8 +44,9 @@ Collection Read_collection(std::string_view text);
 // The same of levels already read without errors.
 Collection Collection_of(Text_levels read);
 
-// The text of the levels; untitled levels are numbered as export numbers them.
+// The text of the levels; untitled levels are numbered as export numbers
+// them. A header comes first, a blank line after it.
 std::string Collection_text(const std::vector<Records>& levels,
-                            const std::vector<Level_about>& about);
+                            const std::vector<Level_about>& about, const std::string& header = {});
 
 }  // namespace tuko::editor

@@ -219,6 +219,42 @@ TEST(Text_collection, KeepsTitlesAuthorsAndNotesThroughEdits) {
     EXPECT_EQ(again.Level(1)[0], Wall);
 }
 
+// What a collection says before its first level comes back before it, with
+// a blank line, whatever ends its lines; the level's own heading stays its title.
+TEST(Text_collection, KeepsWhatTheTextSaysBeforeItsFirstLevel) {
+    Temp_dir dir;
+    const std::string rows = Level_text(Level_n(2));
+    const struct {
+        const char* name;
+        std::string text;
+        std::string header;
+        std::string title;
+    } cases[] = {
+        {"blank_line_between", "; My levels\n; by Ann\n\n; 1\n" + rows, "; My levels\n; by Ann\n",
+         ""},
+        {"heading_right_above", "; My levels\nFirst\n" + rows, "; My levels\n", "First"},
+        {"lone_carriage_returns", "; My levels\r\r; 1\r" + rows, "; My levels\n", ""},
+        {"crlf", "; My levels\r\n\r\n" + rows, "; My levels\n", ""},
+        {"what_export_writes", Export_text({Level_n(2)}), "", ""},
+        {"no_level_at_all", "; only words\n\n; and more\n", "; only words\n\n; and more\n", ""},
+    };
+    for (const auto& c : cases) {
+        Write(dir / "in.txt", c.text);
+        Document d = Document::Open(dir / "in.txt");
+        EXPECT_EQ(d.Header(), c.header) << c.name;
+        EXPECT_EQ(d.About(0).title, c.title) << c.name;
+        d.Save();
+        const Document again = Document::Open(dir / "in.txt");
+        EXPECT_EQ(again.Header(), c.header) << c.name;
+        EXPECT_EQ(again.Levels(), d.Levels()) << c.name;
+        EXPECT_EQ(again.About(0), d.About(0)) << c.name;
+    }
+    // The first case, which is in export's own form after its header, byte for byte.
+    Write(dir / "in.txt", cases[0].text);
+    Document::Open(dir / "in.txt").Save();
+    EXPECT_EQ(Read(dir / "in.txt"), cases[0].text);
+}
+
 // A text with a level the board cannot hold is not opened: a save would drop it.
 TEST(Text_collection, ATextWithAWrongLevelIsRefusedWithItsLine) {
     Temp_dir dir;
