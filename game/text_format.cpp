@@ -310,31 +310,32 @@ struct Fitted {
     std::string error;  // empty when the level was laid on the board
 };
 
-Fitted Fit(const std::vector<std::string>& rows) {
-    Fitted f;
-    const Grid g = Trimmed(rows);
-    if (g.width == 0) {
-        f.error = "a level of floor alone";
-        return f;
-    }
+// What a level's squares alone rule out: no square but floor, a player on a
+// goal, several players. Counts the players; empty when none of these.
+std::string Check(const Grid& g, int& players) {
+    if (g.width == 0) return "a level of floor alone";
+    players = 0;
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
-            if (g.At(x, y) == '@') ++f.players;
-            if (g.At(x, y) == '+') {
-                f.error = "the player stands on a goal, which a map file cannot hold";
-                return f;
-            }
+            if (g.At(x, y) == '@') ++players;
+            if (g.At(x, y) == '+')
+                return "the player stands on a goal, which a map file cannot hold";
         }
-    if (f.players > 1) {
-        f.error = "more than one player";
-        return f;
-    }
+    return players > 1 ? "more than one player" : "";
+}
 
-    const auto outside = Outside(g);
+// Where the level's top-left square falls on the 9 x 8 board.
+struct Placement {
+    int x = 0, y = 0;
+};
+
+// Of every placement in which only walls and outside floor fall on the
+// border, the one nearest the middle; none where the level does not fit.
+std::optional<Placement> Placement_of(const Grid& g,
+                                      const std::vector<std::vector<bool>>& outside) {
     auto may_be_border = [&](int x, int y) { return g.At(x, y) == '#' || outside[y + 1][x + 1]; };
-    // Every placement on the 9 x 8 board in which only walls and outside floor
-    // fall on the border; the one nearest the middle wins.
-    int best_x = -1, best_y = -1, best_score = 1 << 30;
+    std::optional<Placement> best;
+    int best_score = 1 << 30;
     for (int oy = 0; oy + g.height <= Board_rows; ++oy)
         for (int ox = 0; ox + g.width <= Board_columns; ++ox) {
             bool fits = true;
@@ -346,24 +347,39 @@ Fitted Fit(const std::vector<std::string>& rows) {
                               std::abs(2 * oy + g.height - Board_rows);
             if (score < best_score) {
                 best_score = score;
-                best_x = ox;
-                best_y = oy;
+                best = Placement{ox, oy};
             }
         }
-    if (best_x < 0) {
-        f.error = std::to_string(g.width) + " x " + std::to_string(g.height) +
-                  " does not fit the 7 x 6 interior";
-        return f;
-    }
+    return best;
+}
 
-    f.records.fill(Wall);
+// The level laid at `at`: its squares inside its walls as they are, the
+// player's as the start; floor outside its walls and what it does not cover wall.
+Records Laid(const Grid& g, const std::vector<std::vector<bool>>& outside, Placement at) {
+    Records records;
+    records.fill(Wall);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
-            const int bx = best_x + x, by = best_y + y;
+            const int bx = at.x + x, by = at.y + y;
             if (!Is_interior(bx, by) || outside[y + 1][x + 1]) continue;
             const auto cell = Cell_of_text(g.At(x, y));
-            f.records[Record_of_square(bx, by)] = cell->player ? Start : cell->code;
+            records[Record_of_square(bx, by)] = cell->player ? Start : cell->code;
         }
+    return records;
+}
+
+Fitted Fit(const std::vector<std::string>& rows) {
+    Fitted f;
+    const Grid g = Trimmed(rows);
+    f.error = Check(g, f.players);
+    if (!f.error.empty()) return f;
+    const auto outside = Outside(g);
+    const std::optional<Placement> at = Placement_of(g, outside);
+    if (!at)
+        f.error = std::to_string(g.width) + " x " + std::to_string(g.height) +
+                  " does not fit the 7 x 6 interior";
+    else
+        f.records = Laid(g, outside, *at);
     return f;
 }
 
