@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::int32_t kLevels = 100000;
+constexpr std::int32_t Level_count_to_load = 100000;
 
 const std::string& Big_file() {
     static const std::string path = [] {
@@ -24,7 +24,7 @@ const std::string& Big_file() {
         level[4] = tuko::Box;
         level[8] = tuko::Goal;
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < kLevels; ++i) out.write(level.data(), level.size());
+        for (int i = 0; i < Level_count_to_load; ++i) out.write(level.data(), level.size());
         return p;
     }();
     return path;
@@ -42,7 +42,7 @@ void BM_LoadFirstLevel(benchmark::State& state) {
     Load(state, 1);
 }
 void BM_LoadLastLevel(benchmark::State& state) {
-    Load(state, kLevels);
+    Load(state, Level_count_to_load);
 }
 BENCHMARK(BM_LoadFirstLevel);
 BENCHMARK(BM_LoadLastLevel);

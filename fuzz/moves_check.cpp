@@ -14,7 +14,7 @@ namespace tuko::fuzz {
 
 namespace {
 
-constexpr const char* kMoveLetters = "lurdLURD";
+constexpr const char* Move_letters = "lurdLURD";
 
 std::int32_t Expected_direction(char letter) {
     switch (letter) {
@@ -102,7 +102,7 @@ std::string Shown_letter(const std::string& text, std::size_t at) {
 
 std::string Check_moves(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::size_t bad = text.find_first_not_of(kMoveLetters);
+    const std::size_t bad = text.find_first_not_of(Move_letters);
 
     std::vector<std::int32_t> moves;
     try {

@@ -7,9 +7,6 @@ namespace tuko::solver {
 
 namespace {
 
-constexpr int kColumns = Board_columns - 2;  // interior columns 1 to 7
-constexpr int kRows = Board_rows - 2;        // interior rows 1 to 6
-
 // The squares in columns up to `column`, or in rows up to `row`.
 constexpr Mask Up_to(int column, int row) {
     Mask m = 0;
@@ -53,18 +50,18 @@ struct Sides {
 
 constexpr Sides Sides_of_cuts() {
     Sides sides;
-    for (int k = 1; k < kColumns; ++k) sides.left[k] = Up_to(k, Board_rows);
-    for (int k = 1; k < kRows; ++k) sides.above[k] = Up_to(Board_columns, k);
+    for (int k = 1; k < Interior_columns; ++k) sides.left[k] = Up_to(k, Board_rows);
+    for (int k = 1; k < Interior_rows; ++k) sides.above[k] = Up_to(Board_columns, k);
     return sides;
 }
 
 Cut_flows Cut_flows_of(Mask boxes, Mask goals) {
-    static constexpr Sides kSides = Sides_of_cuts();
+    static constexpr Sides Cut_sides = Sides_of_cuts();
     Cut_flows f;
-    for (int k = 1; k < kColumns; ++k)
-        f.across[k] = Count(boxes & kSides.left[k]) - Count(goals & kSides.left[k]);
-    for (int k = 1; k < kRows; ++k)
-        f.down[k] = Count(boxes & kSides.above[k]) - Count(goals & kSides.above[k]);
+    for (int k = 1; k < Interior_columns; ++k)
+        f.across[k] = Count(boxes & Cut_sides.left[k]) - Count(goals & Cut_sides.left[k]);
+    for (int k = 1; k < Interior_rows; ++k)
+        f.down[k] = Count(boxes & Cut_sides.above[k]) - Count(goals & Cut_sides.above[k]);
     return f;
 }
 
@@ -83,12 +80,12 @@ Cut_flows After_push(Cut_flows flows, int from, int d) {
 
 int Steps_across_cuts(const Cut_flows& flows, int square, int pushes) {
     int least = 0;  // pushes
-    for (int k = 1; k < kColumns; ++k) least += std::abs(flows.across[k]);
-    for (int k = 1; k < kRows; ++k) least += std::abs(flows.down[k]);
+    for (int k = 1; k < Interior_columns; ++k) least += std::abs(flows.across[k]);
+    for (int k = 1; k < Interior_rows; ++k) least += std::abs(flows.down[k]);
     const int slack = pushes - least;
     if (slack < 0 || slack % 2 != 0) return -1;
-    const int steps = Steps_on_lines(flows.across, kColumns, Column_of(square)) +
-                      Steps_on_lines(flows.down, kRows, Row_of(square));
+    const int steps = Steps_on_lines(flows.across, Interior_columns, Column_of(square)) +
+                      Steps_on_lines(flows.down, Interior_rows, Row_of(square));
     return std::max(steps - slack, 0);
 }
 

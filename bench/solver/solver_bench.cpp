@@ -13,9 +13,9 @@
 // A seeded set of 40 clustered open rooms of 10 to 16 boxes
 // (Clustered_room/, made as Clustered_room() says) keeps to the same limits.
 // The hard levels and the open rooms are solved again with their large
-// layers expanded on kThreads threads (Hard_threads/, Open_room_threads/,
+// layers expanded on Bench_threads (8) threads (Hard_threads/, Open_room_threads/,
 // Clustered_room_threads/),
-// and the default set with its levels side by side on kThreads threads
+// and the default set with its levels side by side on Bench_threads (8) threads
 // (Solve_default_set_threads, in real time).
 #include <benchmark/benchmark.h>
 
@@ -36,8 +36,8 @@ namespace {
 
 using namespace tuko;
 
-const solver::Limits kLimits{60, std::size_t{1} << 30, nullptr};
-constexpr int kThreads = 8;
+const solver::Limits Bench_limits{60, std::size_t{1} << 30, nullptr};
+constexpr int Bench_threads = 8;
 
 using bench::Default_set;
 using bench::Titled_levels;
@@ -47,7 +47,7 @@ using bench::Titled_levels;
 // a box can still reach a goal, the player on a free square; drawn again
 // while the solver proves the room lost before its first push (boxes frozen
 // off goals), which would time nothing.
-const std::atomic<bool> kStop{true};
+const std::atomic<bool> Stopped_already{true};
 
 solver::Level Open_room(std::uint32_t seed) {
     solver::Random random(seed);
@@ -73,13 +73,13 @@ solver::Level Open_room(std::uint32_t seed) {
         }
         if (boxes < count || next == squares.size()) continue;
         std::tie(level.player_x, level.player_y) = squares[next];
-        const solver::Solution at_once = solver::Solve(level, {0, 0, &kStop});
+        const solver::Solution at_once = solver::Solve(level, {0, 0, &Stopped_already});
         if (at_once.verdict == solver::Verdict::No_solution && at_once.expanded == 0) continue;
         return level;
     }
 }
 
-const solver::Limits kOpen_room_limits{1, std::size_t{256} << 20, nullptr};
+const solver::Limits Open_room_limits{1, std::size_t{256} << 20, nullptr};
 
 // Clustered open rooms: the 7 x 6 interior floor with 0 to 3 walls that
 // leave it in one piece, 10 + (seed % 7) goals grown as one cluster from a
@@ -217,15 +217,15 @@ void Solve_within(benchmark::State& state, solver::Level level, solver::Limits l
 }
 
 void Solve_one(benchmark::State& state, solver::Level level) {
-    Solve_within(state, level, kLimits);
+    Solve_within(state, level, Bench_limits);
 }
 
 void Solve_one_on_threads(benchmark::State& state, solver::Level level) {
-    Solve_within(state, level, kLimits, kThreads);
+    Solve_within(state, level, Bench_limits, Bench_threads);
 }
 
 void Solve_within_on_threads(benchmark::State& state, solver::Level level, solver::Limits limits) {
-    Solve_within(state, level, limits, kThreads);
+    Solve_within(state, level, limits, Bench_threads);
 }
 
 // Every level of a set, one after another on this thread, or side by side
@@ -234,7 +234,7 @@ void Solve_levels(benchmark::State& state, std::vector<solver::Level> levels, in
     double expanded = 0;
     for (auto _ : state) {
         expanded = 0;
-        for (const solver::Solution& s : solver::Solve_set(levels, kLimits, threads))
+        for (const solver::Solution& s : solver::Solve_set(levels, Bench_limits, threads))
             expanded += static_cast<double>(s.expanded);
     }
     // The counters of a single level too, as zeros: machine-readable
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Solve_default_set", Solve_levels, levels, 1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Solve_default_set_threads", Solve_levels, levels, kThreads)
+    benchmark::RegisterBenchmark("Solve_default_set_threads", Solve_levels, levels, Bench_threads)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     const auto hard = Titled_levels(TUKO_HARD_LEVELS);
@@ -305,13 +305,13 @@ int main(int argc, char** argv) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) rooms.push_back(Open_room(seed));
     for (std::uint32_t seed = 1; seed <= 20; ++seed)
         benchmark::RegisterBenchmark(("Open_room/" + std::to_string(seed)).c_str(), Solve_within,
-                                     rooms[seed - 1], kOpen_room_limits, 1)
+                                     rooms[seed - 1], Open_room_limits, 1)
             ->Unit(benchmark::kMillisecond);
     std::vector<solver::Level> clustered;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) clustered.push_back(Clustered_room(seed));
     for (std::uint32_t seed = 1; seed <= 40; ++seed)
         benchmark::RegisterBenchmark(("Clustered_room/" + std::to_string(seed)).c_str(),
-                                     Solve_within, clustered[seed - 1], kOpen_room_limits, 1)
+                                     Solve_within, clustered[seed - 1], Open_room_limits, 1)
             ->Unit(benchmark::kMillisecond);
     for (std::size_t i = 0; i < hard.size(); ++i)
         benchmark::RegisterBenchmark(
@@ -320,12 +320,11 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     for (std::uint32_t seed = 1; seed <= 20; ++seed)
         benchmark::RegisterBenchmark(("Open_room_threads/" + std::to_string(seed)).c_str(),
-                                     Solve_within_on_threads, rooms[seed - 1], kOpen_room_limits)
+                                     Solve_within_on_threads, rooms[seed - 1], Open_room_limits)
             ->Unit(benchmark::kMillisecond);
     for (std::uint32_t seed = 1; seed <= 40; ++seed)
         benchmark::RegisterBenchmark(("Clustered_room_threads/" + std::to_string(seed)).c_str(),
-                                     Solve_within_on_threads, clustered[seed - 1],
-                                     kOpen_room_limits)
+                                     Solve_within_on_threads, clustered[seed - 1], Open_room_limits)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Generate", Generate_level)
         ->Arg(2)

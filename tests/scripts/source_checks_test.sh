@@ -1,7 +1,8 @@
 #!/bin/sh
 # The source checks find what they are for and only that: a function of 61
 # lines among braces in literals, comments and tables that must not count,
-# and another toolkit's words beside the same words in their text sense.
+# another toolkit's words beside the same words in their text sense, and
+# names in another codebase's style beside the same letters in literals.
 # Usage: source_checks_test.sh TOP
 set -eu
 top=$1
@@ -96,4 +97,14 @@ for comment in "the main form" "its canvas defaults" "a windowed control" "Desig
 done
 echo 'void Button_OnClick();' >"$dir/other_name.cpp"
 expect 1 '"Button_OnClick" in a name' python3 "$top/scripts/check-toolkit-words" "$dir/other_name.cpp"
+cat >"$dir/own_names.cpp" <<'END'
+constexpr int Most_levels = 4;  // kOther in a comment is no name
+const char* Text = "kMillisecond and m_size in a literal";
+void Run() { benchmark::RegisterBenchmark("x", nullptr)->Unit(benchmark::kMillisecond); }
+END
+expect 0 "none" python3 "$top/scripts/check-names" "$dir/own_names.cpp"
+for name in kMost_levels kLevels m_size; do
+    echo "int $name = 0;" >"$dir/other_style.cpp"
+    expect 1 "other_style.cpp:1: \"$name\"" python3 "$top/scripts/check-names" "$dir/other_style.cpp"
+done
 echo "source checks: every case as expected"

@@ -19,7 +19,7 @@
 namespace tuko::solver {
 namespace {
 
-constexpr std::size_t kMost_states = 2000000;
+constexpr std::size_t Most_states = 2000000;
 
 bool Lost_at_start(const Level& level) {
     const Puzzle puzzle = Make_puzzle(level);
@@ -45,14 +45,14 @@ TEST_P(Corral_of, LeavesThePositionDeadOnlyWhereNothingSolvesIt) {
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(Lost_at_start(*level), c.lost);
     bool too_big = false;
-    const bool solved = testing::State_search(*level, kMost_states, too_big).solved;
+    const bool solved = testing::State_search(*level, Most_states, too_big).solved;
     ASSERT_FALSE(too_big);
     if (c.lost) {
         EXPECT_FALSE(solved);
     }
 }
 
-const Corral_case kCorral_cases[] = {
+const Corral_case Corral_cases[] = {
     // The corner behind the two boxes: each could leave its wall's row only
     // by a push from the corner, and a push into the corner loses the box.
     {"two_boxes_shut_off_a_corner", {"#######", "#    .#", "#@   $#", "#.  $ #", "#######"}, true},
@@ -70,7 +70,7 @@ const Corral_case kCorral_cases[] = {
     {"a_goal_walled_in_for_good", {"#####", "##$.#", "#@ $#", "#####"}, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Corral, Corral_of, ::testing::ValuesIn(kCorral_cases),
+INSTANTIATE_TEST_SUITE_P(Corral, Corral_of, ::testing::ValuesIn(Corral_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Rooms of 5 x 4 with few walls, as many goals as boxes or (one seed in
@@ -108,7 +108,7 @@ TEST(Lost_search, AgreesWithThePlainSearchOnRoomsFullOfCorrals) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Level level = Random_room(seed);
         bool too_big = false;
-        const bool solved = testing::State_search(level, kMost_states, too_big).solved;
+        const bool solved = testing::State_search(level, Most_states, too_big).solved;
         ASSERT_FALSE(too_big);
         if (Lost_at_start(level)) {
             EXPECT_FALSE(solved);

@@ -69,7 +69,7 @@ Level Random_level(std::uint32_t seed) {
 // after two positions. The last three make the dead groups of boxes at
 // once (the last on three threads), which the usual plan leaves to searches
 // larger than these.
-const Search_plan kPlans[] = {
+const Search_plan Plans[] = {
     {},
     {65536, 2000, 256, 1, 256, 0},
     {65536, 2000, 256, 1, 256, 2},
@@ -110,7 +110,7 @@ TEST_P(Every_plan, SolverMatchesReferenceSearchOnRandomBoards) {
     EXPECT_GT(unsolvable, 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(CrossCheck, Every_plan, ::testing::ValuesIn(kPlans));
+INSTANTIATE_TEST_SUITE_P(CrossCheck, Every_plan, ::testing::ValuesIn(Plans));
 
 }  // namespace
 }  // namespace tuko::solver

@@ -20,7 +20,7 @@ namespace {
 // Levels whose solutions take boxes round walls, so that more pushes cross
 // the cuts than their sides ask for (in the first, pushes there and back
 // take the player where it would have walked), and a room with pillars.
-const std::vector<std::vector<std::string>> kLevels = {
+const std::vector<std::vector<std::string>> Round_wall_levels = {
     {"#########", "#     .##", "# .  $ ##", "# *  $ ##", "#  . #$##", "##*###@##", "#########"},
     {"#########", "#   .   #", "#  ###  #", "#  $    #", "#   @   #", "#########"},
     {"########", "#.  #  #", "# $ # .#", "#  $   #", "# @    #", "########"},
@@ -45,7 +45,7 @@ void Expect_bound_holds(const Puzzle& puzzle, Mask boxes, int player, const std:
 }
 
 TEST(Cut_bound, NoMoreThanTheRestOfSolutions) {
-    for (const auto& rows : kLevels) {
+    for (const auto& rows : Round_wall_levels) {
         const auto level = Level_from_rows(rows);
         ASSERT_TRUE(level.has_value());
         const Solution s = Solve(*level);

@@ -23,7 +23,7 @@ namespace {
 
 // A corridor two squares high: the boxes in column 6 fill it, and column 7
 // is dead. Only a player behind them, in column 7, can push them to the goals.
-const std::vector<std::string> kCorridor = {
+const std::vector<std::string> Corridor = {
     "#########",
     "#.    $ #",
     "#.@   $ #",
@@ -42,7 +42,7 @@ void PrintTo(const Player_case& c, std::ostream* out) {
 class Corridor_pair : public ::testing::TestWithParam<Player_case> {};
 
 TEST_P(Corridor_pair, IsDeadWithThePlayerInFrontOfIt) {
-    const auto level = Level_from_rows(kCorridor);
+    const auto level = Level_from_rows(Corridor);
     ASSERT_TRUE(level.has_value());
     const Puzzle puzzle = Make_puzzle(*level);
     // The other tests pass the position.
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Deadlock, Corridor_pair,
                                            Player_case{7, 1, true}, Player_case{7, 2, true}));
 
 TEST(Dead_patterns, AreMadeOnlyOnceEnoughPositionsWereExpanded) {
-    const Puzzle puzzle = Make_puzzle(*Level_from_rows(kCorridor));
+    const Puzzle puzzle = Make_puzzle(*Level_from_rows(Corridor));
     Dead_patterns patterns(puzzle, 100);
     patterns.Add_expanded(60);
     EXPECT_FALSE(patterns.Made());
@@ -76,7 +76,7 @@ TEST(Dead_patterns, AreMadeOnlyOnceEnoughPositionsWereExpanded) {
 }
 
 TEST(Dead_patterns, AreNotMadeWithSpareBoxes) {
-    std::vector<std::string> rows = kCorridor;
+    std::vector<std::string> rows = Corridor;
     rows[1][4] = '$';  // three boxes, two goals: a box may stay off the goals
     const Puzzle puzzle = Make_puzzle(*Level_from_rows(rows));
     Dead_patterns patterns(puzzle, 0);

@@ -42,7 +42,7 @@ TEST_P(Dead_squares_of, MarksTheSquaresNoBoxCanLeave) {
         }
 }
 
-const Dead_case kDead_cases[] = {
+const Dead_case Dead_cases[] = {
     {"corners_and_the_wall_without_a_goal",
      {"######", "#@   #", "# $. #", "#    #", "######"},
      {"      ", " xxxx ", " x  x ", " xxxx ", "      "}},
@@ -55,7 +55,7 @@ const Dead_case kDead_cases[] = {
      {"     ", " x   ", " xxx "}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Deadlock, Dead_squares_of, ::testing::ValuesIn(kDead_cases),
+INSTANTIATE_TEST_SUITE_P(Deadlock, Dead_squares_of, ::testing::ValuesIn(Dead_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // On random rooms: from a dead square a lone box reaches no goal, wherever

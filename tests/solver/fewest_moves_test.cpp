@@ -54,23 +54,23 @@ TEST_P(Move_phase, FewestPushesThenFewestMoves) {
 
 // The search without a bound goes first, then the narrow one; the bound at once
 // with a narrow search of a few nodes a layer.
-constexpr Search_plan kUsual{};
-constexpr Search_plan kNarrow{0, 4, 256};
+constexpr Search_plan Usual{};
+constexpr Search_plan Narrow{0, 4, 256};
 
-const Move_case kMove_cases[] = {
+const Move_case Move_cases[] = {
     // The benchmark set's open hall and pillars: too big for the search
     // without a bound, and the narrow search's first solution is a move or
     // more longer than the optimum.
     {"open_hall_8_boxes",
      {"#########", "#.  .  .#", "# $ $ $ #", "#  $@$  #", "# $ $ $ #", "#.  .  .#", "#.     .#",
       "#########"},
-     kUsual,
+     Usual,
      20,
      41},
     {"pillars_8_boxes",
      {"#########", "#. . . .#", "# $ $ $ #", "#.# $ #.#", "# $ @ $ #", "#  $ $  #", "#  . .  #",
       "#########"},
-     kUsual,
+     Usual,
      15,
      49},
     // Rising bounds whose step passes over a count of pushes: a narrow
@@ -94,7 +94,7 @@ const Move_case kMove_cases[] = {
      20},
 };
 
-INSTANTIATE_TEST_SUITE_P(Solver, Move_phase, ::testing::ValuesIn(kMove_cases),
+INSTANTIATE_TEST_SUITE_P(Solver, Move_phase, ::testing::ValuesIn(Move_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 int Pick(std::mt19937& rng, int n) {
@@ -210,7 +210,7 @@ TEST_P(Against_state_search, SamePushesAndMovesOnRandomRooms) {
 // layer, which often prove the pushes with a few moves too many.
 INSTANTIATE_TEST_SUITE_P(Plans, Against_state_search,
                          ::testing::Values(Search_plan{}, Search_plan{0, 1, 256},
-                                           Search_plan{0, 2, 256}, kNarrow,
+                                           Search_plan{0, 2, 256}, Narrow,
                                            Search_plan{0, 20, 256}));
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace tuko::solver {
 namespace {
 
 // A corridor that ends in two goals; the boxes come from the left.
-const std::vector<std::string> kCorridor = {
+const std::vector<std::string> Corridor = {
     "########",
     "#@ $$..#",
     "########",
@@ -39,7 +39,7 @@ class Corridor_views : public ::testing::TestWithParam<View_case> {};
 // Each of these can still be finished, as far as the goals go: another
 // box in the way of the player is no matter of theirs.
 TEST_P(Corridor_views, AreAllowed) {
-    const auto level = Level_from_rows(kCorridor);
+    const auto level = Level_from_rows(Corridor);
     ASSERT_TRUE(level.has_value());
     const Fill_order order(Make_puzzle(*level));
     Mask boxes = 0;

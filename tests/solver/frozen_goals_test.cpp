@@ -44,7 +44,7 @@ TEST_P(Frozen_goals_of, SeesWhetherTheFrozenBoxShutsGoalsOff) {
 
 // The box on the goal in the bottom left corner is frozen. The goals above
 // it take boxes pushed up from below it, unless a way in from the side is open.
-const Frozen_case kFrozen_cases[] = {
+const Frozen_case Frozen_cases[] = {
     {"the_corner_box_shuts_the_row",
      {"#######", "#.#   #", "#.# $ #", "#.# $ #", "#  $  #", "#*   @#", "#######"},
      3,
@@ -59,7 +59,7 @@ const Frozen_case kFrozen_cases[] = {
      true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Deadlock, Frozen_goals_of, ::testing::ValuesIn(kFrozen_cases),
+INSTANTIATE_TEST_SUITE_P(Deadlock, Frozen_goals_of, ::testing::ValuesIn(Frozen_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Random rooms of 5 x 4 squares with goals in corners and boxes beside

@@ -159,7 +159,7 @@ TEST_P(Generated_levels, LooksLikeADesignedRoom) {
     EXPECT_EQ(reached, floor) << "every floor square joined to the rest";
 }
 
-const Generate_options kOptions[] = {
+const Generate_options Option_sets[] = {
     Options(1, 1),
     Options(2, 2),
     Options(3, 3, 40),
@@ -189,7 +189,7 @@ const Generate_options kOptions[] = {
     }(),
 };
 
-INSTANTIATE_TEST_SUITE_P(Generator, Generated_levels, ::testing::ValuesIn(kOptions),
+INSTANTIATE_TEST_SUITE_P(Generator, Generated_levels, ::testing::ValuesIn(Option_sets),
                          [](const auto& info) {
                              return "seed" + std::to_string(info.param.seed) + "_boxes" +
                                     std::to_string(info.param.boxes);

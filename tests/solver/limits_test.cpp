@@ -57,7 +57,7 @@ TEST_P(Limited, StopsWithTheVerdictOfTheLimit) {
     }
 }
 
-const Limit_case kLimits[] = {
+const Limit_case Limit_cases[] = {
     {"cancelled", 0, 0, true, Verdict::Cancelled, Stopped_by::Cancel},
     {"out_of_time", 1e-9, 0, false, Verdict::Gave_up, Stopped_by::Time},
     {"out_of_memory", 0, 1 << 16, false, Verdict::Gave_up, Stopped_by::Memory},
@@ -67,7 +67,7 @@ const Limit_case kLimits[] = {
      Stopped_by::Time},
 };
 
-INSTANTIATE_TEST_SUITE_P(Limits, Limited, ::testing::ValuesIn(kLimits),
+INSTANTIATE_TEST_SUITE_P(Limits, Limited, ::testing::ValuesIn(Limit_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Limits, GeneratorStopsWhenCancelled) {

@@ -26,7 +26,7 @@ void PrintTo(const Long_level& c, std::ostream* out) {
     *out << c.name;
 }
 
-const Long_level kLong_levels[] = {
+const Long_level Long_level_cases[] = {
     {"TenBoxes108Pushes",
      {"#########", "#. $ .*@#", "###  #$$#", "#   . $ #", "#$ *$## #", "#.$$.  .#", "#. .  # #",
       "#########"},
@@ -61,7 +61,7 @@ TEST_P(Long_levels, FewestPushesThenMovesOnAnyNumberOfThreads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Weak_bound, Long_levels, ::testing::ValuesIn(kLong_levels),
+INSTANTIATE_TEST_SUITE_P(Weak_bound, Long_levels, ::testing::ValuesIn(Long_level_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

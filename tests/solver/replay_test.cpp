@@ -36,25 +36,25 @@ TEST_P(Replays, CompletionAndFaults) {
     EXPECT_EQ(r.faulty_at, c.faulty_at);
 }
 
-const std::vector<std::string> kOffAndBack = {"######", "#    #", "#@*  #", "#    #", "######"};
-const std::vector<std::string> kCorridor = {"#######", "#@ $ .#", "#######"};
+const std::vector<std::string> Off_and_back = {"######", "#    #", "#@*  #", "#    #", "######"};
+const std::vector<std::string> Corridor = {"#######", "#@ $ .#", "#######"};
 
-const Replay_case kCases[] = {
-    {"completes_at_last_push", kCorridor, "rRR", 3, 0},
-    {"stops_at_completion", kCorridor, "rRRlll", 3, 0},
-    {"steps_only_never_complete", kCorridor, "rl", 0, 0},
-    {"pushing_off_raises_the_count", kOffAndBack, "R", 0, 0},
-    {"pushing_back_completes", kOffAndBack, "RurrdL", 6, 0},
-    {"push_written_as_step", kCorridor, "rr", 0, 2},
-    {"step_written_as_push", kCorridor, "R", 0, 1},
-    {"walking_into_a_wall", kCorridor, "u", 0, 1},
+const Replay_case Cases[] = {
+    {"completes_at_last_push", Corridor, "rRR", 3, 0},
+    {"stops_at_completion", Corridor, "rRRlll", 3, 0},
+    {"steps_only_never_complete", Corridor, "rl", 0, 0},
+    {"pushing_off_raises_the_count", Off_and_back, "R", 0, 0},
+    {"pushing_back_completes", Off_and_back, "RurrdL", 6, 0},
+    {"push_written_as_step", Corridor, "rr", 0, 2},
+    {"step_written_as_push", Corridor, "R", 0, 1},
+    {"walking_into_a_wall", Corridor, "u", 0, 1},
     {"box_against_a_wall", {"#####", "#@$#", "#####"}, "R", 0, 1},
     {"box_against_a_box", {"######", "#@$$.#", "######"}, "R", 0, 1},
-    {"not_a_direction", kCorridor, "rx", 0, 2},
+    {"not_a_direction", Corridor, "rx", 0, 2},
     {"no_goal_completes_at_first_push", {"######", "#@$  #", "######"}, "R", 1, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Replay, Replays, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Replay, Replays, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

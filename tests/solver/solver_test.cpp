@@ -70,7 +70,7 @@ TEST_P(Known_levels, ReferenceSearchAgrees) {
     EXPECT_EQ(a.moves, c.moves);
 }
 
-const Known_case kCases[] = {
+const Known_case Cases[] = {
     {"one_push", {"#####", "#@$.#", "#####"}, true, 1, 1},
     {"no_goal_completes_at_first_push", {"######", "#@ $ #", "######"}, true, 1, 2},
     {"no_goal_but_box_immovable", {"#####", "#$ @#", "#####"}, false, 0, 0},
@@ -137,7 +137,7 @@ const Known_case kCases[] = {
     {"more_boxes_than_goals", {"#######", "#$ @  #", "#  $ .#", "#######"}, true, 2, 4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Solver, Known_levels, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Solver, Known_levels, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -175,13 +175,13 @@ TEST_P(Generate_within, AnAddressSpaceLimitEndsInALevelOrAMessage) {
     }
 }
 
-const Address_limit kAddressLimits[] = {
+const Address_limit Address_limits[] = {
     {"every_core_in_100_MB", "100000", "8192", "0", 0},
     {"room_for_three_stacks_of_fifteen", "600000", "150000", "15", 0},
     {"room_for_no_stack", "600000", "1000000", "15", 3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Limits, Generate_within, ::testing::ValuesIn(kAddressLimits),
+INSTANTIATE_TEST_SUITE_P(Limits, Generate_within, ::testing::ValuesIn(Address_limits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The squares of the rows that hold a goal, row by row.

@@ -29,7 +29,7 @@ struct Plan_step {
 };
 
 // From one-box rooms that teach the push up to deepened rooms with many boxes.
-const Plan_step kPlan[] = {
+const Plan_step Plan[] = {
     {1, 12, 6, 0, 3, {8, 14}},           {1, 12, 10, 0, 8, {10, 18}},
     {2, 16, 20, 0, 12, {12, 22}},        {2, 12, 30, 100, 1 << 30, {14, 26}},
     {3, 16, 30, 100, 1 << 30, {14, 28}}, {4, 12, 8, 300, 1 << 30, {16, 30}},
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     std::map<std::vector<std::string>, int> seen;
     std::vector<int> boxes_list;
     std::uint32_t seed = 1;
-    for (const Plan_step& step : kPlan)
+    for (const Plan_step& step : Plan)
         for (int i = 0; i < step.seeds; ++i, ++seed) {
             Generate_options o;
             o.seed = seed;
