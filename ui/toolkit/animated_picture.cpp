@@ -46,40 +46,52 @@ void Animated_picture::Set_clock(Clock clock) {
     if (isVisible()) Tick();
 }
 
-const std::vector<Animated_picture::Frame>& Animated_picture::Frames() const {
+void Animated_picture::Choose_render() const {
     const int wanted = Render_scale(devicePixelRatioF());
-    if (!frames_.empty() && wanted == frames_wanted_) return frames_;
-    // Asked for by another pixel ratio (or not yet): the render for this one.
+    if (!delays_.empty() && wanted == frames_wanted_) return;
+    // Asked for by another pixel ratio (or not yet): the render for this one,
+    // read through once for its delays.
     const Render_file file = Render_file_of(file_, wanted);
-    frames_.clear();
-    pixmaps_.clear();
+    Let_go_of_frames();
     changed_.clear();
     frames_wanted_ = wanted;
     frames_scale_ = file.scale;
-    QImageReader reader(file.path);
-    for (QImage image; reader.read(&image);) {
-        frames_.push_back({image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                           Delay_ms(reader.nextImageDelay())});
-        frames_.back().image.setDevicePixelRatio(file.scale);
-    }
-    if (frames_.empty()) frames_.push_back({QImage(), Delay_ms(0)});  // nothing to show
+    render_path_ = file.path;
     delays_.clear();
-    for (const Frame& frame : frames_) delays_.push_back(frame.delay_ms);
-    return frames_;
+    QImageReader reader(file.path);
+    for (QImage image; reader.read(&image);) delays_.push_back(Delay_ms(reader.nextImageDelay()));
+    if (delays_.empty()) delays_.push_back(Delay_ms(0));  // nothing to show
 }
 
 const std::vector<int>& Animated_picture::Delays() const {
-    if (delays_.empty()) {
-        Frames();
-        if (!isVisible()) Let_go_of_frames();
-    }
+    Choose_render();
     return delays_;
 }
 
+const QImage& Animated_picture::Frame_image(int frame) const {
+    Choose_render();
+    if (frame < decoded_ || !reader_) {  // from the first frame again
+        reader_ = std::make_unique<QImageReader>(render_path_);
+        decoded_ = -1;
+        current_ = {};
+    }
+    while (decoded_ < frame) {
+        previous_ = current_;
+        QImage image;
+        if (!reader_->read(&image)) image = {};
+        current_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        current_.setDevicePixelRatio(frames_scale_);
+        ++decoded_;
+    }
+    return current_;
+}
+
 void Animated_picture::Let_go_of_frames() const {
-    frames_ = {};
-    pixmaps_ = {};
-    changed_ = {};
+    reader_.reset();
+    decoded_ = -1;
+    current_ = {};
+    previous_ = {};
+    pixmap_ = {};
 }
 
 int Animated_picture::Frame_count() const {
@@ -131,20 +143,21 @@ void Animated_picture::hideEvent(QHideEvent*) {
 
 void Animated_picture::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        pixmaps_.clear();
+        pixmap_ = {};
         update();
     }
     QWidget::changeEvent(event);
 }
 
 QRect Animated_picture::Changed_rect(int frame) {
-    const auto& frames = Frames();
-    if (changed_.empty()) changed_.resize(frames.size());
+    if (changed_.empty()) changed_.resize(Delays().size());
     std::optional<QRect>& changed = changed_[frame];
     if (!changed) {
-        const QImage& now = frames[frame].image;
-        const QImage& before = frames[(frame + frames.size() - 1) % frames.size()].image;
-        if (now.size() != before.size() || now.size() != size() * frames_scale_) {
+        // Decoded in order: the frame before is the one decoded last.
+        const bool in_order = decoded_ == frame - 1;
+        const QImage& now = Frame_image(frame);
+        const QImage& before = previous_;
+        if (!in_order || now.size() != before.size() || now.size() != size() * frames_scale_) {
             changed = rect();
         } else {
             QRect box;
@@ -171,24 +184,22 @@ QRect Animated_picture::Changed_rect(int frame) {
 
 const QPixmap& Animated_picture::Pixmap_of(int frame) {
     const qreal ratio = devicePixelRatioF();
-    if (pixmaps_.empty()) pixmaps_.resize(Frames().size());
-    QPixmap& pixmap = pixmaps_[frame];
-    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio) {
+    if (pixmap_.isNull() || pixmap_frame_ != frame || pixmap_.devicePixelRatio() != ratio) {
         // The whole frame at the screen's own scale, enlarged or reduced once
         // as one picture where no render has that scale: a repaint then copies
         // its pixels as they are, and a part repainted matches its neighbours.
-        pixmap = QPixmap((QSizeF(size()) * ratio).toSize());
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(palette().color(QPalette::Window));
-        QPainter painter(&pixmap);
+        pixmap_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        pixmap_.setDevicePixelRatio(ratio);
+        pixmap_.fill(palette().color(QPalette::Window));
+        QPainter painter(&pixmap_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), Frames()[frame].image);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), Frame_image(frame));
+        pixmap_frame_ = frame;
     }
-    return pixmap;
+    return pixmap_;
 }
 
 void Animated_picture::paintEvent(QPaintEvent*) {
-    Frames();  // for the pixel ratio of now
     // The whole frame, which the painter clips to the part to repaint.
     QPainter(this).drawPixmap(QPointF(0, 0), Pixmap_of(shown_));
 }

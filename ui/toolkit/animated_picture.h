@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,15 +52,14 @@ class Animated_picture : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    struct Frame {
-        QImage image;
-        int delay_ms;
-    };
-    // Decoded when shown (most runs never show the picture), and again when
-    // the pixel ratio asks for another render; let go of when hidden.
-    const std::vector<Frame>& Frames() const;
-    // The frames' delays, kept once read: the cycle goes on without the frames.
+    // The render for the pixel ratio of now (most runs never show the
+    // picture: nothing is decoded before), its delays read once.
+    void Choose_render() const;
+    // The frames' delays: the cycle goes on without the frames.
     const std::vector<int>& Delays() const;
+    // A frame, decoded when asked for: in order from the one decoded last, or
+    // from the first again. Only it and the one before it are kept.
+    const QImage& Frame_image(int frame) const;
     void Let_go_of_frames() const;
     // The frame the cycle is in at `now`, and the milliseconds until it ends.
     int Frame_at(std::int64_t now, std::int64_t* left_ms = nullptr) const;
@@ -69,11 +70,15 @@ class Animated_picture : public QWidget {
 
     QString file_;
     Clock clock_ = Since_start_up;
-    mutable std::vector<Frame> frames_;
     mutable std::vector<int> delays_;
-    mutable int frames_wanted_ = 1;         // the scale the pixel ratio asked for
-    mutable int frames_scale_ = 1;          // the scale of their render
-    mutable std::vector<QPixmap> pixmaps_;  // the frames over the window colour, made as shown
+    mutable int frames_wanted_ = 1;  // the scale the pixel ratio asked for
+    mutable int frames_scale_ = 1;   // the scale of their render
+    mutable QString render_path_;
+    mutable std::unique_ptr<QImageReader> reader_;  // where the decoding stands
+    mutable int decoded_ = -1;                      // the frame decoded last
+    mutable QImage current_, previous_;             // it and the one before it
+    mutable QPixmap pixmap_;                        // the frame shown, over the window colour
+    int pixmap_frame_ = -1;
     mutable std::vector<std::optional<QRect>> changed_;  // made as shown
     int shown_ = 0;
     QTimer tick_;
