@@ -148,6 +148,10 @@ TEST_P(Generate_within, AnAddressSpaceLimitEndsInALevelOrAMessage) {
     if (Sanitized) GTEST_SKIP() << "built with a sanitizer";
     const Address_limit& limit = GetParam();
     Temp_dir dir;
+    const std::string limits =
+        std::string("ulimit -v ") + limit.kilobytes + " && ulimit -s " + limit.stack_kilobytes;
+    if (Run_program({"sh", "-c", limits}, dir / ".").code != 0)
+        GTEST_SKIP() << "the hard limits here do not allow " << limits;
     const std::vector<std::string> options = {"--seed", "3", "--boxes", "3", "--threads"};
     std::vector<std::string> free = {TUKO_MAP, "generate"};
     free.insert(free.end(), options.begin(), options.end());
@@ -155,13 +159,8 @@ TEST_P(Generate_within, AnAddressSpaceLimitEndsInALevelOrAMessage) {
     const Run_result expected = Run_program(free, dir / ".");
     ASSERT_EQ(expected.code, 0) << expected.err;
 
-    std::vector<std::string> run = {"sh",
-                                    "-c",
-                                    std::string("ulimit -v ") + limit.kilobytes + " && ulimit -s " +
-                                        limit.stack_kilobytes + " && exec \"$@\"",
-                                    "sh",
-                                    TUKO_MAP,
-                                    "generate"};
+    std::vector<std::string> run = {"sh", "-c",     limits + " && exec \"$@\"",
+                                    "sh", TUKO_MAP, "generate"};
     run.insert(run.end(), options.begin(), options.end());
     run.push_back(limit.threads);
     const Run_result r = Run_program(run, dir / ".");
