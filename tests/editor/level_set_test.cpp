@@ -249,7 +249,7 @@ TEST(Text_collection, KeepsWhatTheTextSaysBeforeItsFirstLevel) {
         EXPECT_EQ(again.Levels(), d.Levels()) << c.name;
         EXPECT_EQ(again.About(0), d.About(0)) << c.name;
     }
-    // The first case, which is in export's own form after its header, byte for byte.
+    // The first case, which is in the layout export writes after its header, byte for byte.
     Write(dir / "in.txt", cases[0].text);
     Document::Open(dir / "in.txt").Save();
     EXPECT_EQ(Read(dir / "in.txt"), cases[0].text);
