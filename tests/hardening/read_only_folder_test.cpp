@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/hardening/file_state.h"
 #include "tests/support/fixture.h"
@@ -44,6 +46,11 @@ TEST(Read_only_folder, GameRunsAndWritesNothingThere) {
         // nobody must reach the folder, and the game, through the temporary one above it.
         program = Copy_for_other_users(TUKO_GAME, top);
     }
+    // Under the sanitizers, their suppression files where nobody can read them.
+    std::vector<std::pair<std::string, std::string>> sanitizers;
+    if (geteuid() == 0)
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS"})
+            sanitizers.emplace_back(name, Sanitizer_options_for_other_users(name, top));
     const File_state map_before = State_of(folder + "/mups.mp");
     const File_state folder_before = State_of(folder);
     const std::string log = top / "stderr.txt";
@@ -58,6 +65,8 @@ TEST(Read_only_folder, GameRunsAndWritesNothingThere) {
         setenv("HOME", folder.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", no_bus.c_str(), 1);
+        for (const auto& [name, options] : sanitizers)
+            if (!options.empty()) setenv(name.c_str(), options.c_str(), 1);
         for (const char* name :
              {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
             unsetenv(name);

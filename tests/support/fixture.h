@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,29 @@ inline std::string Copy_for_other_users(const std::string& program, const Temp_d
     std::filesystem::permissions(copy, std::filesystem::perms(0755));
     std::filesystem::permissions(dir / "", std::filesystem::perms(0755));
     return copy;
+}
+
+// The sanitizers' options (ASAN_OPTIONS or LSAN_OPTIONS) of this process for a
+// program run as another user: a suppressions file they name is copied into
+// `dir`, which the test opens to him, since the tree may be out of his reach.
+// Empty when the option is not set.
+inline std::string Sanitizer_options_for_other_users(const char* name, const Temp_dir& dir) {
+    const char* set = std::getenv(name);
+    if (set == nullptr) return "";
+    std::string options = set;
+    const std::string key = "suppressions=";
+    const auto at = options.find(key);
+    if (at == std::string::npos) return options;
+    const std::size_t start = at + key.size();
+    const bool quoted = start < options.size() && options[start] == '"';
+    const std::size_t begin = quoted ? start + 1 : start;
+    const std::size_t end = options.find(quoted ? "\"" : ":", begin);
+    const std::string file = options.substr(begin, end - begin);
+    const std::string copy = dir / (std::string(name) + "-suppressions.txt");
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(copy, std::filesystem::perms(0644));
+    const std::size_t after = end == std::string::npos ? options.size() : end + (quoted ? 1 : 0);
+    return options.substr(0, start) + "\"" + copy + "\"" + options.substr(after);
 }
 
 // A session bus address nothing listens on: a name in a folder of this test

@@ -322,7 +322,14 @@ std::vector<std::string> As_plain_user(const Temp_dir& dir, std::vector<std::str
         return args;
     }
     args.insert(args.begin(), Copy_for_other_users(TUKO_MAP, dir));
-    args.insert(args.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    // Under the sanitizers, their suppression files where he can read them.
+    std::vector<std::string> run_as{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                    "env"};
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS"}) {
+        const std::string options = Sanitizer_options_for_other_users(name, dir);
+        if (!options.empty()) run_as.push_back(std::string(name) + "=" + options);
+    }
+    args.insert(args.begin(), run_as.begin(), run_as.end());
     return args;
 }
 

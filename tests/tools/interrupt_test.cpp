@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <tuple>
@@ -117,6 +118,10 @@ TEST_P(Signal_at, FailsTheImportOnlyBeforeTheFileIsReplaced) {
     std::ofstream(text) << "#####\n#@$.#\n#####\n";
     std::ofstream(target) << "old";
     std::vector<std::string> argv = {"strace", "-f", "-o", dir / "trace"};
+    // Under AddressSanitizer: no leak check at the end, which cannot run in a
+    // traced process (LeakSanitizer stops the threads with ptrace itself).
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        argv.insert(argv.end(), {"-E", std::string("ASAN_OPTIONS=") + options + ":detect_leaks=0"});
     for (std::string arg : moment.strace) {
         if (const auto at = arg.find("SIG"); at != std::string::npos)
             arg.replace(at, 3, sigabbrev_np(signal_number));
