@@ -18,8 +18,8 @@ namespace tuko::editor {
 class Document_error : public std::runtime_error {
   public:
     enum Cause { Other, Too_large };
-    explicit Document_error(const std::string& message, Cause cause = Other)
-        : std::runtime_error(message), cause(cause) {}
+    explicit Document_error(const std::string& message, Cause why = Other)
+        : std::runtime_error(message), cause(why) {}
     Cause cause;
 };
 

@@ -48,11 +48,11 @@ std::string Error_message(int line, const std::string& reader_message, int more)
 
 }  // namespace
 
-Collection_error::Collection_error(int line, const std::string& reader_message, int more)
-    : Document_error(Error_message(line, reader_message, more)),
-      line(line),
-      reader_message(reader_message),
-      more(more) {}
+Collection_error::Collection_error(int at_line, const std::string& said, int more_wrong)
+    : Document_error(Error_message(at_line, said, more_wrong)),
+      line(at_line),
+      reader_message(said),
+      more(more_wrong) {}
 
 Collection Read_collection(std::string_view text) {
     Text_levels read = Read_text(text);

@@ -21,7 +21,7 @@ bool Is_text_collection(const std::string& path);
 // reader said of it, and how many more were wrong.
 class Collection_error : public Document_error {
   public:
-    Collection_error(int line, const std::string& reader_message, int more);
+    Collection_error(int at_line, const std::string& said, int more_wrong);
     int line;
     std::string reader_message;
     int more;

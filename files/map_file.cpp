@@ -49,10 +49,10 @@ void Read_level(Reader& file, std::int32_t level, Level_read& read) {
     int read_error = 0;
     const std::int64_t got = file.Read(bytes, Level_bytes, read_error);
     for (int k = 0; k < Level_records; ++k) {
-        if (Record_bytes * (k + 1) > got)
+        if (std::int64_t{Record_bytes} * (k + 1) > got)
             throw read_error ? Map_file_error::System(read_error)
                              : Map_file_error(Io_read_beyond_end);
-        read.records.push_back(Decode_record(bytes + Record_bytes * k));
+        read.records.push_back(Decode_record(bytes + std::ptrdiff_t{Record_bytes} * k));
     }
     file.Close();
 }

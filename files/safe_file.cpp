@@ -42,7 +42,7 @@ std::string Final_target(const std::string& path) {
         if (length < 0) Cannot_write(path, errno);
         if (static_cast<std::size_t>(length) >= link.size()) Cannot_write(path, ENAMETOOLONG);
         link.resize(static_cast<std::size_t>(length));
-        target = (link.front() == '/') ? link : Folder_of(target) + "/" + link;
+        target = (link.front() == '/') ? link : Folder_of(target).append("/").append(link);
     }
     Cannot_write(path, ELOOP);
 }

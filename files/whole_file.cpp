@@ -61,7 +61,8 @@ std::int64_t Read_up_to(int fd, unsigned char* buffer, std::int64_t count, int& 
 }
 
 std::string Size_text(std::size_t bytes) {
-    if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
+    constexpr std::size_t Mebibyte = std::size_t{1} << 20;
+    if (bytes % Mebibyte == 0) return std::to_string(bytes / Mebibyte) + " MiB";
     return std::to_string(bytes) + " bytes";
 }
 

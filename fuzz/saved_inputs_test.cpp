@@ -48,7 +48,7 @@ TEST_P(Fuzz_inputs, PassTheirCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, Fuzz_inputs, ::testing::ValuesIn(Targets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& target) { return std::string(target.param.name); });
 
 }  // namespace
 }  // namespace tuko::testing

@@ -11,7 +11,7 @@ class Sink;
 // All the state of the rules. The program has exactly one, owned by the main
 // window; tests make their own.
 struct Game {
-    explicit Game(Sink& sink) : sink(sink) {}
+    explicit Game(Sink& shown_on) : sink(shown_on) {}
 
     Board_cells Board = {};
     std::int32_t Player_x = 0;

@@ -137,7 +137,8 @@ std::optional<Generated> Best_of_room(Mask floor, Mask goals, const Generate_opt
     std::optional<Generated> best;
     for (auto* positions : sets) {
         random.Shuffle(*positions);
-        const int starts = std::min<int>(options.starts_per_room, positions->size());
+        const int starts = static_cast<int>(std::min<std::size_t>(
+            static_cast<std::size_t>(options.starts_per_room), positions->size()));
         for (int i = 0; i < starts && stopped == Stopped_by::Nothing; ++i) {
             auto g = Try_start(floor, goals, (*positions)[i], random, limits, budget, stopped);
             if (!g || g->solution.pushes < options.min_pushes) continue;

@@ -140,7 +140,7 @@ class Layer_search::Impl {
           spare_(Count(puzzle.boxes) - Count(puzzle.goals)),
           corrals_(Has_open_block(puzzle.floor)),
           parity_(Pushes_parity(puzzle)),
-          children_(4 * Count(puzzle.boxes)),
+          children_(std::size_t{4} * static_cast<std::size_t>(Count(puzzle.boxes))),
           lower_bound_(lower_bound),
           patterns_(patterns),
           budget_(budget),
@@ -190,7 +190,7 @@ class Layer_search::Impl {
                 return Outcome::Stopped;
             const std::size_t kept = Compact(begin, end);
             const std::size_t made = nodes_.size() - end;
-            std::copy(nodes_.begin() + end, nodes_.end(), nodes_.begin() + kept);
+            std::copy(Node_at(end), nodes_.end(), Node_at(kept));
             nodes_.resize(kept + made);
             begin = kept;
             end = kept + made;
@@ -232,6 +232,11 @@ class Layer_search::Impl {
     int Next_bound() const { return next_bound_; }
 
   private:
+    // The nodes from index `i` on, as an iterator.
+    std::vector<Node>::iterator Node_at(std::size_t i) {
+        return nodes_.begin() + static_cast<std::ptrdiff_t>(i);
+    }
+
     static constexpr int No_next_bound = Lower_bound::No_way;
 
     // Whether the search has made more nodes than it may, in all or in the
@@ -254,8 +259,8 @@ class Layer_search::Impl {
         const auto dead = [this](const Node& n) {
             return patterns_.Dead(Boxes_of(n.key), Square_of_key(n.key));
         };
-        end = static_cast<std::size_t>(
-            std::remove_if(nodes_.begin() + begin, nodes_.begin() + end, dead) - nodes_.begin());
+        end = static_cast<std::size_t>(std::remove_if(Node_at(begin), Node_at(end), dead) -
+                                       nodes_.begin());
         nodes_.resize(end);
         return budget_.May_hold(Bytes());
     }
@@ -336,8 +341,8 @@ class Layer_search::Impl {
     // Keeps of the layer's nodes those that may lie on the solution; returns
     // the end of what is kept.
     std::size_t Compact(std::size_t begin, std::size_t end) {
-        const auto kept = std::remove_if(nodes_.begin() + begin, nodes_.begin() + end,
-                                         [](const Node& n) { return n.dropped; });
+        const auto kept =
+            std::remove_if(Node_at(begin), Node_at(end), [](const Node& n) { return n.dropped; });
         return static_cast<std::size_t>(kept - nodes_.begin());
     }
 

@@ -22,7 +22,7 @@ class Lost_search {
         : puzzle_(puzzle),
           relaxed_(relaxed),
           spare_(relaxed ? 0 : Count(puzzle.boxes) - Count(puzzle.goals)),
-          children_(4 * Count(puzzle.boxes)),
+          children_(std::size_t{4} * static_cast<std::size_t>(Count(puzzle.boxes))),
           lower_bound_(lower_bound),
           budget_(budget) {}
 

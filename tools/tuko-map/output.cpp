@@ -77,7 +77,7 @@ std::string Finish_standard_output() {
 }
 
 std::string Flush_standard_output_after_result() {
-    const std::string failed = Finish_standard_output();
+    std::string failed = Finish_standard_output();
     Buffer().Forget_failure();
     std::cout.clear();
     std::cout.exceptions(std::ios::badbit);

@@ -15,7 +15,7 @@ namespace tuko::map_tool {
 namespace {
 
 constexpr long Default_seconds = 60;
-constexpr std::size_t Megabyte = 1024 * 1024;
+constexpr std::size_t Megabyte = std::size_t{1} << 20;
 
 // A quarter of the machine's memory: room for a long search that leaves the desktop usable.
 std::size_t Default_memory() {
