@@ -152,6 +152,7 @@ class Layer_search::Impl {
           most_wide_(most_wide),
           threads_(std::max(1, plan.threads)),
           parallel_from_(plan.parallel_from),
+          free_threads_(plan.free_threads),
           workers_(1) {
         workers_[0].lower_bound = &lower_bound_;
         workers_[0].frozen_goals = std::make_unique<Frozen_goals>(puzzle);
@@ -174,13 +175,16 @@ class Layer_search::Impl {
             next_layer_ = static_cast<std::uint32_t>(end);
             groups_made_ = 0;
             const std::uint64_t made_before = made_;
-            const bool parallel = threads_ > 1 && group_start_.size() > parallel_from_;
+            Borrowed helpers(
+                threads_ > 1 && group_start_.size() > parallel_from_ ? Helpers_wanted() : 0,
+                free_threads_);
+            const bool parallel = helpers.count > 0;
             for (std::size_t a = 0; a < members_.size();) {
                 // A slice is worth a look at the clock.
                 if (!(parallel ? budget_.Go_on_now() : budget_.Go_on())) return Outcome::Stopped;
                 if (members_[a].group % Slice_groups == 0 && Too_big(made_before))
                     return Outcome::Too_big;
-                if (!(parallel ? Expand_slice(a, pushes) : Expand_one(a, pushes)))
+                if (!(parallel ? Expand_slice(a, pushes, helpers.count) : Expand_one(a, pushes)))
                     return Outcome::Stopped;
             }
             if (!Make_room(children_)) return Outcome::Stopped;
@@ -373,8 +377,9 @@ class Layer_search::Impl {
     // moves past them; their children go into the table in the order of the
     // groups, as from one thread. (A layer is expanded all in slices or all
     // a group at a time: no group before waits.)
-    bool Expand_slice(std::size_t& first, int pushes) {
-        if (!Start_threads()) return false;
+    bool Expand_slice(std::size_t& first, int pushes, int helpers) {
+        if (!Start_threads(helpers)) return false;
+        const int working = std::min(pool_->Size(), helpers + 1);
         const std::uint32_t group = members_[first].group;
         const std::size_t groups = std::min(group_start_.size() - 1 - group, Slice_groups);
         const std::size_t count = (groups + Chunk_groups - 1) / Chunk_groups;
@@ -385,6 +390,7 @@ class Layer_search::Impl {
         if (!Make_chunks(count)) return false;
         std::atomic<std::size_t> next{0};
         pool_->Run([&](int t) {
+            if (t >= working) return;  // a thread not lent to this search now
             Worker& w = workers_[t];
             for (std::size_t c; (c = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
                 w.pending.swap(chunks_[c].pending);
@@ -423,21 +429,49 @@ class Layer_search::Impl {
         return true;
     }
 
-    // The threads, each with a lower bound of its own, once a layer is large;
-    // as many as the system starts.
-    bool Start_threads() {
-        if (pool_) return true;
-        if (!budget_.May_hold(Bytes() + (threads_ - 1) * lower_bound_.Bytes())) return false;
-        pool_ = std::make_unique<Thread_pool>(threads_);
-        const int threads = pool_->Size();
-        copies_.assign(threads - 1, lower_bound_);
-        workers_.resize(threads);
-        for (int t = 1; t < threads; ++t) {
-            workers_[t].lower_bound = &copies_[t - 1];
-            workers_[t].frozen_goals = std::make_unique<Frozen_goals>(puzzle_);
+    // The threads, once a layer is large, as many as the system starts; of
+    // them, `helpers` with the caller's, each with a lower bound of its own,
+    // copied from the caller's between slices, when it is not in use.
+    bool Start_threads(int helpers) {
+        if (!pool_) pool_ = std::make_unique<Thread_pool>(threads_);
+        const std::size_t working = static_cast<std::size_t>(std::min(pool_->Size(), helpers + 1));
+        if (workers_.size() >= working) return true;
+        const std::size_t more = working - workers_.size();
+        if (!budget_.May_hold(Bytes() + more * lower_bound_.Bytes())) return false;
+        copies_.reserve(static_cast<std::size_t>(pool_->Size() - 1));  // no copy moves
+        while (workers_.size() < working) {
+            copies_.push_back(lower_bound_);
+            Worker& w = workers_.emplace_back();
+            w.lower_bound = &copies_.back();
+            w.frozen_goals = std::make_unique<Frozen_goals>(puzzle_);
         }
         return budget_.May_hold(Bytes());
     }
+
+    // The threads besides its own a large layer may expand on: all the plan
+    // gives, or those of them a whole file's solve has free now.
+    int Helpers_wanted() const {
+        const int wanted = threads_ - 1;
+        if (free_threads_ == nullptr) return wanted;
+        int free = free_threads_->load();
+        while (free > 0 &&
+               !free_threads_->compare_exchange_weak(free, free - std::min(free, wanted)))
+            ;
+        return std::min(free, wanted);
+    }
+
+    // Threads a layer borrowed from a whole file's solve, handed back at its
+    // end, however it ends.
+    struct Borrowed {
+        Borrowed(int helpers, std::atomic<int>* pool) : count(helpers), from(pool) {}
+        ~Borrowed() {
+            if (from != nullptr && count > 0) from->fetch_add(count);
+        }
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+        const int count;
+        std::atomic<int>* const from;
+    };
 
     // A completion found, which is the search's where it has fewer moves:
     // the first of equals in the order of the groups stays.
@@ -733,9 +767,10 @@ class Layer_search::Impl {
     std::vector<std::uint32_t> layer_begin_;  // the first node of each layer
     Walks walks_;
     const int threads_;
-    const std::size_t parallel_from_;  // groups of a layer that go to the threads
-    std::vector<Worker> workers_;      // the first on this thread, with lower_bound_
-    std::vector<Lower_bound> copies_;  // the other workers' lower bounds
+    const std::size_t parallel_from_;       // groups of a layer that go to the threads
+    std::atomic<int>* const free_threads_;  // a whole file's, to borrow from
+    std::vector<Worker> workers_;           // the first on this thread, with lower_bound_
+    std::vector<Lower_bound> copies_;       // the other workers' lower bounds
     std::unique_ptr<Thread_pool> pool_;
     std::vector<Pending> settling_;  // the children of the group expanded before
     std::vector<Chunk> chunks_;      // of the slice expanded on the threads, in order

@@ -4,6 +4,7 @@
 // plan gives the same answer; the tests run other plans than the usual one to
 // reach every method on small boards.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -40,6 +41,11 @@ struct Search_plan {
     // the more of it they cut away. In a room with a 4 x 3 block of floor
     // they wait for 256 times as many.
     std::uint64_t patterns_from = 256;
+    // When given, the threads of a whole file's solve that have no level
+    // left to take: a large layer borrows as many of them as it can use, up
+    // to `threads` with its own, and hands them back at its end; with none
+    // free it is expanded on its own thread. Without, it has all `threads`.
+    std::atomic<int>* free_threads = nullptr;
 };
 
 Solution Solve(const Level& level, const Limits& limits, const Search_plan& plan);

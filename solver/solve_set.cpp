@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "solver/cores.h"
+#include "solver/search_plan.h"
 
 namespace tuko::solver {
 
@@ -25,20 +26,25 @@ int Set_threads(int threads, std::size_t levels) {
 std::vector<Solution> Solve_side_by_side(const std::vector<Level>& levels, const Limits& limits,
                                          int threads) {
     std::vector<Solution> solutions(levels.size());
-    // Fewer levels than threads: each level's layers on its share of them.
-    const int each =
-        levels.empty() ? 1
-                       : std::max<int>(1, Asked_threads(threads) / static_cast<int>(levels.size()));
+    const int asked = Asked_threads(threads);
     threads = Set_threads(threads, levels.size());
     std::atomic<std::size_t> held{0};  // bytes the levels being solved hold together
     Limits shared = limits;
     if (threads > 1) shared.shared_bytes = &held;
+    // The threads with no level of their own, which lend themselves to the
+    // large layers of the levels still at work: fewer levels than threads,
+    // or a long level among short ones, still has every core.
+    std::atomic<int> free_threads{0};
+    Search_plan plan;
+    plan.threads = asked;
+    plan.free_threads = &free_threads;
     std::atomic<std::size_t> taken{0};  // levels taken up, from the last
     const auto work = [&] {
         for (std::size_t k; (k = taken.fetch_add(1)) < levels.size();) {
             const std::size_t n = levels.size() - 1 - k;
-            solutions[n] = Solve(levels[n], shared, each);
+            solutions[n] = Solve(levels[n], shared, plan);
         }
+        free_threads.fetch_add(1);
     };
     std::vector<std::thread> others;
     try {
@@ -47,6 +53,7 @@ std::vector<Solution> Solve_side_by_side(const std::vector<Level>& levels, const
     } catch (const std::exception&) {
         // Fewer threads than asked: those running share the levels.
     }
+    free_threads.fetch_add(asked - 1 - static_cast<int>(others.size()));
     work();
     for (std::thread& t : others) t.join();
     return solutions;

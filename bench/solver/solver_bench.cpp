@@ -16,7 +16,9 @@
 // layers expanded on Bench_threads (8) threads (Hard_threads/, Open_room_threads/,
 // Clustered_room_threads/),
 // and the default set with its levels side by side on Bench_threads (8) threads
-// (Solve_default_set_threads, in real time).
+// (Solve_default_set_threads, in real time), as is a file of the hard levels,
+// the long ones and the clustered rooms (Solve_hard_file_threads), which should
+// take little longer than its slowest level, Clustered_room_threads/35, alone.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -279,6 +281,19 @@ std::string Name_of(const std::string& title) {
     return name;
 }
 
+// The hard levels, the long ones and the clustered rooms as one file, side
+// by side on Bench_threads threads.
+void Register_hard_file(const std::vector<bench::Titled_level>& hard,
+                        const std::vector<solver::Level>& clustered) {
+    std::vector<solver::Level> file;
+    for (const auto& titled : {hard, Titled_levels(TUKO_LONG_LEVELS)})
+        for (const auto& t : titled) file.push_back(t.level);
+    file.insert(file.end(), clustered.begin(), clustered.end());
+    benchmark::RegisterBenchmark("Solve_hard_file_threads", Solve_levels, file, Bench_threads)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -313,6 +328,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Clustered_room/" + std::to_string(seed)).c_str(),
                                      Solve_within, clustered[seed - 1], Open_room_limits, 1)
             ->Unit(benchmark::kMillisecond);
+    Register_hard_file(hard, clustered);
     for (std::size_t i = 0; i < hard.size(); ++i)
         benchmark::RegisterBenchmark(
             ("Hard_threads/" + std::to_string(i + 1) + "_" + Name_of(hard[i].title)).c_str(),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <tuple>
 
@@ -68,7 +69,9 @@ Level Random_level(std::uint32_t seed) {
 // before the others start: only the usual plan has it, and one plan stops it
 // after two positions. The last three make the dead groups of boxes at
 // once (the last on three threads), which the usual plan leaves to searches
-// larger than these.
+// larger than these. The very last lends its three-thread layers one thread
+// at most, as a file's solve does when all but one of its threads are busy.
+std::atomic<int> One_free_thread{1};
 const Search_plan Plans[] = {
     {},
     {65536, 2000, 256, 1, 256, 0},
@@ -82,6 +85,7 @@ const Search_plan Plans[] = {
     {65536, 2000, 256, 1, 256, 0, 16384, 0},
     {0, 0, ~std::uint64_t{0}, 1, 256, 0, 16384, 0},
     {65536, 2000, 256, 3, 0, 0, 16384, 0},
+    {65536, 2000, 256, 3, 0, 4096, 16384, 256, &One_free_thread},
 };
 
 class Every_plan : public ::testing::TestWithParam<Search_plan> {};

@@ -25,6 +25,10 @@ inline void PrintTo(const Search_plan& plan, std::ostream* out) {
     field("lost_positions", plan.lost_positions, usual.lost_positions);
     field("plain_width", plan.plain_width, usual.plain_width);
     field("patterns_from", plan.patterns_from, usual.patterns_from);
+    if (plan.free_threads != nullptr) {
+        *out << separator << "threads lent by a file's solve";
+        separator = ", ";
+    }
     if (*separator == '\0') *out << "the usual plan";
 }
 

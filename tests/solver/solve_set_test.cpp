@@ -14,6 +14,7 @@
 #include "solver/budget.h"
 #include "solver/cores.h"
 #include "solver/level_text.h"
+#include "solver/search_plan.h"
 
 namespace tuko::solver {
 namespace {
@@ -78,6 +79,30 @@ TEST(Solve_set, TheLevelsShareTheMemoryLimit) {
     limits.max_memory_bytes = alone.peak_bytes / 2;
     for (const Solution& s : Solve_set({Open_room(), Open_room()}, limits, 2))
         EXPECT_EQ(s.stopped_by, Stopped_by::Memory);
+}
+
+// A large layer of a level in a file borrows the threads that have no level
+// left: however many are free, the answer and the positions are those of one
+// thread, and every thread borrowed is handed back, after a search that was
+// stopped by the memory limit too.
+TEST(Solve_set, LayersBorrowFreeThreadsAndHandThemBack) {
+    const Solution alone = Solve(Open_room());
+    ASSERT_TRUE(alone.solved);
+    Limits tight;
+    tight.max_memory_bytes = alone.peak_bytes / 2;
+    for (const int free : {0, 1, 2, 7}) {
+        std::atomic<int> free_threads{free};
+        Search_plan plan;
+        plan.threads = 4;
+        plan.parallel_from = 0;
+        plan.free_threads = &free_threads;
+        const Solution s = Solve(Open_room(), {}, plan);
+        EXPECT_EQ(s.lurd, alone.lurd) << free << " free";
+        EXPECT_EQ(s.expanded, alone.expanded) << free << " free";
+        EXPECT_EQ(free_threads.load(), free);
+        EXPECT_EQ(Solve(Open_room(), tight, plan).stopped_by, Stopped_by::Memory);
+        EXPECT_EQ(free_threads.load(), free) << "after the memory ran out";
+    }
 }
 
 // Budgets that share a limit: what one holds the others may not take, and
