@@ -1,12 +1,14 @@
 #include "solver/frozen_goals.h"
 
+#include <utility>
+
 #include "solver/deadlock.h"
 
 namespace tuko::solver {
 
 namespace {
 
-// Sets of frozen boxes a search keeps a test for; rooms meet a few dozen.
+// Sets of frozen boxes a search keeps a test for at once; rooms meet a few dozen.
 constexpr std::size_t Most_walled = 256;
 
 // The puzzle with the squares of `walls` turned to wall and their goals gone.
@@ -24,7 +26,6 @@ Frozen_goals::Frozen_goals(const Puzzle& puzzle, std::uint64_t warm_up)
     : puzzle_(puzzle), spare_(Count(puzzle.boxes) - Count(puzzle.goals)), warm_up_(warm_up) {}
 
 bool Frozen_goals::Prepare(Mask boxes) {
-    ++prepared_;
     // Without spare boxes a box frozen off its goal is dead already.
     frozen_ = Frozen_boxes(puzzle_, boxes, spare_ == 0 ? boxes & puzzle_.goals : boxes, spare_);
     current_ = frozen_ == 0 ? nullptr : Walled_by(frozen_);
@@ -55,10 +56,17 @@ Lower_bound* Frozen_goals::Walled_by(Mask frozen) {
             last_ = w.get();
             return &w->bound;
         }
-    if (walled_.size() == Most_walled || prepared_ <= warm_up_) return nullptr;
-    walled_.push_back(
-        std::make_unique<Walled>(Walled{frozen, Lower_bound(Walled_puzzle(puzzle_, frozen))}));
-    last_ = walled_.back().get();
+    if (expanded_ < warm_up_) return nullptr;
+    auto made =
+        std::make_unique<Walled>(Walled{frozen, Lower_bound(Walled_puzzle(puzzle_, frozen))});
+    last_ = made.get();
+    if (walled_.size() < Most_walled) {
+        walled_.push_back(std::move(made));
+    } else {
+        std::size_t slot = replaced_++ % Most_walled;
+        if (&walled_[slot]->bound == current_) slot = replaced_++ % Most_walled;
+        walled_[slot] = std::move(made);
+    }
     return &last_->bound;
 }
 

@@ -19,9 +19,16 @@ namespace tuko::solver {
 
 class Frozen_goals {
   public:
-    // `warm_up`: positions prepared before the first test is made; each
-    // costs the pulls from every goal, more than a small search saves by it.
+    // `warm_up`: positions the search expands before the first test is
+    // made; each costs the pulls from every goal, more than a small search
+    // saves by it.
     explicit Frozen_goals(const Puzzle& puzzle, std::uint64_t warm_up = 1024);
+
+    // The positions the search had expanded when the layer whose children
+    // are tested began. Told by the search, not counted here, so that every
+    // thread that expands a layer tests the same positions, whichever of
+    // them each expands.
+    void Tell_expanded(std::uint64_t positions) { expanded_ = positions; }
 
     // For the children of a position with these boxes: its frozen boxes,
     // and the matching of the others over the board they wall. False when
@@ -47,9 +54,10 @@ class Frozen_goals {
         Mask frozen;
         Lower_bound bound;  // over the board with the frozen boxes as walls
     };
-    // The matching test for these frozen boxes: made on first use, and
-    // none before the search is large enough or once so many sets were met
-    // that the test is no longer worth it.
+    // The matching test for these frozen boxes: made on first use, none
+    // before the search is large enough. Once many sets were met, a new one
+    // takes the place of an old one (never the prepared position's): which
+    // sets one thread has met must not decide what is tested.
     Lower_bound* Walled_by(Mask frozen);
 
     const Puzzle& puzzle_;
@@ -57,7 +65,8 @@ class Frozen_goals {
     const std::uint64_t warm_up_;
     std::vector<std::unique_ptr<Walled>> walled_;
     Walled* last_ = nullptr;          // the one asked for last
-    std::uint64_t prepared_ = 0;      // positions
+    std::uint64_t expanded_ = 0;      // by the search, at the layer's start
+    std::size_t replaced_ = 0;        // where the next set goes once they are many
     Mask frozen_ = 0;                 // of the position prepared
     Lower_bound* current_ = nullptr;  // its test; none without frozen boxes
 };

@@ -172,6 +172,8 @@ class Layer_search::Impl {
             layer_begin_.push_back(static_cast<std::uint32_t>(begin));
             if (!Count_for_patterns(begin, end)) return Outcome::Stopped;
             if (!Group(begin, end)) return Outcome::Stopped;
+            layer_expanded_ = expanded_;
+            for (Worker& w : workers_) w.frozen_goals->Tell_expanded(layer_expanded_);
             next_layer_ = static_cast<std::uint32_t>(end);
             groups_made_ = 0;
             const std::uint64_t made_before = made_;
@@ -182,8 +184,13 @@ class Layer_search::Impl {
             for (std::size_t a = 0; a < members_.size();) {
                 // A slice is worth a look at the clock.
                 if (!(parallel ? budget_.Go_on_now() : budget_.Go_on())) return Outcome::Stopped;
-                if (members_[a].group % Slice_groups == 0 && Too_big(made_before))
-                    return Outcome::Too_big;
+                if (members_[a].group % Slice_groups == 0) {
+                    // Weighed with the children of every group before
+                    // counted, a group at a time as in slices.
+                    if (!Make_room(children_)) return Outcome::Stopped;
+                    Settle(settling_, pushes + 1);
+                    if (Too_big(made_before)) return Outcome::Too_big;
+                }
                 if (!(parallel ? Expand_slice(a, pushes, helpers.count) : Expand_one(a, pushes)))
                     return Outcome::Stopped;
             }
@@ -444,6 +451,7 @@ class Layer_search::Impl {
             Worker& w = workers_.emplace_back();
             w.lower_bound = &copies_.back();
             w.frozen_goals = std::make_unique<Frozen_goals>(puzzle_);
+            w.frozen_goals->Tell_expanded(layer_expanded_);
         }
         return budget_.May_hold(Bytes());
     }
@@ -779,7 +787,8 @@ class Layer_search::Impl {
     std::vector<Node> kept_;
     Finish finish_;
     std::uint64_t expanded_ = 0;
-    std::uint32_t next_layer_ = 0;  // the first node of the layer being generated
+    std::uint64_t layer_expanded_ = 0;  // when the layer being expanded began
+    std::uint32_t next_layer_ = 0;      // the first node of the layer being generated
 };
 
 Layer_search::Layer_search(const Puzzle& puzzle, Lower_bound& lower_bound, Dead_patterns& patterns,

@@ -11,6 +11,7 @@
 
 #include "solver/level_text.h"
 #include "solver/replay.h"
+#include "solver/search_plan.h"
 #include "solver/solver.h"
 
 namespace tuko::solver {
@@ -42,6 +43,11 @@ const Long_level Long_level_cases[] = {
       "#########"},
      101,
      326},
+    {"FrozenOnGoals53Pushes",
+     {"#########", "#.  #  .#", "# $ $...#", "##  ###@#", "##$$  $ #", "##     ##", "#####  ##",
+      "#########"},
+     53,
+     180},
 };
 
 class Long_levels : public ::testing::TestWithParam<Long_level> {};
@@ -58,6 +64,28 @@ TEST_P(Long_levels, FewestPushesThenMovesOnAnyNumberOfThreads) {
         const Replay_result r = Replay(*level, s.lurd);
         EXPECT_EQ(r.faulty_at, 0) << s.lurd;
         EXPECT_EQ(r.completed_at, static_cast<int>(s.lurd.size())) << s.lurd;
+    }
+}
+
+// The threads share out the groups of a layer as each is free, so which
+// thread expands which position differs from run to run; what a thread
+// keeps of its own (the frozen boxes' tests it has made, the assignment it
+// mends) must not change what the search does. A packed room where boxes
+// freeze on goals, beside the long levels.
+TEST_P(Long_levels, TheSamePositionsOnAnyNumberOfThreads) {
+    const auto level = Level_from_rows(GetParam().rows);
+    ASSERT_TRUE(level.has_value());
+    const Solution alone = Solve(*level, {}, 1);
+    ASSERT_TRUE(alone.solved);
+    for (const int threads : {2, 5}) {
+        Search_plan plan;
+        plan.threads = threads;
+        plan.parallel_from = 0;
+        for (int run = 0; run < 2; ++run) {
+            const Solution s = Solve(*level, {}, plan);
+            EXPECT_EQ(s.expanded, alone.expanded) << threads << " threads, run " << run;
+            EXPECT_EQ(s.lurd, alone.lurd) << threads << " threads, run " << run;
+        }
     }
 }
 
