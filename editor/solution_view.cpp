@@ -126,7 +126,7 @@ void Solution_view::Key(QKeyEvent* event) {
         Stop();
         return;
     }
-    const std::int32_t dir = Direction_of_key(toolkit::Virtual_key(*event));
+    const std::int32_t dir = Direction_of_key(toolkit::Key_code(*event));
     if (mode_ != Mode::Play || dir == 0 || completed_) {
         event->ignore();
         return;

@@ -10,7 +10,7 @@ namespace tuko {
 enum Direction : std::int32_t { Left = 1, Up = 2, Right = 3, Down = 4 };
 enum Outcome : std::int32_t { Blocked = 0, Step = 1, Push = 2 };
 
-// Virtual-key codes of the arrow keys.
+// The codes of the arrow keys, as the rules take them.
 enum Arrow_key : std::uint16_t {
     Arrow_left = 37,
     Arrow_up = 38,

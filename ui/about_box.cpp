@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "ui/toolkit/animated_picture.h"
-#include "ui/toolkit/bevel.h"
 #include "ui/toolkit/guard.h"
+#include "ui/toolkit/sunken_frame.h"
 
 namespace tuko {
 
@@ -21,13 +21,13 @@ About_box::About_box()
     // alone and leaves the main window without input.
     setWindowModality(Qt::ApplicationModal);
 
-    auto* frame = new toolkit::Bevel(this, toolkit::Bevel::Frame);
+    auto* frame = new toolkit::Sunken_frame(this, toolkit::Sunken_frame::Etched);
     frame->setObjectName("frame");
     frame->setGeometry(4, 4, 389, 70);
     auto* banner = new toolkit::Animated_picture(this, ":/banner.gif");
     banner->setObjectName("banner");
     banner->move(10, 10);
-    auto* banner_box = new toolkit::Bevel(this, toolkit::Bevel::Box);
+    auto* banner_box = new toolkit::Sunken_frame(this, toolkit::Sunken_frame::Box);
     banner_box->setObjectName("banner_box");
     banner_box->setGeometry(8, 8, 314, 62);
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/toolkit/image_list.h"
+#include "ui/toolkit/image_strip.h"
 #include "ui/toolkit/picture.h"
 
 namespace tuko {
@@ -17,7 +17,7 @@ class Cell : public toolkit::Picture {
   public:
     explicit Cell(QWidget* owner) : Picture(owner) {}
 
-    const toolkit::Image_list* Tiles = nullptr;
+    const toolkit::Image_strip* Tiles = nullptr;
 
     // Shows picture n: the tile n for 0..5, the box for 6 (a box on a goal),
     // else a white square with a black outline.

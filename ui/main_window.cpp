@@ -155,7 +155,7 @@ void Main_window::Place_on_screen() {
             &Window_shape::Shutdown_query<QSessionManager>);
     adjustSize();
     move(241, 126);
-    // The task switcher's label; the caption stays the window's title.
+    // The task switcher's label; the title bar keeps the window's title.
     toolkit::Set_icon_name(this, "Tuko");
 }
 
@@ -270,7 +270,7 @@ void Main_window::showEvent(QShowEvent* event) {
 
 void Main_window::Scroll_tick() {
     if (victory_text_->y() <= 0)
-        scroll_timer_.Set_enabled(false);
+        scroll_timer_.Set_active(false);
     else
         victory_text_->move(victory_text_->x(), victory_text_->y() - 2);
 }
@@ -298,7 +298,7 @@ void Main_window::Reset_victory_text() {
     victory_text_->move(victory_text_->x(), Victory_text_top);
 }
 void Main_window::Set_victory_timer_enabled(bool enabled) {
-    scroll_timer_.Set_enabled(enabled);
+    scroll_timer_.Set_active(enabled);
 }
 
 void Main_window::Level_message() {
@@ -342,7 +342,7 @@ bool Main_window::Choose_map_file(std::string& name) {
 }
 
 void Main_window::keyPressEvent(QKeyEvent* event) {
-    toolkit::Guarded([&] { Key_down(toolkit::Virtual_key(*event)); });
+    toolkit::Guarded([&] { Key_down(toolkit::Key_code(*event)); });
 }
 
 void Main_window::closeEvent(QCloseEvent* event) {

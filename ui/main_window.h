@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "game/sink.h"
 #include "ui/cell.h"
-#include "ui/toolkit/image_list.h"
+#include "ui/toolkit/image_strip.h"
 #include "ui/toolkit/panel.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/timer.h"
@@ -91,7 +91,7 @@ class Main_window : public QWidget, public Sink {
     toolkit::Panel* victory_panel_ = nullptr;
     toolkit::Label* victory_text_ = nullptr;
     Window_shape shape_;  // the opening and closing circles, and the close guard
-    toolkit::Image_list tile_set_;
+    toolkit::Image_strip tile_set_;
     toolkit::Timer scroll_timer_;
     QFileDialog* map_dialog_ = nullptr;  // made on first use, see Make_map_dialog
     About_box* about_box_ = nullptr;

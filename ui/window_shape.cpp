@@ -25,17 +25,17 @@ void Window_shape::Set_up() {
 void Window_shape::Adopted() {
     toolkit::Set_window_shape(&window_, toolkit::Rect_region(0, 0, 1, 1));
     adopted_ = true;
-    if (start_asked_) timer_.Set_enabled(true);
+    if (start_asked_) timer_.Set_active(true);
 }
 
 void Window_shape::Start() {
     start_asked_ = true;
-    if (adopted_) timer_.Set_enabled(true);
+    if (adopted_) timer_.Set_active(true);
 }
 
 void Window_shape::Tick() {
     if (centre_x_ + 90 < radius_x_ || radius_x_ < 10) {
-        timer_.Set_enabled(false);
+        timer_.Set_active(false);
         if (closing_guard_ && radius_x_ < 10) {
             closing_guard_ = false;
             window_.close();
@@ -55,7 +55,7 @@ void Window_shape::Tick() {
 void Window_shape::Close_requested(bool& can_close) {
     if (closing_guard_) {
         can_close = false;
-        if (adopted_) timer_.Set_enabled(true);  // else the opening comes first
+        if (adopted_) timer_.Set_active(true);  // else the opening comes first
     }
 }
 

@@ -33,7 +33,7 @@ class Window_shape : public QObject {
     // One step: the next circle, or the end of the opening or of the closing.
     void Tick();
     // Whether a circle is still to come (the timer runs).
-    bool Running() const { return timer_.Enabled(); }
+    bool Running() const { return timer_.Active(); }
     // Whether a request to close is still refused.
     bool Guarding() const { return closing_guard_; }
     // The close query: every request to close the window comes here.

@@ -683,7 +683,7 @@ class Editor_window_test : public QObject {
                 question->text = box->text();
                 question->seen = true;
                 // While the question is up, the file is as it was.
-                question->caption = QString::fromStdString(Read_file(keep));
+                question->title = QString::fromStdString(Read_file(keep));
                 if (!replace)  // the dialog comes back: cancelled there
                     Answer_next_modal<QFileDialog>([dialogs](QFileDialog* again) {
                         ++*dialogs;
@@ -704,7 +704,7 @@ class Editor_window_test : public QObject {
         Item("save as")->trigger();
         QVERIFY(question->seen);
         QVERIFY2(question->text.contains("keep.mp"), qPrintable(question->text));
-        QCOMPARE(question->caption.toStdString(), old_bytes);
+        QCOMPARE(question->title.toStdString(), old_bytes);
         QCOMPARE(*dialogs, replace ? 1 : 2);
         QCOMPARE(Read_file(keep) == old_bytes, !replace);
         QCOMPARE(window->Current_document().Modified(), !replace);

@@ -91,12 +91,15 @@ END
 expect 0 "none" python3 "$top/scripts/check-toolkit-words" "$dir/own_words.cpp"
 
 for comment in "the main form" "its canvas defaults" "a windowed control" "Design-time components" \
-    "as in VCL" "as Delphi does" "the OnClick handler" "a picture control"; do
+    "as in VCL" "as Delphi does" "the OnClick handler" "a picture control" "the box's caption" \
+    "a lowered bevel" "drawn from the image list" "its virtual-key code"; do
     echo "// $comment" >"$dir/other_words.cpp"
     expect 1 "other_words.cpp:1:" python3 "$top/scripts/check-toolkit-words" "$dir/other_words.cpp"
 done
-echo 'void Button_OnClick();' >"$dir/other_name.cpp"
-expect 1 '"Button_OnClick" in a name' python3 "$top/scripts/check-toolkit-words" "$dir/other_name.cpp"
+for name in Button_OnClick Bevel Image_list Set_enabled Caption_room Virtual_key; do
+    echo "void $name();" >"$dir/other_name.cpp"
+    expect 1 "\"$name\" in a name" python3 "$top/scripts/check-toolkit-words" "$dir/other_name.cpp"
+done
 cat >"$dir/own_names.cpp" <<'END'
 constexpr int Most_levels = 4;  // kOther in a comment is no name
 const char* Text = "kMillisecond and m_size in a literal";

@@ -55,7 +55,7 @@ void Answer_next_modal(std::function<void(W*)> answer) {
 
 // What a message box said, and closes it with OK.
 struct Seen_box {
-    QString caption, text;
+    QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool seen = false;

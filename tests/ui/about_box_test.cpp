@@ -158,7 +158,7 @@ class About_box_test : public QObject {
 
     void mainWindowTakesNoInputMeanwhileButTimersTick() {
         QTest::mouseClick(parts->Title_picture, Qt::LeftButton);  // play
-        parts->Scroll_timer->Set_enabled(true);
+        parts->Scroll_timer->Set_active(true);
         const int top = parts->Victory_text->y();
         int player_x = -1;
         About(

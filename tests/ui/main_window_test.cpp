@@ -257,7 +257,7 @@ class Main_window_test : public QObject {
         Press(*main_window, Qt::Key_Right);
         QVERIFY(seen.seen);
         QCOMPARE(seen.text, QString("Вы победили"));
-        QCOMPARE(seen.caption, QString("Ура!!!"));
+        QCOMPARE(seen.title, QString("Ура!!!"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, 1);
         QCOMPARE(main_window->Game_state().Level, 2);
@@ -273,14 +273,14 @@ class Main_window_test : public QObject {
         QVERIFY(parts->Victory_panel->isVisible());
         QCOMPARE(parts->Client->childAt(25, 25), parts->Victory_panel);
         QVERIFY(!parts->Restart_item->isEnabled());
-        QVERIFY(parts->Scroll_timer->Enabled());
+        QVERIFY(parts->Scroll_timer->Active());
         QCOMPARE(main_window->Game_state().Level, 2);
 
         for (int tick = 1; tick <= 150; ++tick) main_window->Scroll_tick();
         QCOMPARE(parts->Victory_text->y(), 0);
-        QVERIFY(parts->Scroll_timer->Enabled());
+        QVERIFY(parts->Scroll_timer->Active());
         main_window->Scroll_tick();  // the 151st stops it
-        QVERIFY(!parts->Scroll_timer->Enabled());
+        QVERIFY(!parts->Scroll_timer->Active());
         QCOMPARE(parts->Victory_text->y(), 0);
     }
 
@@ -302,7 +302,7 @@ class Main_window_test : public QObject {
         QCOMPARE(main_window->Game_state().Level, 1);
         QVERIFY(parts->Victory_panel->isHidden());
         QCOMPARE(parts->Victory_text->y(), 300);
-        QVERIFY(!parts->Scroll_timer->Enabled());
+        QVERIFY(!parts->Scroll_timer->Active());
         QVERIFY(parts->Restart_item->isEnabled());
         QCOMPARE(main_window->Game_state().Player_x, 1);
     }
@@ -405,7 +405,7 @@ class Main_window_test : public QObject {
         Answer_message_box(seen);
         parts->Load_map_item->trigger();
         QVERIFY(seen.seen);
-        QCOMPARE(seen.caption, QString("Tuko"));
+        QCOMPARE(seen.title, QString("Tuko"));
         QCOMPARE(seen.text, QString("File not found."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, 1);

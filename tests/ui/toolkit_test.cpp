@@ -1,11 +1,11 @@
-// The toolkit layer's own effects: the error guard, timers, the image list.
+// The toolkit layer's own effects: the error guard, timers, the image strip.
 #include <QMessageBox>
 #include <QtTest>
 #include <stdexcept>
 
 #include "tests/support/ui_fixture.h"
 #include "ui/toolkit/guard.h"
-#include "ui/toolkit/image_list.h"
+#include "ui/toolkit/image_strip.h"
 #include "ui/toolkit/timer.h"
 
 using namespace tuko;
@@ -53,7 +53,7 @@ class Toolkit_test : public QObject {
         });
         QVERIFY(!rest);
         QVERIFY(seen.seen);
-        QCOMPARE(seen.caption, QString("Tuko"));
+        QCOMPARE(seen.title, QString("Tuko"));
         QCOMPARE(seen.text, QString("Read beyond end of file."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, 1);
@@ -62,13 +62,13 @@ class Toolkit_test : public QObject {
     void enablingARunningTimerKeepsItsInterval() {
         int ticks = 0;
         toolkit::Timer timer(5000, [&] { ++ticks; });
-        timer.Set_enabled(true);
+        timer.Set_active(true);
         QTest::qWait(300);
-        timer.Set_enabled(true);
+        timer.Set_active(true);
         QVERIFY(timer.Remaining_ms() < 4800);  // not started over
-        timer.Set_enabled(false);
-        timer.Set_enabled(false);
-        QVERIFY(!timer.Enabled());
+        timer.Set_active(false);
+        timer.Set_active(false);
+        QVERIFY(!timer.Active());
         QCOMPARE(ticks, 0);
     }
 
@@ -77,7 +77,7 @@ class Toolkit_test : public QObject {
         strip.fill(Qt::red);
         for (int y = 0; y < 10; ++y)
             for (int x = 50; x < 100; ++x) strip.setPixel(x, y, qRgb(0, 0, 255));
-        const toolkit::Image_list list(strip, 50, 10);
+        const toolkit::Image_strip list(strip, 50, 10);
         QCOMPARE(list.Count(), 2);
         for (int n : {-1, 2, 1000}) {
             QImage bitmap(50, 10, QImage::Format_ARGB32_Premultiplied);

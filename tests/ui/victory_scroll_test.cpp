@@ -69,7 +69,7 @@ class Victory_scroll_test : public QObject {
         Press(*main_window, Qt::Key_Right);  // level 1 done
         Press(*main_window, Qt::Key_Right);  // level 2, the last: the victory text
         QVERIFY(parts->Victory_panel->isVisible());
-        parts->Scroll_timer->Set_enabled(false);  // the test steps it by hand
+        parts->Scroll_timer->Set_active(false);  // the test steps it by hand
         QTest::qWait(50);
     }
     void cleanup() {

@@ -1,6 +1,6 @@
 // The game on a real X server with a window manager, seen from outside as a
 // user's desktop sees it: the window's shape as the server holds it, close
-// requests, the about box's modality and stacking, captions and names, and
+// requests, the about box's modality and stacking, titles and names, and
 // the user's home left untouched.
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ using tuko::testing::Level_of;
 
 namespace {
 
-const std::string Main_caption = "Тюковик";
-const std::string About_caption = "О программе";
+const std::string Main_title = "Тюковик";
+const std::string About_title = "О программе";
 
 // A board with room to walk: the player in the bottom row, no box.
 std::vector<std::int32_t> Open_floor() {
@@ -37,13 +37,13 @@ std::vector<std::int32_t> One_push_levels() {
     return Concat({level, level});
 }
 
-// The width of a caption in the title font of openbox's default theme
+// The width of a title in the title font of openbox's default theme
 // (sans, 8 points, bold), as the window manager draws it.
-int Caption_width(const std::string& caption) {
+int Title_width(const std::string& title) {
     QFont font("Sans");
     font.setPointSize(8);
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(caption));
+    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(title));
 }
 
 // Screenshots for looking at, when TUKO_X11_SCREENSHOTS names a folder.
@@ -72,7 +72,7 @@ class Desktop_test : public ::testing::Test {
         Environment env = desktop.Env();
         for (const auto& [name, value] : language) env[name] = value;
         game = std::make_unique<Game>(env, map);
-        const auto found = desktop.Find_window(Main_caption);
+        const auto found = desktop.Find_window(Main_title);
         ASSERT_TRUE(found) << "the main window did not come up";
         main = *found;
         const Rect window = desktop.Geometry(main);
@@ -169,7 +169,7 @@ class Desktop_test : public ::testing::Test {
     }
     Window Open_about_box() {
         Menu({"Right", "Right", "Return", "Return"});  // Справка, О программе
-        const auto box = desktop.Find_window(About_caption);
+        const auto box = desktop.Find_window(About_title);
         EXPECT_TRUE(box) << "the about box did not come up";
         if (!box) return None;
         EXPECT_TRUE(Wait_until([&] { return desktop.Viewable(*box); }));
@@ -466,8 +466,8 @@ TEST_F(Desktop_test, FramedAgainByTheWindowManagerThatTakesOver) {
     EXPECT_TRUE(game->Program().Running());
 }
 
-// The level message and the error box are wide enough to show their caption.
-TEST_F(Desktop_test, LevelMessageShowsItsCaption) {
+// The level message and the error box are wide enough to show their title.
+TEST_F(Desktop_test, LevelMessageShowsItsTitle) {
     ASSERT_NO_FATAL_FAILURE(Start(One_push_levels()));
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -475,27 +475,27 @@ TEST_F(Desktop_test, LevelMessageShowsItsCaption) {
     const auto box = desktop.Find_window("Ура!!!");
     ASSERT_TRUE(box) << "no level message";
     Screenshot(desktop, "level-message");
-    EXPECT_GE(desktop.Geometry(*box).width, Caption_width("Ура!!!") + 120);
+    EXPECT_GE(desktop.Geometry(*box).width, Title_width("Ура!!!") + 120);
     desktop.Xdotool({"key", "Return"});
     EXPECT_TRUE(Wait_until([&] { return !desktop.Exists(*box); }));
 }
 
-TEST_F(Desktop_test, ErrorBoxShowsItsCaption) {
+TEST_F(Desktop_test, ErrorBoxShowsItsTitle) {
     game = std::make_unique<Game>(desktop.Env(), std::vector<std::int32_t>{});  // no mups.mp
     const auto box = desktop.Find_window("Tuko");
     ASSERT_TRUE(box) << "no error box";
     Screenshot(desktop, "error-box");
-    EXPECT_GE(desktop.Geometry(*box).width, Caption_width("Tuko") + 120);
+    EXPECT_GE(desktop.Geometry(*box).width, Title_width("Tuko") + 120);
     desktop.Xdotool({"key", "Return"});
-    EXPECT_TRUE(desktop.Find_window(Main_caption)) << "the game did not go on";
+    EXPECT_TRUE(desktop.Find_window(Main_title)) << "the game did not go on";
 }
 
-// The task switcher's name is "Tuko", the caption «Тюковик», nothing added;
+// The task switcher's name is "Tuko", the title «Тюковик», nothing added;
 // the window's class is the one the desktop entry names, and the entry's
-// Russian name is the caption.
+// Russian name is the title.
 TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
     ASSERT_NO_FATAL_FAILURE(Start(Open_floor()));
-    EXPECT_EQ(desktop.Text_property(main, "_NET_WM_NAME"), Main_caption);
+    EXPECT_EQ(desktop.Text_property(main, "_NET_WM_NAME"), Main_title);
     EXPECT_EQ(desktop.Text_property(main, "WM_ICON_NAME"), "Tuko");
     EXPECT_EQ(desktop.Text_property(main, "_NET_WM_ICON_NAME"), "Tuko");
     const auto wm_class = desktop.Strings_property(main, "WM_CLASS");
@@ -507,11 +507,11 @@ TEST_F(Desktop_test, NamesAsTheDesktopShowsThem) {
         if (line.rfind("Name[ru]=", 0) == 0) russian_name = line.substr(9);
     }
     EXPECT_EQ(wm_class[1], startup_class);
-    // A Russian menu names the game as its caption does.
-    EXPECT_EQ(russian_name, Main_caption);
+    // A Russian menu names the game as its title does.
+    EXPECT_EQ(russian_name, Main_title);
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     const Window box = Open_about_box();
-    EXPECT_EQ(desktop.Text_property(box, "_NET_WM_NAME"), About_caption);
+    EXPECT_EQ(desktop.Text_property(box, "_NET_WM_NAME"), About_title);
 }
 
 // Every road through the load map dialog leaves no list or menu of it on the
@@ -692,13 +692,13 @@ TEST_F(Hidpi_desktop_test, PicturesAsTheirRendersAt2x) {
 }
 
 // The load map dialog speaks the user's language, from Qt's own
-// translations: its caption is Qt's "Open" in Russian under a Russian locale,
+// translations: its title is Qt's "Open" in Russian under a Russian locale,
 // whether the locale is generated on the machine or not (Qt reads LANG), and
 // under LANGUAGE=ru with a C locale; in English otherwise.
 struct Language_case {
     std::string name;
     Environment language;
-    std::string caption;
+    std::string title;
 };
 void PrintTo(const Language_case& c, std::ostream* out) {
     *out << c.name;
@@ -715,7 +715,7 @@ TEST_P(Dialog_language_test, DialogSpeaksTheUsersLanguage) {
     const Window dialog = Open_load_dialog();
     ASSERT_NE(dialog, None);
     Screenshot(desktop, "load-map-dialog-" + GetParam().name);
-    EXPECT_EQ(desktop.Text_property(dialog, "_NET_WM_NAME"), GetParam().caption);
+    EXPECT_EQ(desktop.Text_property(dialog, "_NET_WM_NAME"), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(

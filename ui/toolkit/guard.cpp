@@ -16,7 +16,7 @@ QString Error_text(const std::string& message) {
 void Show_error(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), Error_text(message),
                     QMessageBox::Ok);
-    Make_room_for_caption(box);
+    Make_room_for_title(box);
     box.exec();
 }
 

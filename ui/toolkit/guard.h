@@ -10,7 +10,7 @@ namespace tuko::toolkit {
 // last character sorts after ".".
 QString Error_text(const std::string& message);
 
-// The error box: caption "Tuko", stop icon, OK. Modal.
+// The error box: title "Tuko", stop icon, OK. Modal.
 void Show_error(const std::string& message);
 
 // Runs an event handler. An exception escaping it is shown in the error box;

@@ -7,9 +7,9 @@
 
 namespace tuko::toolkit {
 
-// The virtual-key code of a key event: the arrows are the rules' arrow keys;
+// The rules' key code of a key event: the arrows are the rules' arrow keys;
 // other keys give 0, which the rules ignore.
-inline std::uint16_t Virtual_key(const QKeyEvent& event) {
+inline std::uint16_t Key_code(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Left:
             return Arrow_left;

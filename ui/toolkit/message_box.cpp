@@ -13,23 +13,23 @@ QFont Title_font() {
     return font;
 }
 
-int Caption_room(const QString& caption) {
-    return QFontMetrics(Title_font()).horizontalAdvance(caption) + 120;
+int Title_room(const QString& title) {
+    return QFontMetrics(Title_font()).horizontalAdvance(title) + 120;
 }
 
-void Make_room_for_caption(QMessageBox& box) {
+void Make_room_for_title(QMessageBox& box) {
     // A message box sizes itself to its text when shown, and to no less than
     // its layout's minimum width: a spacer across the layout raises that.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
-    grid->addItem(new QSpacerItem(Caption_room(box.windowTitle()), 0, QSizePolicy::Fixed,
-                                  QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addItem(
+        new QSpacerItem(Title_room(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-void Message_box(QWidget* owner, const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
-    Make_room_for_caption(box);
+void Message_box(QWidget* owner, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    Make_room_for_title(box);
     box.exec();
 }
 

@@ -11,9 +11,9 @@ Timer::Timer(int interval_ms, std::function<void()> on_timer, QObject* parent) :
                      [handler = std::move(on_timer)] { Guarded(handler); });
 }
 
-void Timer::Set_enabled(bool enabled) {
-    if (enabled == timer_.isActive()) return;
-    if (enabled)
+void Timer::Set_active(bool active) {
+    if (active == timer_.isActive()) return;
+    if (active)
         timer_.start();
     else
         timer_.stop();

@@ -6,7 +6,7 @@
 
 namespace tuko::toolkit {
 
-// A timer whose enabled state set to the value it already has changes nothing: a
+// A timer that, asked to be as active as it already is, changes nothing: a
 // running timer keeps its interval going instead of starting it over.
 class Timer : public QObject {
     Q_OBJECT
@@ -14,8 +14,8 @@ class Timer : public QObject {
   public:
     Timer(int interval_ms, std::function<void()> on_timer, QObject* parent = nullptr);
 
-    bool Enabled() const { return timer_.isActive(); }
-    void Set_enabled(bool enabled);
+    bool Active() const { return timer_.isActive(); }
+    void Set_active(bool active);
     int Interval() const { return timer_.interval(); }
     int Remaining_ms() const { return timer_.remainingTime(); }
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/image_list.h"
+#include "ui/toolkit/image_strip.h"
 
 #include <QPainter>
 
@@ -6,15 +6,15 @@
 
 namespace tuko::toolkit {
 
-Image_list::Image_list(const QImage& strip, int width, int height)
+Image_strip::Image_strip(const QImage& strip, int width, int height)
     : width_(width), height_(height) {
     Cut(strip, images_[1]);
 }
 
-Image_list::Image_list(const QString& name, int width, int height)
+Image_strip::Image_strip(const QString& name, int width, int height)
     : width_(width), height_(height), name_(name) {}
 
-void Image_list::Cut(const QImage& strip, std::vector<QImage>& images) const {
+void Image_strip::Cut(const QImage& strip, std::vector<QImage>& images) const {
     const QImage argb = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int scale = qRound(strip.devicePixelRatio());
     const int width = width_ * scale, height = height_ * scale;
@@ -24,14 +24,14 @@ void Image_list::Cut(const QImage& strip, std::vector<QImage>& images) const {
     }
 }
 
-const std::vector<QImage>& Image_list::Images(int scale) const {
+const std::vector<QImage>& Image_strip::Images(int scale) const {
     if (name_.isEmpty()) return images_[1];
     std::vector<QImage>& images = images_[scale];
     if (images.empty()) Cut(Render(name_, scale), images);
     return images;
 }
 
-void Image_list::Draw(int n, QImage& bitmap) const {
+void Image_strip::Draw(int n, QImage& bitmap) const {
     const qreal ratio = bitmap.devicePixelRatio();
     if (bitmap.deviceIndependentSize() != QSizeF(width_, height_)) {
         QImage sized(QSize(width_, height_) * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -10,11 +10,11 @@ namespace tuko::toolkit {
 // Equal-sized images cut from one strip, drawn by index; from a picture by
 // name, at the scale a bitmap is drawn for, cut from the strip's render at
 // that scale (see Render).
-class Image_list {
+class Image_strip {
   public:
-    Image_list(const QImage& strip, int width, int height);
+    Image_strip(const QImage& strip, int width, int height);
     // From the picture `name` (":/tiles.png") and its renders.
-    Image_list(const QString& name, int width, int height);
+    Image_strip(const QString& name, int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

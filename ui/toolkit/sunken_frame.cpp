@@ -1,19 +1,19 @@
-#include "ui/toolkit/bevel.h"
+#include "ui/toolkit/sunken_frame.h"
 
 #include <QPainter>
 
 namespace tuko::toolkit {
 
-Bevel::Bevel(QWidget* parent, Shape shape) : QWidget(parent), shape_(shape) {
+Sunken_frame::Sunken_frame(QWidget* parent, Shape shape) : QWidget(parent), shape_(shape) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Bevel::paintEvent(QPaintEvent*) {
+void Sunken_frame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     const int r = width() - 1, b = height() - 1;
-    if (shape_ == Frame) {
+    if (shape_ == Etched) {
         // A shadow rectangle with a highlight rectangle one pixel right and below.
         p.setPen(light);
         p.drawRect(1, 1, r - 1, b - 1);
