@@ -56,6 +56,21 @@ int Exit_code_within(pid_t pid, double seconds) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Whether the process has a handler for `signal_number`, as its status in
+// /proc tells (SigCgt, a mask in hexadecimal); waits up to `seconds` for it.
+bool Catches_within(pid_t pid, int signal_number, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigCgt:", 0) == 0 &&
+                (std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1) & 1) != 0)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 struct Stopping_signal {
     int number;
     const char* name;
@@ -77,7 +92,10 @@ TEST_P(Generate_stopped_by, ASignalPrintsTheBestLevelSoFarAndExitsThree) {
                                      "--attempts", "100000", "--deepen", "50", "--threads", "2"},
                                     dir / "out", dir / "err");
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // However slowly the machine starts it: the handler is in place, then the
+    // first rooms have had their time.
+    EXPECT_TRUE(Catches_within(pid, GetParam().number, 20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     kill(pid, GetParam().number);
     ASSERT_EQ(Exit_code_within(pid, 10), 3) << Read_file(dir / "err");
     const std::string err = Read_file(dir / "err"), out = Read_file(dir / "out");
@@ -213,11 +231,12 @@ TEST(Generate, FromALevelKeepsItsGoalsAndCountsItsBoxes) {
 
 // Runs the long search with its standard error on a terminal of the test's
 // own and returns what the terminal showed within about two seconds.
-std::string On_a_terminal(const Temp_dir& dir, std::vector<std::string> args = Long_search) {
+std::string On_a_terminal(const Temp_dir& dir, std::vector<std::string> args = Long_search,
+                          const std::string& seconds = "2") {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no terminal";
     const std::string slave = ptsname(master);
-    args.insert(args.end(), {"--max-seconds", "2"});
+    args.insert(args.end(), {"--max-seconds", seconds});
     // The script keeps the tool's stderr on the terminal and its output in a file.
     std::string shown;
     std::thread reader([&] {
@@ -248,11 +267,15 @@ TEST(Generate, ShowsOnATerminalThatItRuns) {
 }
 
 // Once there is a level, the line shows its pushes, the level that would be
-// printed, and apart from them the score by which it was kept.
+// printed, and apart from them the score by which it was kept: here the
+// levels of a climb that goes on far longer than the run, each reported as
+// it comes.
 TEST(Generate, ShowsOnATerminalThePushesAndScoreOfTheLevelItWouldPrint) {
     Temp_dir dir;
-    const std::string shown = On_a_terminal(
-        dir, {TUKO_MAP, "generate", "--seed", "3", "--boxes", "2", "--attempts", "100000"});
+    const std::string shown = On_a_terminal(dir,
+                                            {TUKO_MAP, "generate", "--seed", "3", "--boxes", "3",
+                                             "--attempts", "100", "--climb", "100000"},
+                                            "4");
     if (shown == "no terminal") GTEST_SKIP() << "no pseudo-terminal here";
     const std::regex line("attempts, best level (\\d+) pushes \\(score (\\d+)\\)");
     std::smatch m;
