@@ -74,12 +74,13 @@ struct Generated {
     int score = 0;        // pushes + 2 box lines + 3 box changes: what the search maximises
 };
 
-// The best-scoring level of all attempts, nothing when none passed.
+// The best-scoring level of all attempts of every round, nothing when none passed.
 std::optional<Generated> Generate(const Generate_options& options);
 
 // The same within limits of time, memory (of each solve) and a cancel flag:
 // once one is reached the attempts stop, `stopped` is set and the best level
-// found so far, if any, is returned.
+// found so far, if any, is returned: climbs under way have handed on the
+// level of each farther room they met.
 std::optional<Generated> Generate(const Generate_options& options, const Limits& limits,
                                   bool& stopped);
 
