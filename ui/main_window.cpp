@@ -15,6 +15,7 @@
 #include "game/moves.h"
 #include "ui/about_box.h"
 #include "ui/congratulation.h"
+#include "ui/toolkit/fixed_size.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/keys.h"
 #include "ui/toolkit/message_box.h"
@@ -154,6 +155,7 @@ void Main_window::Place_on_screen() {
     connect(qApp, &QGuiApplication::commitDataRequest, &shape_,
             &Window_shape::Shutdown_query<QSessionManager>);
     adjustSize();
+    toolkit::Keep_fixed_size_across_scales(this);
     move(241, 126);
     // The task switcher's label; the title bar keeps the window's title.
     toolkit::Set_icon_name(this, "Tuko");
