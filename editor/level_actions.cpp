@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "editor/messages.h"
+#include "editor/reader_causes.h"
 #include "editor/text_collection.h"
 #include "editor/verdict_scan.h"
 #include "game/text_format.h"
@@ -118,7 +119,7 @@ void Level_actions::Paste() {
     if (!read.errors.empty()) {
         QStringList lines;
         for (const auto& error : read.errors)
-            lines << tr("line %1: %2").arg(error.line).arg(Import_error_text(error.message));
+            lines << tr("line %1: %2").arg(error.line).arg(Reader_cause_text(error.message));
         Show_list(window, QMessageBox::Warning, tr("Cannot Paste"),
                   tr("Nothing was pasted: %n errors in the text.", nullptr,
                      static_cast<int>(lines.size())),

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "editor/file_causes.h"
+#include "editor/reader_causes.h"
 
 namespace tuko::editor {
 
@@ -56,40 +56,11 @@ QString Save_error_text(const QString& path, const std::exception& error) {
              File_cause_text(path, QString::fromStdString(error.what())));
 }
 
-QString Import_error_text(const std::string& english) {
-    // The reader's messages with their numbers taken out, and ours for them.
-    static const char* const known[][2] = {
-        {R"(^level (\d+): no player$)",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "level %1: no player")},
-        {R"(^level (\d+): more than one player$)",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "level %1: more than one player")},
-        {R"(^level (\d+): a level of floor alone$)",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "level %1: a level of floor alone")},
-        {R"(^level (\d+): (\d+) x (\d+) does not fit the 7 x 6 interior$)",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages",
-                           "level %1: %2 x %3 does not fit the 7 x 6 interior")},
-        {R"(^level (\d+): the player stands on a goal, which a map file cannot hold$)",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages",
-                           "level %1: the player stands on a goal, which a map file cannot hold")},
-        {R"(^(.*) is no board character$)",
-         QT_TRANSLATE_NOOP("tuko::editor::Messages", "%1 is no board character")},
-    };
-    const QString message = QString::fromStdString(english);
-    for (const auto& [pattern, ours] : known) {
-        const QRegularExpressionMatch match = QRegularExpression(pattern).match(message);
-        if (!match.hasMatch()) continue;
-        QString text = QCoreApplication::translate("tuko::editor::Messages", ours);
-        for (int i = 1; i <= match.lastCapturedIndex(); ++i) text = text.arg(match.captured(i));
-        return text;
-    }
-    return message;
-}
-
 QString Collection_error_text(const QString& path, const Collection_error& error) {
     QString text = Words::tr("Cannot open %1: line %2: %3.")
                        .arg(QFileInfo(path).fileName())
                        .arg(error.line)
-                       .arg(Import_error_text(error.reader_message));
+                       .arg(Reader_cause_text(error.reader_message));
     // What is wrong is not opened, and what is not opened a save would lose.
     text += " " + Words::tr("%n errors in all; nothing was opened.", nullptr, error.more + 1);
     return text;

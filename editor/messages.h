@@ -26,10 +26,6 @@ constexpr int Items_shown = 10;
 QString Open_error_text(const QString& path, const Document_error& error);
 QString Save_error_text(const QString& path, const std::exception& error);
 
-// An error of the text reader, in the user's language where it is one the
-// editor knows; otherwise as the reader wrote it.
-QString Import_error_text(const std::string& message);
-
 // Why a text collection was not opened: its first wrong level, with its line.
 QString Collection_error_text(const QString& path, const Collection_error& error);
 

@@ -673,28 +673,84 @@
             <translation>диск доступен только для чтения</translation>
         </message>
         <message>
-            <source>level %1: no player</source>
-            <translation>уровень %1: нет игрока</translation>
+            <source>level %1: %2</source>
+            <translation>уровень %1: %2</translation>
         </message>
         <message>
-            <source>level %1: more than one player</source>
-            <translation>уровень %1: больше одного игрока</translation>
+            <source>no player</source>
+            <translation>нет игрока</translation>
         </message>
         <message>
-            <source>level %1: a level of floor alone</source>
-            <translation>уровень %1: один только пол</translation>
+            <source>more than one player</source>
+            <translation>больше одного игрока</translation>
         </message>
         <message>
-            <source>level %1: %2 x %3 does not fit the 7 x 6 interior</source>
-            <translation>уровень %1: %2 x %3 не помещается в поле 7 x 6</translation>
+            <source>a level of floor alone</source>
+            <translation>один только пол</translation>
         </message>
         <message>
-            <source>level %1: the player stands on a goal, which a map file cannot hold</source>
-            <translation>уровень %1: игрок стоит на месте для тюка, а в файле карты так нельзя</translation>
+            <source>%1 x %2 does not fit the 7 x 6 interior</source>
+            <translation>%1 × %2 не помещается в поле 7 × 6</translation>
+        </message>
+        <message>
+            <source>the player stands on a goal, which a map file cannot hold</source>
+            <translation>игрок стоит на месте для тюка, а в файле карты так нельзя</translation>
         </message>
         <message>
             <source>%1 is no board character</source>
             <translation>%1 — не знак поля</translation>
+        </message>
+        <message>
+            <source>the byte 0x%1</source>
+            <translation>байт 0x%1</translation>
+        </message>
+        <message>
+            <source>a count above %1 in a row</source>
+            <translation>в ряду число повторов больше %1</translation>
+        </message>
+        <message>
+            <source>a tab in a row (write floor as &apos; &apos;, &apos;-&apos; or &apos;_&apos;)</source>
+            <translation>табуляция в ряду (пол пишется знаком &apos; &apos;, &apos;-&apos; или &apos;_&apos;)</translation>
+        </message>
+        <message>
+            <source>a count before &apos;|&apos; (a count stands before a square)</source>
+            <translation>число повторов перед &apos;|&apos; (число ставится перед клеткой)</translation>
+        </message>
+        <message>
+            <source>a count of 0 in a row</source>
+            <translation>в ряду число повторов 0</translation>
+        </message>
+        <message>
+            <source>a row longer than %1 squares</source>
+            <translation>ряд длиннее %1 клеток</translation>
+        </message>
+        <message>
+            <source>a count at the end of a row (a count stands before a square)</source>
+            <translation>число повторов в конце ряда (число ставится перед клеткой)</translation>
+        </message>
+        <message>
+            <source>more than %1 rows</source>
+            <translation>больше %1 рядов</translation>
+        </message>
+        <message>
+            <source>&quot;no start square&quot;, yet the level has a player</source>
+            <translation>строка «no start square», хотя у уровня есть игрок</translation>
+        </message>
+        <message>
+            <source>the square (%1,%2) of a code line is not floor in the rows</source>
+            <translation>клетка (%1,%2) из строки с кодом клетки в рядах не пол</translation>
+        </message>
+        <message>
+            <source>(%1,%2) of a code line is outside the 7 x 6 interior</source>
+            <translation>клетка (%1,%2) из строки с кодом клетки вне поля 7 × 6</translation>
+        </message>
+        <message>
+            <source>a line about a level&apos;s squares that follows no level</source>
+            <translation>строка о клетках уровня, перед которой нет уровня</translation>
+        </message>
+        <message>
+            <source>a &quot;Comment:&quot; block that no &quot;Comment-End:&quot; closes, with rows in it</source>
+            <translation>блок «Comment:», который не закрыт строкой «Comment-End:», а в нём ряды уровня</translation>
         </message>
         <message numerus="yes">
             <source>…and %n more (all of them under Show Details).</source>
