@@ -361,11 +361,15 @@ class Main_window_test : public QObject {
             QTest::keyClick(list, Qt::Key_Delete);
             QTest::qWait(200);
             yes.stop();
-            // The context menu on the file, as the dialog makes it.
+            // The context menu on the file, as the dialog makes it: Qt 6.4 runs
+            // it as its own loop, Qt 6.8 pops it up and returns. A timer of this
+            // scope, looking for it until it is seen.
             bool menu_seen = false;
-            QTimer::singleShot(200, dialog, [&offered, &menu_seen] {
+            QTimer look;
+            look.setInterval(50);
+            QObject::connect(&look, &QTimer::timeout, [&offered, &menu_seen] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) return;
+                if (!menu || menu_seen) return;
                 menu_seen = true;
                 for (QAction* action : menu->actions())
                     if (action->isEnabled() &&
@@ -374,8 +378,10 @@ class Main_window_test : public QObject {
                         offered << action->objectName();
                 menu->close();
             });
+            look.start();
             emit list->customContextMenuRequested(list->visualRect(list->currentIndex()).center());
-            QVERIFY(menu_seen);
+            QTRY_VERIFY(menu_seen);
+            look.stop();
             if (auto* button = dialog->findChild<QWidget*>("newFolderButton"); button->isEnabled())
                 offered << "newFolderButton";
             dialog->reject();
