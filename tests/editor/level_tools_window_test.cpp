@@ -279,6 +279,51 @@ class Level_tools_window_test : public QObject {
                                "Всего 1 ошибка; ничего не открыто."));
     }
 
+    // Under the Russian locale, a text the reader refuses, opened as a file or
+    // pasted, is refused in Russian words alone: only the file's name and
+    // the text's own characters are the user's.
+    void a_wrong_text_is_refused_in_russian_words_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("count of 0") << QByteArray("#####\n#@$.0 #\n#####\n");
+        QTest::newRow("tab") << QByteArray("#####\n#@$.\t#\n#####\n");
+        QTest::newRow("count at the end") << QByteArray("#####\n#@$.#3\n#####\n");
+        QTest::newRow("stray byte") << QByteArray("#####\n#@$\xff.#\n#####\n");
+        QTest::newRow("too wide") << QByteArray("##########\n#@$.     #\n##########\n");
+        QTest::newRow("code line outside")
+            << QByteArray("#####\n#@$.#\n#####\n; code 7 at (0,5)\n");
+        QTest::newRow("square line alone") << QByteArray("; no start square\n");
+    }
+    void a_wrong_text_is_refused_in_russian_words() {
+        QFETCH(QByteArray, text);
+        Open_text("right.xsb", Collection(1));
+        std::ofstream(dir / "wrong.xsb", std::ios::binary | std::ios::trunc) << text.toStdString();
+        QTranslator russian;
+        QVERIFY(russian.load(QLocale(QLocale::Russian), "tuko-edit", "_", ":/i18n"));
+        QCoreApplication::installTranslator(&russian);
+        QString opened, pasted;
+        const auto said = [](QString& into) {
+            Answer_next_modal<QMessageBox>([&into](QMessageBox* box) {
+                into = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        };
+        said(opened);
+        const bool refused = !window->Open_file(QString::fromStdString(dir / "wrong.xsb"));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text.toStdString()));
+        said(pasted);
+        Item("paste")->trigger();
+        QCoreApplication::removeTranslator(&russian);
+        QVERIFY(refused);
+        QCOMPARE(Doc().Level_count(), 1);
+        for (QString message : {opened, pasted}) {
+            QVERIFY2(message.contains("уровень") || message.contains("строка"),
+                     qPrintable(message));
+            // The byte the reader shows is a number, in the way numbers of bytes are written.
+            message.remove("wrong.xsb").remove(QRegularExpression("0x[0-9a-f]{2}"));
+            QVERIFY2(!message.contains(QRegularExpression("[A-Za-z]")), qPrintable(message));
+        }
+    }
+
     // The name typed without an ending takes the chosen filter's: .xsb for text.
     void save_as_text_and_the_level_table_exported() {
         Open_text("set.mp", Encode_levels({Level_n(1), Level_n(2)}));  // a map file
