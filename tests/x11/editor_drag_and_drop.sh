@@ -105,7 +105,9 @@ wait_for saved_in_order || fail "the levels were not moved together: $(order)"
 echo "t1 and t2 dragged below t6 in one move and saved"
 
 # A file dragged from another program onto the board.
-"$source_program" "$work/other.xsb" >"$work/source.log" 2>&1 &
+# On this display whatever platform the suite runs on (the sanitized suite's
+# is offscreen), as the editor.
+QT_QPA_PLATFORM=xcb "$source_program" "$work/other.xsb" >"$work/source.log" 2>&1 &
 pids="$! $pids"
 find_source() {
     source_window=$(xdotool search --onlyvisible --name '^drag source$' | head -n 1)
