@@ -34,6 +34,16 @@ class Budget {
         return !stopped_;
     }
 
+    // Whether May_hold(bytes) would say yes now; takes nothing and stops
+    // nothing, for memory the search may do without.
+    bool Could_hold(std::size_t bytes) const {
+        if (stopped_) return false;
+        if (limits_.max_memory_bytes == 0) return true;
+        if (bytes > limits_.max_memory_bytes) return false;
+        if (limits_.shared_bytes == nullptr || bytes <= held_) return true;
+        return limits_.shared_bytes->load() + (bytes - held_) <= limits_.max_memory_bytes;
+    }
+
     // The system had no memory to give: over as at the memory limit.
     void Out_of_memory() { Stop(Stopped_by::Memory); }
 

@@ -180,7 +180,7 @@ class Layer_search::Impl {
             Borrowed helpers(
                 threads_ > 1 && group_start_.size() > parallel_from_ ? Helpers_wanted() : 0,
                 free_threads_);
-            const bool parallel = helpers.count > 0;
+            bool parallel = helpers.count > 0;
             for (std::size_t a = 0; a < members_.size();) {
                 // A slice is worth a look at the clock.
                 if (!(parallel ? budget_.Go_on_now() : budget_.Go_on())) return Outcome::Stopped;
@@ -191,9 +191,19 @@ class Layer_search::Impl {
                     Settle(settling_, pushes + 1);
                     if (Too_big(made_before)) return Outcome::Too_big;
                 }
+                // Threads lent by a file's solve must not cost its level the
+                // memory it would have on its own thread: without room for
+                // them the rest of the layer is expanded here.
+                if (parallel && free_threads_ != nullptr &&
+                    !budget_.Could_hold(Bytes() + Slice_bytes(a, helpers.count))) {
+                    helpers.Hand_back();
+                    parallel = false;
+                }
                 if (!(parallel ? Expand_slice(a, pushes, helpers.count) : Expand_one(a, pushes)))
                     return Outcome::Stopped;
             }
+            // Nor keep it from the layers after, which may have none lent.
+            if (parallel && free_threads_ != nullptr) std::vector<Chunk>().swap(chunks_);
             if (!Make_room(children_)) return Outcome::Stopped;
             Settle(settling_, pushes + 1);
             if (finish_.found) return Outcome::Solved;
@@ -396,8 +406,7 @@ class Layer_search::Impl {
                 Group_begin(static_cast<std::uint32_t>(group + std::min(groups, c * Chunk_groups)));
         if (!Make_chunks(count)) return false;
         std::atomic<std::size_t> next{0};
-        pool_->Run([&](int t) {
-            if (t >= working) return;  // a thread not lent to this search now
+        const auto expand_chunks = [&](int t) {
             Worker& w = workers_[t];
             for (std::size_t c; (c = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
                 w.pending.swap(chunks_[c].pending);
@@ -410,7 +419,8 @@ class Layer_search::Impl {
                 chunks_[c].finish = w.finish;
                 w.finish.found = false;
             }
-        });
+        };
+        pool_->Run(expand_chunks, working);
         // Room for the children made, now that they are counted.
         std::size_t made = 0;
         for (std::size_t c = 0; c < count; ++c) made += chunks_[c].pending.size();
@@ -472,14 +482,36 @@ class Layer_search::Impl {
     // end, however it ends.
     struct Borrowed {
         Borrowed(int helpers, std::atomic<int>* pool) : count(helpers), from(pool) {}
-        ~Borrowed() {
-            if (from != nullptr && count > 0) from->fetch_add(count);
-        }
+        ~Borrowed() { Hand_back(); }
         Borrowed(const Borrowed&) = delete;
         Borrowed& operator=(const Borrowed&) = delete;
-        const int count;
+        void Hand_back() {
+            if (from != nullptr && count > 0) from->fetch_add(count);
+            count = 0;
+        }
+        int count;
         std::atomic<int>* const from;
     };
+
+    // What expanding the slice of groups from `first` on `helpers` threads
+    // besides this one may add to what the search holds: their lower
+    // bounds, the lists of the slice's children, and room for as many
+    // children as its groups can make.
+    std::size_t Slice_bytes(std::size_t first, int helpers) const {
+        const std::size_t workers = static_cast<std::size_t>(helpers) + 1;
+        std::size_t bytes =
+            workers > workers_.size() ? (workers - workers_.size()) * lower_bound_.Bytes() : 0;
+        const std::size_t groups =
+            std::min<std::size_t>(group_start_.size() - 1 - members_[first].group, Slice_groups);
+        bytes +=
+            Bytes_to_grow(nodes_, groups * children_) + regions_.Bytes_to_grow(groups * children_);
+        const std::size_t count = (groups + Chunk_groups - 1) / Chunk_groups;
+        for (std::size_t c = 0; c < count; ++c)
+            bytes += c < chunks_.size()
+                         ? Bytes_to_grow(chunks_[c].pending, Chunk_groups * children_)
+                         : Chunk_groups * children_ * sizeof(Pending);
+        return bytes;
+    }
 
     // A completion found, which is the search's where it has fewer moves:
     // the first of equals in the order of the groups stays.

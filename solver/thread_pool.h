@@ -4,6 +4,7 @@
 // search's layers, each expanded in slices by every thread at once. The
 // threads start once and sleep between jobs.
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -39,14 +40,17 @@ class Thread_pool {
 
     int Size() const { return static_cast<int>(threads_.size()) + 1; }
 
-    // job(i) for every i below Size(), job(0) on the caller; returns when
-    // all are done, throwing what a job threw (the first, when several did).
-    void Run(const std::function<void(int)>& job) {
+    // job(i) for every i below `count` (at most Size()), job(0) on the
+    // caller; returns when all are done, throwing what a job threw (the
+    // first, when several did). The other threads sit the job out: the
+    // caller does not wait for them to wake.
+    void Run(const std::function<void(int)>& job, int count) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
             ++round_;
-            busy_ = Size() - 1;
+            count_ = std::min(count, Size());
+            busy_ = count_ - 1;
             failure_ = nullptr;
         }
         start_.notify_all();
@@ -72,6 +76,7 @@ class Thread_pool {
                 start_.wait(lock, [&] { return quit_ || round_ != seen; });
                 if (quit_) return;
                 seen = round_;
+                if (index >= count_) continue;
                 job = job_;
             }
             std::exception_ptr failure;
@@ -91,6 +96,7 @@ class Thread_pool {
     std::condition_variable start_, done_;
     const std::function<void(int)>* job_ = nullptr;
     std::uint64_t round_ = 0;     // jobs begun
+    int count_ = 0;               // threads at the job, the caller's among them
     int busy_ = 0;                // threads still at the job
     std::exception_ptr failure_;  // what a thread's part of the job threw
     bool quit_ = false;
