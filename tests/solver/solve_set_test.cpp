@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
-#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -72,18 +71,9 @@ TEST(Solve_set, TheLevelsShareTheMemoryLimit) {
         EXPECT_EQ(s.lurd, alone.lurd);
     }
     // The room beside small levels has nearly all of the memory, far more
-    // than an even share of it, at the first try. The threads the small
-    // levels leave may help with its layers, each with tables of its own:
-    // the room's peak on all of them is what it may need.
+    // than an even share of it, at the first try.
     const std::vector<Level> mixed = Mixed_set();
-    Search_plan every_thread;
-    every_thread.threads = static_cast<int>(mixed.size());
-    every_thread.parallel_from = 0;
-    Limits room_for_one = limits;
-    room_for_one.max_memory_bytes =
-        std::max(alone.peak_bytes, Solve(Open_room(), {}, every_thread).peak_bytes) * 3 / 2;
-    for (const Solution& s :
-         Solve_side_by_side(mixed, room_for_one, static_cast<int>(mixed.size())))
+    for (const Solution& s : Solve_side_by_side(mixed, limits, static_cast<int>(mixed.size())))
         EXPECT_EQ(s.stopped_by, Stopped_by::Nothing);
     EXPECT_EQ(Solve_side_by_side({Open_room(), Open_room()}, {}, 2)[1].lurd, alone.lurd);
     limits.max_memory_bytes = alone.peak_bytes / 2;
