@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "ui/toolkit/animated_picture.h"
+#include "ui/toolkit/fixed_size.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/sunken_frame.h"
 
@@ -38,6 +39,7 @@ About_box::About_box()
     connect(ok_button, &QPushButton::clicked, this,
             [this] { toolkit::Guarded([this] { Ok_clicked(); }); });
     setFocusProxy(ok_button);
+    toolkit::Keep_fixed_size_across_scales(this);
 }
 
 void About_box::Ok_clicked() {

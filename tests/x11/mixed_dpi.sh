@@ -108,34 +108,37 @@ window=$(game_window)
 
 # The window's size and place on the screen in pixels, "350x318+10+20".
 geometry() {
-    xwininfo -id "$window" | awk '
+    xwininfo -id "${1:-$window}" | awk '
         /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /Width:/ { w = $NF } /Height:/ { h = $NF }
         END { printf "%sx%s+%s+%s\n", w, h, x, y }'
 }
-size() { geometry | sed 's/+.*//'; }
+size() { geometry "$@" | sed 's/+.*//'; }
 # The opening circle grows over the window for a while: the size is read
 # once the window has kept it for a second.
 settled_size() {
     last=""
     for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-        now=$(size)
+        now=$(size "$@")
         [ "$now" = "$last" ] && { echo "$now"; return; }
         last=$now
         sleep 1
     done
     echo "$last"
 }
-# Moves the window (by its frame) so that its top left is at x,y, and waits
-# until it is there.
+# Moves a window (by its frame) so that its top left is at x,y, and waits
+# until it is there: move_to X Y [WINDOW].
 move_to() {
-    xdotool windowmove "$window" "$1" "$2"
-    wait_for at_x "$1" || fail "the window did not move to $1,$2: $(geometry)"
+    xdotool windowmove "${3:-$window}" "$1" "$2"
+    wait_for at_x "$1" "${3:-$window}" || fail "the window did not move to $1,$2: $(geometry "${3:-$window}")"
 }
-at_x() { [ "$(geometry | cut -d+ -f2)" -ge "$1" ] && [ "$(geometry | cut -d+ -f2)" -lt $(($1 + 1024)) ]; }
-# A picture of the window's area of the screen, frame left out.
+at_x() {
+    x=$(geometry "$2" | cut -d+ -f2)
+    [ "$x" -ge "$1" ] && [ "$x" -lt $(($1 + 1024)) ]
+}
+# A picture of a window's area of the screen, frame left out: shoot NAME [WINDOW].
 shoot() {
-    g=$(geometry)
+    g=$(geometry "${2:-$window}")
     import -window root -crop "$g" +repage "$shots/$1.png"
 }
 
@@ -168,3 +171,25 @@ difference=$(compare -metric RMSE "$shots/three.png" "$work/halved.png" null: 2>
 echo "the 2x picture halved differs from the 1x one by $difference (root mean square)"
 awk "BEGIN { exit !($difference < 0.1) }" ||
     fail "on the 2x monitor the window shows other than on the 1x one"
+
+# The about box, of one size too, on the 2x monitor.
+xdotool mousemove --window "$window" 200 9 click 1
+sleep 1
+xdotool mousemove --window "$window" 215 30 click 1
+# The game's one dialog window (its menus are windows of the class too).
+about_box() {
+    for id in $(xdotool search --onlyvisible --classname '^tuko$'); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG && echo "$id" && return
+    done
+    return 1
+}
+wait_for about_box || fail "no about box from the Help menu"
+box=$(about_box)
+box_small=$(settled_size "$box")
+echo "on the 1x monitor the about box is $box_small"
+move_to 1100 600 "$box"
+box_big=$(settled_size "$box")
+echo "on the 2x monitor the about box is $box_big"
+shoot about "$box"
+[ "$box_big" = "$((2 * ${box_small%x*}))x$((2 * ${box_small#*x}))" ] ||
+    fail "on the 2x monitor the about box is $box_big, not twice $box_small"

@@ -188,12 +188,16 @@ const QPixmap& Animated_picture::Pixmap_of(int frame) {
         // The whole frame at the screen's own scale, enlarged or reduced once
         // as one picture where no render has that scale: a repaint then copies
         // its pixels as they are, and a part repainted matches its neighbours.
+        // The frame first: at a new ratio it comes from another render, and
+        // changing renders lets go of the pixmap, which must not happen while
+        // it is being painted on.
+        const QImage& image = Frame_image(frame);
         pixmap_ = QPixmap((QSizeF(size()) * ratio).toSize());
         pixmap_.setDevicePixelRatio(ratio);
         pixmap_.fill(palette().color(QPalette::Window));
         QPainter painter(&pixmap_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), Frame_image(frame));
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image);
         pixmap_frame_ = frame;
     }
     return pixmap_;
