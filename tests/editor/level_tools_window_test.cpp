@@ -330,8 +330,7 @@ class Level_tools_window_test : public QObject {
         const auto type_name = [](const std::string& name, const char* filter) {
             Answer_next_modal<QFileDialog>([name, filter](QFileDialog* dialog) {
                 if (filter) dialog->selectNameFilter(filter);
-                dialog->findChild<QLineEdit*>("fileNameEdit")
-                    ->setText(QString::fromStdString(name));
+                testing::Type_file_name(dialog, QString::fromStdString(name));
                 static_cast<QDialog*>(dialog)->accept();
             });
         };

@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -51,6 +55,21 @@ void Answer_next_modal(std::function<void(W*)> answer) {
         if (modal) answer(modal);
     });
     poll->start();
+}
+
+// Types `name` into a file dialog's name field, as a user would, once the
+// dialog has the listing of its folder: the listing comes from a thread of
+// its own, and when it arrives the dialog puts the name it was opened with
+// back into the field, even after the dialog was accepted (on a loaded
+// machine the Save As of a test then saved under the old name).
+inline void Type_file_name(QFileDialog* dialog, const QString& name) {
+    if (auto* model = dialog->findChild<QFileSystemModel*>()) {
+        const QModelIndex folder = model->index(dialog->directory().absolutePath());
+        if (!QTest::qWaitFor([&] { return model->rowCount(folder) > 0; }, 10000))
+            qWarning("the file dialog listed nothing in its folder");
+        QTest::qWait(100);  // the listing's end is told after its rows
+    }
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
 }
 
 // What a message box said, and closes it with OK.
