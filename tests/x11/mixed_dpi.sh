@@ -41,9 +41,20 @@ if [ ! -x "$xorg" ] || [ ! -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]; then
     echo "SKIP: no Xorg with its dummy driver (xserver-xorg-core, xserver-xorg-video-dummy)"
     exit 77
 fi
-# A server run by a user other than root reads a configuration only by a
-# path relative to where it starts, and writes its log where it is told.
-cat >"$work/xorg.conf" <<'CONF'
+# Run by root, Xorg would open the machine's console (/dev/tty0) and its
+# graphics arbiter: here it runs as nobody, to whom both are closed, in a
+# folder of its own. A server run by a user other than root reads a
+# configuration only by a path relative to where it starts, and writes its
+# log where it is told.
+server="$work/server"
+mkdir "$server"
+as_server_user=""
+if [ "$(id -u)" = 0 ]; then
+    chmod 711 "$work"
+    chmod 777 "$server"
+    as_server_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+cat >"$server/xorg.conf" <<'CONF'
 Section "Device"
     Identifier "card"
     Driver "dummy"
@@ -73,7 +84,8 @@ Section "ServerFlags"
 EndSection
 CONF
 mkfifo "$work/display"
-(cd "$work" && exec "$xorg" -displayfd 3 -config xorg.conf -logfile "$work/xorg.log" \
+# shellcheck disable=SC2086 # the command's words, or none
+(cd "$server" && exec $as_server_user "$xorg" -displayfd 3 -config xorg.conf -logfile "$server/xorg.log" \
     -nolisten tcp -noreset -novtswitch -sharevts 3>"$work/display" >"$work/xorg.out" 2>&1) &
 pids="$! $pids"
 read -r number <"$work/display" || fail "Xorg did not start: $(tail -n 20 "$work/xorg.out")"
