@@ -47,6 +47,21 @@ int Title_width(const std::string& title) {
 }
 
 // Screenshots for looking at, when TUKO_X11_SCREENSHOTS names a folder.
+// The same picture as a compositor shows it twice: mutter's output of an
+// unchanged screen differs now and then by one unit of a channel, all over
+// it, after a dialog has been up. A moved player or another level changes
+// whole squares by far more.
+bool Alike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int x = static_cast<int>((a[i] >> shift) & 0xff);
+            const int y = static_cast<int>((b[i] >> shift) & 0xff);
+            if (std::abs(x - y) > 2) return false;
+        }
+    return true;
+}
+
 void Screenshot(const Desktop& desktop, const std::string& name) {
     if (const char* folder = std::getenv("TUKO_X11_SCREENSHOTS"))
         desktop.Screenshot(std::filesystem::path(folder) / (name + ".png"));
@@ -592,6 +607,11 @@ TEST_P(Load_dialog_test, LeavesNoPopupAndTheNextArrowKeyMovesThePlayer) {
         another, Level_of({"   @   ", "       ", "       ", "       ", "       ", "       "}));
     ASSERT_NO_FATAL_FAILURE(Wait_until_open());
     ASSERT_NO_FATAL_FAILURE(Play());
+    // The pointer out of the board's way: the framebuffer shows it, and a
+    // window manager that puts the game at the screen's centre puts the
+    // board under it, in the shape of whichever window it was over last.
+    desktop.Xdotool({"mousemove", "0", "0"});
+    Settle();
     const auto before = desktop.Pixels(Board());
     const Window dialog = Open_load_dialog();
     ASSERT_NE(dialog, None);
@@ -620,7 +640,7 @@ TEST_P(Load_dialog_test, LeavesNoPopupAndTheNextArrowKeyMovesThePlayer) {
     }
     ASSERT_TRUE(Wait_until([&] { return !desktop.Viewable(dialog); })) << "the dialog stayed";
     if (Road() == Dialog_road::Cancel)
-        EXPECT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) == before; }, 5s))
+        EXPECT_TRUE(Wait_until([&] { return Alike(desktop.Pixels(Board()), before); }, 5s))
             << "the board changed";
     else
         ASSERT_TRUE(Wait_until([&] { return desktop.Pixels(Board()) != before; }))
