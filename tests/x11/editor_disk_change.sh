@@ -11,49 +11,10 @@ set -eu
 edit=$1
 map=$2
 
-work=$(mktemp -d)
-pids=""
-finish() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap finish EXIT INT TERM
-shot() {
-    if [ -n "${TUKO_SHOT_DIR:-}" ]; then import -window root "$TUKO_SHOT_DIR/$1.png" || true; fi
-}
-fail() {
-    shot editor_disk_change_fail
-    echo "FAIL: $*" >&2
-    exit 1
-}
-wait_for() {
-    tries=300
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$! $pids"
-read -r number <"$work/display"
-export DISPLAY=":$number"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-wait_for xdotool getmouselocation || fail "no X server"
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-for attempt in 1 2; do
-    env -u SESSION_MANAGER openbox >"$work/openbox.log" 2>&1 &
-    wm=$!
-    pids="$wm $pids"
-    wait_for wm_ready && break
-    kill "$wm" 2>/dev/null || true
-    [ "$attempt" -eq 2 ] && fail "openbox did not start: $(cat "$work/openbox.log")"
-done
+fail_shot=editor_disk_change_fail
+# shellcheck source=tests/x11/desktop.sh
+. "$(dirname "$0")/desktop.sh"
+start_desktop 1024x700
 
 cat >"$work/level.txt" <<'LEVEL'
 #######

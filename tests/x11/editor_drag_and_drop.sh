@@ -10,52 +10,10 @@ set -eu
 edit=$1
 source_program=$2
 
-work=$(mktemp -d)
-pids=""
-finish() {
-    # Every process this test started, by its id, newest first.
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap finish EXIT INT TERM
-shot() {
-    # TUKO_SHOT_DIR, when set, keeps what the screen showed.
-    if [ -n "${TUKO_SHOT_DIR:-}" ]; then import -window root "$TUKO_SHOT_DIR/editor_$1.png" || true; fi
-}
-fail() {
-    shot fail
-    echo "FAIL: $*" >&2
-    exit 1
-}
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-    tries=300
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$! $pids"
-read -r number <"$work/display"
-export DISPLAY=":$number"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-wait_for xdotool getmouselocation || fail "no X server"
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-for attempt in 1 2; do
-    env -u SESSION_MANAGER openbox >"$work/openbox.log" 2>&1 &
-    wm=$!
-    pids="$wm $pids"
-    wait_for wm_ready && break
-    kill "$wm" 2>/dev/null || true
-    [ "$attempt" -eq 2 ] && fail "openbox did not start: $(cat "$work/openbox.log")"
-done
+fail_shot=editor_fail
+# shellcheck source=tests/x11/desktop.sh
+. "$(dirname "$0")/desktop.sh"
+start_desktop 1100x760
 
 # Eight levels titled t0 to t7.
 for n in 0 1 2 3 4 5 6 7; do
@@ -93,10 +51,10 @@ for y in 10 25 50 90 130 150 160; do
     xdotool mousemove "$row_x" $(($(row_y 2) + y))
 done
 sleep 0.3
-shot dragging
+shot editor_dragging
 xdotool mouseup 1
 sleep 0.5
-shot dropped
+shot editor_dropped
 xdotool key --clearmodifiers ctrl+s
 order() { grep '^Title:' "$work/set.xsb" | tr -d '\n'; }
 expected="Title: t0Title: t3Title: t4Title: t5Title: t6Title: t1Title: t2Title: t7"
@@ -129,5 +87,5 @@ sleep 0.3
 xdotool mouseup 1
 opened() { xdotool getwindowname "$window" | grep -q '^other\.xsb'; }
 wait_for opened || fail "the dropped file did not open: the window is $(xdotool getwindowname "$window")"
-shot opened_by_drop
+shot editor_opened_by_drop
 echo "other.xsb dropped on the window and opened"

@@ -10,52 +10,10 @@ set -eu
 edit=$1
 map=$2
 
-work=$(mktemp -d)
-pids=""
-finish() {
-    # Every process this test started, by its id, newest first.
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap finish EXIT INT TERM
-fail() {
-    # TUKO_SHOT_DIR, when set, keeps what the screen showed.
-    if [ -n "${TUKO_SHOT_DIR:-}" ]; then import -window root "$TUKO_SHOT_DIR/editor_fail.png" || true; fi
-    echo "FAIL: $*" >&2
-    exit 1
-}
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-    tries=300
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-# A server of its own: Xvfb picks a free display number and tells it.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$! $pids"
-read -r number <"$work/display"
-export DISPLAY=":$number"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-wait_for xdotool getmouselocation || fail "no X server"
-# A window mapped while the window manager is still starting may never show.
-# On a loaded machine openbox may come up late: it gets a second start.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-for attempt in 1 2; do
-    env -u SESSION_MANAGER openbox >"$work/openbox.log" 2>&1 &
-    wm=$!
-    pids="$wm $pids"
-    wait_for wm_ready && break
-    kill "$wm" 2>/dev/null || true
-    [ "$attempt" -eq 2 ] && fail "openbox did not start: $(cat "$work/openbox.log")"
-done
+fail_shot=editor_fail
+# shellcheck source=tests/x11/desktop.sh
+. "$(dirname "$0")/desktop.sh"
+start_desktop 1024x700
 
 # The file: one level. The text pasted: another, which fills the whole board.
 cat >"$work/first.txt" <<'LEVEL'

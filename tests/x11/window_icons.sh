@@ -9,44 +9,11 @@ game=$1
 edit=$2
 levels=$3
 
-work=$(mktemp -d)
-pids=""
-finish() {
-    # Every process this test started, by its id, newest first.
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap finish EXIT INT TERM
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-    tries=300
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$! $pids"
-read -r number <"$work/display"
-export DISPLAY=":$number"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-# No session bus: the programs would talk to the real desktop through one.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
-chmod 700 "$XDG_RUNTIME_DIR"
-wait_for xdotool getmouselocation || fail "no X server"
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-env -u SESSION_MANAGER openbox >"$work/openbox.log" 2>&1 &
-pids="$! $pids"
-wait_for wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+fail_shot=window_icons_fail
+# shellcheck source=tests/x11/desktop.sh
+. "$(dirname "$0")/desktop.sh"
+start_desktop 1024x700
+mkdir -p "$work/game"
 
 cp "$levels" "$work/game/mups.mp"
 (cd "$work/game" && exec env QT_QPA_PLATFORM=xcb "$game") >"$work/game.log" 2>&1 &
