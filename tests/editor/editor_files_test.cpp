@@ -25,19 +25,16 @@
 #include "editor/editor_window.h"
 #include "editor/languages.h"
 #include "game/text_format.h"
+#include "tests/support/read_file.h"
 #include "tests/support/ui_fixture.h"
 
 namespace tuko::editor {
 
 using testing::Answer_next_modal;
+using testing::Read_file;
 using testing::Temp_dir;
 
 namespace {
-
-std::string Read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

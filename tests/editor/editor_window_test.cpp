@@ -31,19 +31,16 @@
 #include "editor/level_list_view.h"
 #include "editor/verdict_text.h"
 #include "game/text_format.h"
+#include "tests/support/read_file.h"
 #include "tests/support/ui_fixture.h"
 
 namespace tuko::editor {
 
 using testing::Answer_next_modal;
+using testing::Read_file;
 using testing::Temp_dir;
 
 namespace {
-
-std::string Read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 Records Level_from_text(const char* text) {
     const Text_import read = Import_text(text);

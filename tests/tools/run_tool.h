@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/read_file.h"
+
 extern char** environ;
 
 namespace tuko::testing {
@@ -43,13 +45,6 @@ inline int Run_result::Err_lines() const {
     int n = 0;
     for (char c : err) n += c == '\n';
     return n;
-}
-
-inline std::string Read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Spawn attributes that start a program with the stop signals at their
