@@ -18,12 +18,14 @@ finish() {
 }
 trap finish EXIT INT TERM
 
-shot() {
-    # TUKO_SHOT_DIR, when set, keeps what the screen showed.
+# TUKO_SHOT_DIR, when set, keeps what the screen showed. A script may have a
+# shot of its own; fail keeps the whole screen still.
+keep_screen() {
     if [ -n "${TUKO_SHOT_DIR:-}" ]; then import -window root "$TUKO_SHOT_DIR/$1.png" || true; fi
 }
+shot() { keep_screen "$1"; }
 fail() {
-    shot "$fail_shot"
+    keep_screen "${fail_shot:-fail}"
     echo "FAIL: $*" >&2
     exit 1
 }

@@ -12,29 +12,10 @@ set -eu
 game=$1
 levels=$2
 
-work=$(mktemp -d)
+fail_shot=mixed_dpi_fail
+# shellcheck source=tests/x11/desktop.sh
+. "$(dirname "$0")/desktop.sh"
 shots=${3:-$work/shots}
-pids=""
-finish() {
-    # Every process this test started, by its id, newest first.
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap finish EXIT INT TERM
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-    tries=300
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
 
 xorg=/usr/lib/xorg/Xorg
 if [ ! -x "$xorg" ] || [ ! -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]; then
@@ -90,11 +71,8 @@ mkfifo "$work/display"
 pids="$! $pids"
 read -r number <"$work/display" || fail "Xorg did not start: $(tail -n 20 "$work/xorg.out")"
 export DISPLAY=":$number"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-# No session bus: the game would talk to the real desktop through one.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_home
+mkdir -p "$work/game"
 wait_for xdotool getmouselocation || fail "no X server"
 
 output=$(xrandr | sed -n 's/^\([^ ]*\) connected.*/\1/p' | head -n 1)
@@ -103,10 +81,7 @@ xrandr --setmonitor left 1024/270x1024/270+0+0 "$output" >/dev/null
 xrandr --setmonitor right 1024/270x1024/270+1024+0 none >/dev/null
 [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] || fail "no two monitors: $(xrandr --listmonitors)"
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-env -u SESSION_MANAGER openbox >"$work/openbox.log" 2>&1 &
-pids="$! $pids"
-wait_for wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox
 
 cp "$levels" "$work/game/mups.mp"
 (cd "$work/game" && exec env QT_QPA_PLATFORM=xcb QT_SCREEN_SCALE_FACTORS="1;2" "$game") \
