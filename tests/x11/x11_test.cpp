@@ -399,8 +399,10 @@ TEST_P(Window_manager_test, FramesTheWindowAndEveryCircleReachesTheServer) {
     }
     // The frame the window manager has put it in, title bar above it.
     EXPECT_GT(desktop.Geometry(main).y - desktop.Outer_geometry(main).y, 10) << "no title bar";
-    const auto open = desktop.Pixels(First_menu_title());
+    // The whole window as the screen shows it once drawn: a compositor
+    // (marco's) may show it black for a moment after the opening's end.
     EXPECT_TRUE(Wait_until(Board_drawn(), 5s)) << "the board is black";
+    const auto open = desktop.Pixels(First_menu_title());
     EXPECT_FALSE(early.empty()) << "the circle was past 150 before it could be looked at";
     for (const auto& pixels : early) EXPECT_NE(pixels, open) << "the whole window showed early";
     Screenshot(desktop, "open-" + GetParam().name);
@@ -612,7 +614,17 @@ TEST_P(Load_dialog_test, LeavesNoPopupAndTheNextArrowKeyMovesThePlayer) {
     // board under it, in the shape of whichever window it was over last.
     desktop.Xdotool({"mousemove", "0", "0"});
     Settle();
-    const auto before = desktop.Pixels(Board());
+    // The board as it stays, once drawn (a compositor, mutter's on a loaded
+    // machine, may show the window black for a while after it opened): two
+    // looks alike in a row.
+    ASSERT_TRUE(Wait_until(Board_drawn(), 5s)) << "the board is black";
+    auto before = desktop.Pixels(Board());
+    EXPECT_TRUE(Wait_until([&] {
+        auto now = desktop.Pixels(Board());
+        const bool still = Alike(now, before);
+        before = std::move(now);
+        return still;
+    })) << "the board never kept still";
     const Window dialog = Open_load_dialog();
     ASSERT_NE(dialog, None);
     switch (Road()) {
