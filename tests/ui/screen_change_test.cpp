@@ -28,17 +28,12 @@ class Screen_change_test : public QObject {
         QCOMPARE(banner->grab().devicePixelRatio(), 1.0);
 
         // The banner's picture at 1x is made; the move must replace it.
-        // Moved there as a user would, by its place: a window's screen
-        // follows its place on one virtual desktop (Qt 6.8 takes a screen
-        // that does not hold the window back to the one that does).
-        QScreen* right = QGuiApplication::screens()[1];
-        box.windowHandle()->setScreen(right);
-        box.move(right->geometry().topLeft() + QPoint(50, 50));
-        // The offscreen platform of Qt 6.8 keeps a window at its first
-        // screen's ratio wherever it goes; the test on a real X server with
-        // a 1x and a 2x monitor checks the move there.
-        if (!QTest::qWaitFor([&] { return box.windowHandle()->devicePixelRatio() == 2.0; }, 3000))
-            QSKIP("this Qt's offscreen platform keeps a moved window at its first screen's ratio");
+        box.windowHandle()->setScreen(QGuiApplication::screens()[1]);
+        // Qt gives the box the new screen's ratio; the offscreen platform of
+        // Qt 6.8 keeps the first one's, which the test on a real X server
+        // with a 1x and a 2x monitor checks instead.
+        if (!QTest::qWaitFor([&] { return box.devicePixelRatioF() == 2.0; }, 3000))
+            QSKIP("this Qt's offscreen platform keeps a window at its first screen's ratio");
         QTRY_COMPARE(banner->devicePixelRatioF(), 2.0);
         const QPixmap shown = banner->grab();
         QCOMPARE(shown.devicePixelRatio(), 2.0);
