@@ -9,20 +9,10 @@
 #include "editor/region.h"
 #include "game/cell_text.h"
 #include "tests/support/fixture.h"
+#include "tests/support/interior_rows.h"
 
 namespace tuko::editor {
 namespace {
-
-// A level from 6 rows of 7 characters; '@' a start square.
-Records Picture(const std::vector<std::string>& rows) {
-    Records r{};
-    for (int y = 0; y < Interior_rows; ++y)
-        for (int x = 0; x < Interior_columns; ++x) {
-            const char c = rows[y][x];
-            r[y * Interior_columns + x] = c == '@' ? Start : Cell_of_text(c)->code;
-        }
-    return r;
-}
 
 const std::vector<std::string> start = {
     "#######",  //
@@ -87,7 +77,8 @@ const Region_case region_cases[] = {
 class Region_tool : public ::testing::TestWithParam<Region_case> {};
 
 TEST_P(Region_tool, ChangesTheSquaresItShould) {
-    EXPECT_EQ(GetParam().tool(Picture(start)), Picture(GetParam().after));
+    EXPECT_EQ(GetParam().tool(testing::Records_of_rows(start)),
+              testing::Records_of_rows(GetParam().after));
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, Region_tool, ::testing::ValuesIn(region_cases),
@@ -99,14 +90,15 @@ TEST(Region, BetweenTwoSquaresInEitherOrderAndClippedToTheBoard) {
     EXPECT_EQ(Region_between(8, 8), (Region{1, 1, 1, 1}));
     EXPECT_EQ(Clipped({5, 4, 4, 4}), (Region{5, 4, 2, 2}));
     EXPECT_TRUE(Clipped({7, 0, 2, 2}).Empty());
-    EXPECT_EQ(Copy_region(Picture(start), {3, 1, 2, 1}), (Piece{2, 1, {Box, Goal}}));
+    EXPECT_EQ(Copy_region(testing::Records_of_rows(start), {3, 1, 2, 1}),
+              (Piece{2, 1, {Box, Goal}}));
 }
 
 // The levels a search finds, from a file of six: titles, boxes, verdicts.
 class Finding : public ::testing::Test {
   protected:
     Finding() {
-        const Records one_box = Picture(start);
+        const Records one_box = testing::Records_of_rows(start);
         Records two_boxes = one_box;
         two_boxes[Interior_columns + 5] = Box;
         two_boxes[3 * Interior_columns + 5] = Goal;
@@ -174,11 +166,12 @@ TEST_F(Finding, TheSameBoardMirroredOrMoved) {
     EXPECT_EQ(Duplicate_rows(d), (std::vector<int>{0, 2, 3, 4}));
     // A level turned a quarter is its duplicate too, where both fit the board.
     Document turned;
-    turned.Replace_level(
-        Picture({"#######", "##@ ###", "##  ###", "##$.###", "#######", "#######"}));
-    turned.Insert_levels(
-        {Picture({"#######", "#$ @###", "#.  ###", "#######", "#######", "#######"}),
-         Picture({"#######", "#$@ ###", "#.  ###", "#######", "#######", "#######"})});
+    turned.Replace_level(testing::Records_of_rows(
+        {"#######", "##@ ###", "##  ###", "##$.###", "#######", "#######"}));
+    turned.Insert_levels({testing::Records_of_rows(
+                              {"#######", "#$ @###", "#.  ###", "#######", "#######", "#######"}),
+                          testing::Records_of_rows(
+                              {"#######", "#$@ ###", "#.  ###", "#######", "#######", "#######"})});
     EXPECT_EQ(Duplicate_rows(turned), (std::vector<int>{0, 1}));
 }
 

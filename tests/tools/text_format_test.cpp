@@ -8,20 +8,10 @@
 #include <climits>
 
 #include "game/cell_text.h"
+#include "tests/support/interior_rows.h"
 
 namespace tuko {
 namespace {
-
-// The 42 records of 6 rows of 7 interior characters, '@' a start square.
-Records Interior(const std::vector<std::string>& rows) {
-    Records r{};
-    for (int y = 0; y < Interior_rows; ++y)
-        for (int x = 0; x < Interior_columns; ++x) {
-            const char c = rows[y][x];
-            r[y * Interior_columns + x] = c == '@' ? Start : Cell_of_text(c)->code;
-        }
-    return r;
-}
 
 struct Form {
     const char* name;
@@ -36,8 +26,8 @@ class Same_level : public ::testing::TestWithParam<Form> {};
 
 // Every form of one level reads as the same board.
 TEST_P(Same_level, InEveryForm) {
-    const Records expected =
-        Interior({"#######", "#######", "#@ $.##", "# #  ##", "#######", "#######"});
+    const Records expected = testing::Records_of_rows(
+        {"#######", "#######", "#@ $.##", "# #  ##", "#######", "#######"});
     const Text_import read = Import_text(GetParam().text);
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].line << ": " << read.errors[0].message;
     ASSERT_EQ(read.levels.size(), 1u);
@@ -72,16 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Import_text, KeepsTheFloorRowsOfAnOpenLevel) {
     const Text_import read = Import_text("Open\n---\n@$.\n---\n");
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
-    EXPECT_EQ(read.levels, std::vector<Records>{Interior({"#######", "##   ##", "##@$.##",
-                                                          "##   ##", "#######", "#######"})});
+    EXPECT_EQ(read.levels,
+              std::vector<Records>{testing::Records_of_rows(
+                  {"#######", "##   ##", "##@$.##", "##   ##", "#######", "#######"})});
 }
 
 // The other tools' letters stand for what ours do; outside a row they are text.
 TEST(Import_text, ReadsTheOtherToolsLettersOnlyInRows) {
     Text_import read = Import_text("#####\n#pB #\n#####\n");
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
-    EXPECT_EQ(read.levels[0],
-              Interior({"#######", "#######", "##@* ##", "#######", "#######", "#######"}));
+    EXPECT_EQ(read.levels[0], testing::Records_of_rows({"#######", "#######", "##@* ##", "#######",
+                                                        "#######", "#######"}));
     read = Import_text("#####\n#Pb #\n#####\n");
     ASSERT_EQ(read.errors.size(), 1u);
     EXPECT_EQ(read.errors[0].message,
@@ -247,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level_text, WritesPlainRowsAndNamesWhatTheyCannotShow) {
-    Records level = Interior({"@ $.*  ", "       ", "       ", "       ", "       ", "   @   "});
+    Records level = testing::Records_of_rows(
+        {"@ $.*  ", "       ", "       ", "       ", "       ", "   @   "});
     level[1] = 7;
     level[2 * 7 + 3] = INT32_MIN;
     EXPECT_EQ(Level_text(level),
@@ -266,7 +258,8 @@ TEST(Level_text, WritesPlainRowsAndNamesWhatTheyCannotShow) {
     ASSERT_TRUE(back.errors.empty()) << back.errors[0].message;
     EXPECT_EQ(back.levels, std::vector<Records>{level});
 
-    Records none = Interior({"  $.   ", "       ", "       ", "       ", "       ", "       "});
+    Records none = testing::Records_of_rows(
+        {"  $.   ", "       ", "       ", "       ", "       ", "       "});
     EXPECT_EQ(Level_text(none).substr(8 * 10), "; no start square\n");
     EXPECT_EQ(Import_text(Level_text(none)).levels, std::vector<Records>{none});
 }
@@ -289,8 +282,8 @@ TEST(Import_text, CodeLinesTakeNumbersOnlyAsExportWritesThem) {
 }
 
 TEST(Export_text, NumbersTheLevelsWithABlankLineBetween) {
-    const Records level =
-        Interior({"@$.    ", "       ", "       ", "       ", "       ", "       "});
+    const Records level = testing::Records_of_rows(
+        {"@$.    ", "       ", "       ", "       ", "       ", "       "});
     const std::string one = Level_text(level);
     EXPECT_EQ(Export_text({level, level}), "; 1\n" + one + "\n; 2\n" + one);
     EXPECT_EQ(Export_text({}), "");
@@ -326,13 +319,15 @@ class Collection_round_trip : public ::testing::TestWithParam<Collection_case> {
 // plain level, whatever the notes look like.
 TEST_P(Collection_round_trip, KeepsTitleAuthorAndNotes) {
     Text_level level;
-    level.records = Interior({"@$.    ", "  7    ", "       ", "@      ", "       ", "       "});
+    level.records = testing::Records_of_rows(
+        {"@$.    ", "  7    ", "       ", "@      ", "       ", "       "});
     level.records[8] = 7;
     level.title = GetParam().title;
     level.author = GetParam().author;
     level.notes = GetParam().notes;
     Text_level plain;
-    plain.records = Interior({"@*.    ", "  $    ", "       ", "       ", "       ", "       "});
+    plain.records = testing::Records_of_rows(
+        {"@*.    ", "  $    ", "       ", "       ", "       ", "       "});
     const Text_levels read = Read_text(Collection_text({plain, level, plain}));
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].message;
     ASSERT_EQ(read.levels.size(), 3u);
